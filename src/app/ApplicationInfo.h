@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The application's identity, shared by the start-up, the schema target and
+// everything that writes the version into a file.
+namespace ApplicationInfo {
+inline const QString VERSION = QStringLiteral("1.0.2");
+inline const QString NAME = QStringLiteral("Tovelin");
+inline const QString ORGANISATION = QStringLiteral("Harlenwick");
+// One reverse-DNS id for the desktop entry, the metainfo and the icon.
+inline const QString DESKTOP_ID = QStringLiteral("com.harlenwick.Tovelin");
+}

@@ -1,0 +1,247 @@
+#include "DatabaseLibrary.h"
+
+#include "PrivateFiles.h"
+#include "Version.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcDatabase, "tovelin.database")
+
+const QString DatabaseLibrary::WRONG_PASSWORD = QStringLiteral("wrong-password");
+const QString DatabaseLibrary::DEFAULT_FILE_NAME = QStringLiteral("tovelin.sqlite");
+
+namespace {
+const QString scriptFolder = QStringLiteral(":/system/database");
+const QString statementMarker = QStringLiteral("--X");
+}
+
+DatabaseLibrary::DatabaseLibrary(const QString &version, const QString &connectionName)
+    : QObject(nullptr), m_version(version)
+{
+    const QString name = connectionName.isEmpty() ? QString::fromLatin1(QSqlDatabase::defaultConnection)
+                                                  : connectionName;
+    m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+}
+
+DatabaseLibrary::~DatabaseLibrary()
+{
+    const QString name = m_database.connectionName();
+    m_database.close();
+    m_database = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name);
+}
+
+QString DatabaseLibrary::dataDirectory()
+{
+    const QString overridden = qEnvironmentVariable("TOVELIN_DATA_DIR");
+    if (!overridden.isEmpty())
+        return overridden;
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString DatabaseLibrary::createWriteablePath(const QString &fileName)
+{
+    const QString directory = dataDirectory();
+    if (!PrivateFiles::ensurePrivateDirectory(directory))
+        return QString();
+    return QDir(directory).filePath(fileName);
+}
+
+QString DatabaseLibrary::defaultFileName() const { return DEFAULT_FILE_NAME; }
+QString DatabaseLibrary::databasePath() const { return m_database.databaseName(); }
+QSqlDatabase DatabaseLibrary::database() const { return m_database; }
+QString DatabaseLibrary::getVersion() const { return m_version; }
+
+ErrorStackLibrary DatabaseLibrary::loadUpdateOrCreateDatabase(const QString &path)
+{
+    ErrorStackLibrary errors(QStringLiteral("DatabaseLibrary"));
+    const QString file = path.isEmpty() ? createWriteablePath(DEFAULT_FILE_NAME) : path;
+
+    if (m_database.isOpen())
+        m_database.close();
+
+    // An empty name would make SQLite open a throw-away database; refuse instead.
+    if (file.isEmpty()) {
+        errors.add(ErrorStackLibrary::ErrorStackType::Error,
+                   QStringLiteral("Could not open/create database at: ")
+                       + QDir(dataDirectory()).filePath(DEFAULT_FILE_NAME));
+        return errors;
+    }
+    // The journal files that SQLite creates take the main file's permissions.
+    PrivateFiles::ensurePrivateFile(file);
+    m_database.setDatabaseName(file);
+    if (!m_database.open()) {
+        errors.add(ErrorStackLibrary::ErrorStackType::Error, QStringLiteral("Could not open/create database at: ") + file);
+        return errors;
+    }
+
+    QSqlQuery pragma(m_database);
+    if (!pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON;")))
+        errors.add(ErrorStackLibrary::ErrorStackType::Error, QStringLiteral("Could not enable foreign keys"));
+
+    runMigrations(storedVersion(), errors);
+    emit databaseReloaded();
+    return errors;
+}
+
+Version DatabaseLibrary::storedVersion() const
+{
+    Version stored(QStringLiteral("0.0.0"));
+    if (existsTable(QStringLiteral("preferences")) && existsConfiguration(QStringLiteral("version"))) {
+        const Version read(getConfiguration(QStringLiteral("version")));
+        if (read.isOk())
+            stored = read;
+    }
+    return stored;
+}
+
+void DatabaseLibrary::runMigrations(const Version &stored, ErrorStackLibrary &errors)
+{
+    const QMap<QString, QString> scripts = getTables(errors);
+    QList<QPair<Version, QString>> steps;
+    for (auto it = scripts.cbegin(); it != scripts.cend(); ++it) {
+        const Version version(it.key());
+        if (version.isOk())
+            steps.append({version, it.key()});
+    }
+    std::stable_sort(steps.begin(), steps.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+
+    const Version target(m_version);
+    for (const auto &step : steps) {
+        if (step.first <= stored || step.first > target)
+            continue;
+        if (!runMigration(step.second, scripts.value(step.second))) {
+            errors.add(ErrorStackLibrary::ErrorStackType::Error,
+                       QStringLiteral("Could not create table(s) of version: ") + step.second);
+            return;
+        }
+    }
+}
+
+bool DatabaseLibrary::runMigration(const QString &name, const QString &script)
+{
+    // Without a transaction a failing script could stay half applied.
+    if (!m_database.transaction()) {
+        qCWarning(lcDatabase) << "Could not begin a transaction for version" << name
+                              << m_database.lastError().text();
+        return false;
+    }
+    if (executeScript(script) && m_database.commit())
+        return true;
+    m_database.rollback();
+    return false;
+}
+
+bool DatabaseLibrary::existsTable(const QString &name) const
+{
+    QSqlQuery query(m_database);
+    query.prepare(QStringLiteral(
+        "SELECT COUNT(*) AS counter FROM sqlite_master WHERE type = 'table' AND name = :table"));
+    query.bindValue(QStringLiteral(":table"), name);
+    if (!query.exec() || !query.next())
+        return false;
+    return query.value(0).toInt() != 0;
+}
+
+QMap<QString, QString> DatabaseLibrary::getTables(ErrorStackLibrary &errors) const
+{
+    QMap<QString, QString> scripts;
+    const QFileInfoList files = QDir(scriptFolder).entryInfoList(QDir::Files, QDir::Name);
+    for (const QFileInfo &info : files) {
+        QFile file(info.filePath());
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            errors.add(ErrorStackLibrary::ErrorStackType::Error,
+                       QStringLiteral("Could not load file: ") + info.filePath());
+            continue;
+        }
+        scripts.insert(info.completeBaseName(), QString::fromUtf8(file.readAll()));
+    }
+    return scripts;
+}
+
+bool DatabaseLibrary::executeScript(const QString &script)
+{
+    QSqlQuery query(m_database);
+    if (!script.contains(statementMarker, Qt::CaseSensitive))
+        return query.exec(script);
+
+    const QStringList pieces = script.split(statementMarker, Qt::KeepEmptyParts, Qt::CaseSensitive);
+    for (const QString &piece : pieces) {
+        const QString statement = piece.trimmed();
+        if (statement.isEmpty())
+            continue;
+        if (!query.exec(statement)) {
+            qCWarning(lcDatabase).noquote() << "SQL error:" << query.lastError().text() << statement;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DatabaseLibrary::existsConfiguration(const QString &key) const
+{
+    QSqlQuery query(m_database);
+    query.prepare(QStringLiteral("SELECT COUNT(*) AS counter FROM preferences WHERE configuration = :configuration"));
+    query.bindValue(QStringLiteral(":configuration"), key);
+    if (!query.exec() || !query.next())
+        return false;
+    return query.value(0).toInt() > 0;
+}
+
+QString DatabaseLibrary::getConfiguration(const QString &key, const QString &defaultValue) const
+{
+    if (!existsConfiguration(key))
+        return defaultValue;
+    QSqlQuery query(m_database);
+    query.prepare(QStringLiteral("SELECT content FROM preferences WHERE configuration = :configuration;"));
+    query.bindValue(QStringLiteral(":configuration"), key);
+    if (!query.exec() || !query.next())
+        return QString();
+    return query.value(0).toString();
+}
+
+QVariantMap DatabaseLibrary::getConfiguration() const
+{
+    QVariantMap configuration;
+    QSqlQuery query(m_database);
+    if (!query.exec(QStringLiteral("SELECT configuration, content FROM preferences;")))
+        return configuration;
+    while (query.next())
+        configuration.insert(query.value(0).toString(), query.value(1));
+    return configuration;
+}
+
+bool DatabaseLibrary::setConfiguration(const QString &key, const QString &content)
+{
+    QSqlQuery query(m_database);
+    query.prepare(QStringLiteral("REPLACE INTO preferences (configuration, content) VALUES (:configuration, :content);"));
+    query.bindValue(QStringLiteral(":configuration"), key);
+    query.bindValue(QStringLiteral(":content"), content);
+    return query.exec();
+}
+
+bool DatabaseLibrary::removeConfiguration(const QString &key)
+{
+    QSqlQuery query(m_database);
+    query.prepare(QStringLiteral("DELETE FROM preferences WHERE configuration = :configuration"));
+    query.bindValue(QStringLiteral(":configuration"), key);
+    return query.exec();
+}
+
+bool DatabaseLibrary::removeConfiguration(const QString &key, const QString &content)
+{
+    QSqlQuery query(m_database);
+    query.prepare(QStringLiteral("DELETE FROM preferences WHERE configuration = :configuration AND content = :content"));
+    query.bindValue(QStringLiteral(":configuration"), key);
+    query.bindValue(QStringLiteral(":content"), content);
+    return query.exec();
+}

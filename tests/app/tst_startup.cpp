@@ -1,0 +1,170 @@
+#include "StartUp.h"
+#include "TestDataDirectory.h"
+
+#include <QProcess>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+// Starts the real executable headless on a data directory and stops it once
+// the profile database has been migrated and the window had time to load.
+struct Run {
+    QString output;
+    bool migrated = false;
+    bool stillRunning = false;
+};
+
+bool databaseIsMigrated(const QString &path)
+{
+    if (!QFile::exists(path))
+        return false;
+    bool migrated = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("probe"));
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            migrated = query.exec(QStringLiteral("SELECT content FROM preferences WHERE configuration = 'version'"))
+                && query.next() && query.value(0).toString() == QStringLiteral("1.0.2");
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("probe"));
+    return migrated;
+}
+
+Run runApplication(const QString &dataDirectory, const QStringList &environment = {})
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TOVELIN_DATA_DIR"), dataDirectory);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.remove(QStringLiteral("QT_QUICK_CONTROLS_STYLE"));
+    for (const QString &pair : environment)
+        env.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral(TOVELIN_EXECUTABLE), {});
+    Run run;
+    if (!process.waitForStarted(10000))
+        return run;
+    QDeadlineTimer deadline(60000);
+    const QString database = QDir(dataDirectory).filePath(QStringLiteral("tovelin.sqlite"));
+    while (!deadline.hasExpired() && process.state() == QProcess::Running && !run.migrated) {
+        process.waitForFinished(100);
+        run.migrated = databaseIsMigrated(database);
+    }
+    // Give the window time to load; a failed load ends the process with -1.
+    process.waitForFinished(1500);
+    run.stillRunning = process.state() == QProcess::Running;
+    process.terminate();
+    if (!process.waitForFinished(10000))
+        process.kill();
+    process.waitForFinished(5000);
+    run.output = QString::fromLocal8Bit(process.readAll());
+    return run;
+}
+
+QString storedStyle(const QString &dataDirectory)
+{
+    QSettings store(dataDirectory + QStringLiteral("/Harlenwick/Tovelin.ini"), QSettings::IniFormat);
+    return store.value(QStringLiteral("style"), QStringLiteral("<missing>")).toString();
+}
+}
+
+class TestStartUp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void quickActionArguments_data();
+    void quickActionArguments();
+    void firstStartOnEmptyDataDirectory();
+    void germanSystemLanguage();
+    void styleChoice_data();
+    void styleChoice();
+};
+
+void TestStartUp::quickActionArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("actions");
+    QTest::newRow("none") << QStringList{"tovelin"} << QStringList();
+    QTest::newRow("one") << QStringList{"tovelin", "--open=breathe"} << QStringList{"breathe"};
+    QTest::newRow("capital O ignored") << QStringList{"tovelin", "--Open=breathe"} << QStringList();
+    QTest::newRow("in order") << QStringList{"tovelin", "--open=checkin", "-style", "Basic", "--open=timer/5"}
+                              << QStringList{"checkin", "timer/5"};
+    QTest::newRow("empty action kept") << QStringList{"tovelin", "--open="} << QStringList{""};
+    QTest::newRow("without equals sign") << QStringList{"tovelin", "--open", "breathe"} << QStringList();
+}
+
+void TestStartUp::quickActionArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, actions);
+    QCOMPARE(StartUp::quickActionArguments(arguments), actions);
+}
+
+void TestStartUp::firstStartOnEmptyDataDirectory()
+{
+    TestDataDirectory directory;
+    const Run run = runApplication(directory.path(), {QStringLiteral("LANG=C.UTF-8"), QStringLiteral("LC_ALL=C.UTF-8")});
+    QVERIFY2(run.migrated, qPrintable(run.output));
+    QVERIFY2(run.stillRunning, qPrintable(run.output));
+    QVERIFY2(!run.output.contains(QStringLiteral("Could not load translation")), qPrintable(run.output));
+    QVERIFY2(!run.output.contains(QStringLiteral("isEmpty")), qPrintable(run.output));
+
+    QSettings settings(directory.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    QCOMPARE(settings.value(QStringLiteral("profiles/current")).toString(), QStringLiteral("default"));
+    QCOMPARE(settings.value(QStringLiteral("profiles/ids")).toStringList(), QStringList{"default"});
+    QCOMPARE(settings.value(QStringLiteral("profiles/default/name")).toString(), QStringLiteral("Me"));
+    QCOMPARE(TestDataDirectory::modeOf(directory.filePath(QStringLiteral("settings.ini"))), 0600);
+    QCOMPARE(TestDataDirectory::modeOf(directory.filePath(QStringLiteral("tovelin.sqlite"))), 0600);
+    QVERIFY(storedStyle(directory.path()) != QStringLiteral("<missing>"));
+}
+
+void TestStartUp::germanSystemLanguage()
+{
+    TestDataDirectory directory;
+    const Run run = runApplication(directory.path(), {QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LC_ALL=de_DE.UTF-8")});
+    QVERIFY2(run.migrated, qPrintable(run.output));
+    QVERIFY2(!run.output.contains(QStringLiteral("Could not load translation")), qPrintable(run.output));
+    QSettings settings(directory.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    QCOMPARE(settings.value(QStringLiteral("profiles/default/name")).toString(), QStringLiteral("Ich"));
+}
+
+void TestStartUp::styleChoice_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("environment");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("environment wins but never overwrites") << "Material" << "Fusion" << "Material";
+    QTest::newRow("empty store takes the style in force") << "" << "Fusion" << "Fusion";
+    QTest::newRow("stored style kept") << "Material" << "" << "Material";
+    QTest::newRow("uninstalled style kept, not applied") << "macOS" << "" << "macOS";
+}
+
+void TestStartUp::styleChoice()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, environment);
+    QFETCH(QString, expected);
+    TestDataDirectory directory;
+    {
+        QSettings store(directory.path() + QStringLiteral("/Harlenwick/Tovelin.ini"), QSettings::IniFormat);
+        store.setValue(QStringLiteral("style"), stored);
+    }
+    QStringList env{QStringLiteral("LANG=C.UTF-8")};
+    if (!environment.isEmpty())
+        env << QStringLiteral("QT_QUICK_CONTROLS_STYLE=") + environment;
+    const Run run = runApplication(directory.path(), env);
+    QVERIFY2(run.migrated, qPrintable(run.output));
+    QVERIFY2(run.stillRunning, qPrintable(run.output));
+    QCOMPARE(storedStyle(directory.path()), expected);
+}
+
+QTEST_GUILESS_MAIN(TestStartUp)
+#include "tst_startup.moc"

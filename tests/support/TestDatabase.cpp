@@ -1,0 +1,49 @@
+#include "TestDatabase.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+TestDatabase::TestDatabase(const QString &version, const QString &fileName)
+    : m_path(m_directory.filePath(fileName))
+{
+    m_openErrors = reopen(version);
+}
+
+ErrorStackLibrary TestDatabase::reopen(const QString &version)
+{
+    m_library.reset();
+    m_library = std::make_unique<DatabaseLibrary>(version, QStringLiteral("test"));
+    return m_library->loadUpdateOrCreateDatabase(m_path);
+}
+
+DatabaseLibrary &TestDatabase::library() { return *m_library; }
+QSqlDatabase TestDatabase::database() const { return m_library->database(); }
+QString TestDatabase::path() const { return m_path; }
+const TestDataDirectory &TestDatabase::directory() const { return m_directory; }
+ErrorStackLibrary TestDatabase::openErrors() const { return m_openErrors; }
+
+QVariant TestDatabase::scalar(const QString &sql, const QVariantList &values) const
+{
+    QSqlQuery query(database());
+    query.prepare(sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec()) {
+        qWarning() << "test query failed:" << sql << query.lastError().text();
+        return QVariant();
+    }
+    return query.next() ? query.value(0) : QVariant();
+}
+
+bool TestDatabase::exec(const QString &sql, const QVariantList &values) const
+{
+    QSqlQuery query(database());
+    query.prepare(sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    const bool ok = query.exec();
+    if (!ok)
+        qWarning() << "test statement failed:" << sql << query.lastError().text();
+    return ok;
+}
