@@ -14,12 +14,15 @@ PACKAGES=(
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
   qml6-module-qtquick-dialogs qml6-module-qtqml-models qml6-module-qttest
   qt6-qpa-plugins
+  qt6-speech-dev qml6-module-qttexttospeech qt6-speech-flite-plugin qt6-speech-speechd-plugin
   # libraries
   libsqlite3-dev libssl-dev libbenchmark-dev
   # resources compiled in
   fonts-opendyslexic
-  # test peers
-  python3 sqlite3
+  # test peers: Python with its cryptography and statistics packages, a real browser,
+  # PDF tools, a session bus and the desktop-file checkers
+  python3 python3-cryptography python3-scipy sqlite3 chromium poppler-utils
+  dbus dbus-daemon desktop-file-utils appstream
 )
 
 missing=()
