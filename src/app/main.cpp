@@ -1,5 +1,6 @@
 #include "ApplicationInfo.h"
 #include "DatabaseLibrary.h"
+#include "InsightsLibrary.h"
 #include "ProfileLibrary.h"
 #include "SettingsLibrary.h"
 #include "StartUp.h"
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
     const ErrorStackLibrary openErrors = profileLibrary.openCurrentProfile();
     if (openErrors.hasErrors())
         qDebug().noquote() << openErrors.getErrorsAsString(QStringLiteral("\n"));
+    InsightsLibrary insightsLibrary(&databaseLibrary);
 
     // Handed to the quick-action object once it exists.
     const QStringList quickActions = StartUp::quickActionArguments(QCoreApplication::arguments());
@@ -46,6 +48,7 @@ int main(int argc, char *argv[])
     context->setContextProperty(QStringLiteral("databaseLibrary"), &databaseLibrary);
     context->setContextProperty(QStringLiteral("settingsLibrary"), &settingsLibrary);
     context->setContextProperty(QStringLiteral("profileLibrary"), &profileLibrary);
+    context->setContextProperty(QStringLiteral("insightsLibrary"), &insightsLibrary);
     context->setContextProperty(QStringLiteral("snapshotPage"), QString());
 
     engine.load(QUrl(QStringLiteral("qrc:/qml/gui/Main.qml")));
