@@ -7,17 +7,18 @@
 #include <array>
 #include <cmath>
 
-namespace {
+namespace
+{
 const int minimumDays = 3;
 const double notableDifference = 10.0;
 const double notableT = 2.2;
 
 // In the order in which a later outcome must beat an earlier one to be chosen.
 enum Outcome { Stress, Energy, Wellbeing, OutcomeCount };
-const std::array<const char *, OutcomeCount> outcomeKeys{"stress", "energy", "wellbeing"};
+const std::array<const char *, OutcomeCount> outcomeKeys { "stress", "energy", "wellbeing" };
 
 struct DayOutcome {
-    std::array<double, OutcomeCount> values{};
+    std::array<double, OutcomeCount> values {};
 };
 
 struct CorrelationFactor {
@@ -65,7 +66,7 @@ double variance(const QList<DayOutcome> &group, Outcome outcome, double groupMea
 double welchT(const Groups &groups, Outcome outcome, double high, double low)
 {
     const double se = std::sqrt(variance(groups.high, outcome, high) / qMax(1, int(groups.high.size()))
-                                + variance(groups.low, outcome, low) / qMax(1, int(groups.low.size())));
+        + variance(groups.low, outcome, low) / qMax(1, int(groups.low.size())));
     const double difference = high - low;
     if (se <= 0.0001)
         return std::fabs(difference) > 0.0001 ? 99 : 0;
@@ -149,9 +150,9 @@ QJsonObject correlationItem(const CorrelationFactor &factor, const Groups &group
         comparisons[outcome] = compare(groups, Outcome(outcome), enoughData);
         const Comparison &c = comparisons[outcome];
         outcomes.insert(QLatin1String(outcomeKeys[outcome]),
-                        QJsonObject{{QStringLiteral("high"), InsightsLibrary::roundOneDecimal(c.high)},
-                                    {QStringLiteral("low"), InsightsLibrary::roundOneDecimal(c.low)},
-                                    {QStringLiteral("t"), InsightsLibrary::roundOneDecimal(c.t)}});
+            QJsonObject { { QStringLiteral("high"), InsightsLibrary::roundOneDecimal(c.high) },
+                { QStringLiteral("low"), InsightsLibrary::roundOneDecimal(c.low) },
+                { QStringLiteral("t"), InsightsLibrary::roundOneDecimal(c.t) } });
     }
     const int selected = selectOutcome(comparisons, enoughData);
     const Comparison &chosen = comparisons[selected];
@@ -159,21 +160,16 @@ QJsonObject correlationItem(const CorrelationFactor &factor, const Groups &group
     const QJsonObject chosenRounded = outcomes.value(key).toObject();
     const QString displayName = InsightsLibrary::translateName(factor.name);
 
-    QJsonObject item{{QStringLiteral("name"), factor.name},
-                     {QStringLiteral("displayName"), displayName},
-                     {QStringLiteral("kind"), factor.kind},
-                     {QStringLiteral("type"), factor.type},
-                     {QStringLiteral("highDays"), int(groups.high.size())},
-                     {QStringLiteral("lowDays"), int(groups.low.size())},
-                     {QStringLiteral("enoughData"), enoughData},
-                     {QStringLiteral("outcomes"), outcomes},
-                     {QStringLiteral("outcome"), key},
-                     {QStringLiteral("high"), chosenRounded.value(QLatin1String("high"))},
-                     {QStringLiteral("low"), chosenRounded.value(QLatin1String("low"))},
-                     {QStringLiteral("difference"), InsightsLibrary::roundOneDecimal(chosen.difference)},
-                     {QStringLiteral("t"), InsightsLibrary::roundOneDecimal(chosen.t)},
-                     {QStringLiteral("notable"), enoughData && std::fabs(chosen.difference) >= notableDifference
-                                                     && std::fabs(chosen.t) >= notableT}};
+    QJsonObject item { { QStringLiteral("name"), factor.name }, { QStringLiteral("displayName"), displayName },
+        { QStringLiteral("kind"), factor.kind }, { QStringLiteral("type"), factor.type },
+        { QStringLiteral("highDays"), int(groups.high.size()) }, { QStringLiteral("lowDays"), int(groups.low.size()) },
+        { QStringLiteral("enoughData"), enoughData }, { QStringLiteral("outcomes"), outcomes },
+        { QStringLiteral("outcome"), key }, { QStringLiteral("high"), chosenRounded.value(QLatin1String("high")) },
+        { QStringLiteral("low"), chosenRounded.value(QLatin1String("low")) },
+        { QStringLiteral("difference"), InsightsLibrary::roundOneDecimal(chosen.difference) },
+        { QStringLiteral("t"), InsightsLibrary::roundOneDecimal(chosen.t) },
+        { QStringLiteral("notable"),
+            enoughData && std::fabs(chosen.difference) >= notableDifference && std::fabs(chosen.t) >= notableT } };
     item.insert(QStringLiteral("text"), sentence(displayName, factor.type, enoughData, item));
     return item;
 }
@@ -188,9 +184,10 @@ QJsonObject InsightsLibrary::correlations(int days) const
 {
     QMap<QString, DayOutcome> outcomes;
     QSqlQuery query(database());
-    if (execute(query, QStringLiteral("SELECT date(stamp), AVG(emotion), AVG(energy), AVG(stress) FROM moods "
-                                      "WHERE %1 GROUP BY date(stamp)")
-                           .arg(dateCondition(QStringLiteral("stamp"), days)))) {
+    if (execute(query,
+            QStringLiteral("SELECT date(stamp), AVG(emotion), AVG(energy), AVG(stress) FROM moods "
+                           "WHERE %1 GROUP BY date(stamp)")
+                .arg(dateCondition(QStringLiteral("stamp"), days)))) {
         while (query.next()) {
             DayOutcome &day = outcomes[query.value(0).toString()];
             day.values[Wellbeing] = wellbeingOf(query.value(1).toDouble());
@@ -201,11 +198,12 @@ QJsonObject InsightsLibrary::correlations(int days) const
 
     // Keys compare as texts: scales before triggers, scale ids in text order.
     QMap<QString, CorrelationFactor> factors;
-    if (execute(query, QStringLiteral("SELECT date(triggers.stamp), triggers_data.default_triggers_name, "
-                                      "AVG(triggers_data.position) FROM triggers "
-                                      "INNER JOIN triggers_data ON triggers_data.triggers_id = triggers.id "
-                                      "WHERE %1 GROUP BY date(triggers.stamp), triggers_data.default_triggers_name")
-                           .arg(dateCondition(QStringLiteral("triggers.stamp"), days)))) {
+    if (execute(query,
+            QStringLiteral("SELECT date(triggers.stamp), triggers_data.default_triggers_name, "
+                           "AVG(triggers_data.position) FROM triggers "
+                           "INNER JOIN triggers_data ON triggers_data.triggers_id = triggers.id "
+                           "WHERE %1 GROUP BY date(triggers.stamp), triggers_data.default_triggers_name")
+                .arg(dateCondition(QStringLiteral("triggers.stamp"), days)))) {
         while (query.next()) {
             const QString name = query.value(1).toString();
             CorrelationFactor &factor = factors[QStringLiteral("trigger:") + name];
@@ -214,12 +212,13 @@ QJsonObject InsightsLibrary::correlations(int days) const
             factor.values.insert(query.value(0).toString(), query.value(2).toDouble());
         }
     }
-    if (execute(query, QStringLiteral("SELECT date(moods.stamp), scales.id, scales.name, scales.type, "
-                                      "AVG(moods_scales.value) FROM moods_scales "
-                                      "INNER JOIN moods ON moods.id = moods_scales.moods_id "
-                                      "INNER JOIN scales ON scales.id = moods_scales.scales_id "
-                                      "WHERE %1 GROUP BY date(moods.stamp), scales.id")
-                           .arg(dateCondition(QStringLiteral("moods.stamp"), days)))) {
+    if (execute(query,
+            QStringLiteral("SELECT date(moods.stamp), scales.id, scales.name, scales.type, "
+                           "AVG(moods_scales.value) FROM moods_scales "
+                           "INNER JOIN moods ON moods.id = moods_scales.moods_id "
+                           "INNER JOIN scales ON scales.id = moods_scales.scales_id "
+                           "WHERE %1 GROUP BY date(moods.stamp), scales.id")
+                .arg(dateCondition(QStringLiteral("moods.stamp"), days)))) {
         while (query.next()) {
             CorrelationFactor &factor = factors[QStringLiteral("scale:") + query.value(1).toString()];
             factor.name = query.value(2).toString();
@@ -247,8 +246,7 @@ QJsonObject InsightsLibrary::correlations(int days) const
     QJsonArray itemArray;
     for (const QJsonObject &item : qAsConst(items))
         itemArray.append(item);
-    return QJsonObject{{QStringLiteral("evaluatedDays"), int(outcomes.size())},
-                       {QStringLiteral("minimumDays"), minimumDays},
-                       {QStringLiteral("notableDifference"), notableDifference},
-                       {QStringLiteral("items"), itemArray}};
+    return QJsonObject { { QStringLiteral("evaluatedDays"), int(outcomes.size()) },
+        { QStringLiteral("minimumDays"), minimumDays }, { QStringLiteral("notableDifference"), notableDifference },
+        { QStringLiteral("items"), itemArray } };
 }
