@@ -93,6 +93,16 @@ QString InsightsLibrary::outcomeWord(const QString &outcome)
     return tr("well-being");
 }
 
+bool InsightsLibrary::atLeast(double value, double limit)
+{
+    return value >= limit - 1e-9;
+}
+
+bool InsightsLibrary::atMost(double value, double limit)
+{
+    return value <= limit + 1e-9;
+}
+
 double InsightsLibrary::wellbeingOf(double emotion)
 {
     return (4.0 - emotion) * 25.0;

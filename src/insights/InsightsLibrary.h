@@ -29,6 +29,10 @@ public:
     static double roundOneDecimal(double value);
     // The translated word for "stress", "energy" or "wellbeing".
     static QString outcomeWord(const QString &outcome);
+    // Thresholds with a tolerance far below any shown decimal, so that a value equal to the
+    // limit in exact arithmetic (well-being 55 from an average emotion of 1.8) counts as equal.
+    static bool atLeast(double value, double limit);
+    static bool atMost(double value, double limit);
 
     Q_INVOKABLE QString getStatistics(int days) const;
     QJsonObject statistics(int days) const;

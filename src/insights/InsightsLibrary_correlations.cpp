@@ -108,8 +108,9 @@ int selectOutcome(const std::array<Comparison, OutcomeCount> &comparisons, bool 
     for (int outcome = Energy; outcome < OutcomeCount; ++outcome) {
         const Comparison &candidate = comparisons[outcome];
         const Comparison &current = comparisons[selected];
-        const bool better = enoughData ? std::fabs(candidate.t) > std::fabs(current.t)
-                                       : std::fabs(candidate.difference) > std::fabs(current.difference);
+        const bool better = enoughData
+            ? !InsightsLibrary::atMost(std::fabs(candidate.t), std::fabs(current.t))
+            : !InsightsLibrary::atMost(std::fabs(candidate.difference), std::fabs(current.difference));
         if (better)
             selected = outcome;
     }
@@ -169,7 +170,8 @@ QJsonObject correlationItem(const CorrelationFactor &factor, const Groups &group
         { QStringLiteral("difference"), InsightsLibrary::roundOneDecimal(chosen.difference) },
         { QStringLiteral("t"), InsightsLibrary::roundOneDecimal(chosen.t) },
         { QStringLiteral("notable"),
-            enoughData && std::fabs(chosen.difference) >= notableDifference && std::fabs(chosen.t) >= notableT } };
+            enoughData && InsightsLibrary::atLeast(std::fabs(chosen.difference), notableDifference)
+                && InsightsLibrary::atLeast(std::fabs(chosen.t), notableT) } };
     item.insert(QStringLiteral("text"), sentence(displayName, factor.type, enoughData, item));
     return item;
 }

@@ -40,7 +40,7 @@ QString comparisonSentence(const QString &outcome, double week, double previous,
     const double difference = week - previous;
     const QString word = InsightsLibrary::outcomeWord(outcome);
     const QString now = QString::number(qRound(week));
-    if (std::fabs(difference) < sameAsLastWeek)
+    if (!InsightsLibrary::atLeast(std::fabs(difference), sameAsLastWeek))
         return InsightsLibrary::tr("Your %1 was about the same as last week (%2 %).").arg(word, now);
     const QString before = QString::number(qRound(previous));
     QString sentence = difference > 0
@@ -100,8 +100,8 @@ void InsightsLibrary::addWeekDays(const QString &fromDay, const QString &toDay, 
         while (query.next()) {
             const QString day = query.value(0).toString();
             const double wellbeing = wellbeingOf(query.value(1).toDouble());
-            goodDays += wellbeing >= goodDayWellbeing ? 1 : 0;
-            difficultDays += wellbeing <= difficultDayWellbeing ? 1 : 0;
+            goodDays += atLeast(wellbeing, goodDayWellbeing) ? 1 : 0;
+            difficultDays += atMost(wellbeing, difficultDayWellbeing) ? 1 : 0;
             if (wellbeing > best) {
                 best = wellbeing;
                 bestDay = day;
@@ -131,7 +131,7 @@ void InsightsLibrary::addWeekTriggers(const QDate &start, QJsonObject &review) c
         if (before == usual.cend())
             continue;
         const double difference = it.value() - before.value();
-        if (std::fabs(difference) < triggerChange)
+        if (!atLeast(std::fabs(difference), triggerChange))
             continue;
         const QJsonObject item { { QStringLiteral("name"), it.key() },
             { QStringLiteral("displayName"), translateName(it.key()) },
@@ -218,13 +218,13 @@ QString InsightsLibrary::getEarlyWarning() const
     const bool enoughData = recent.days >= 2 && usual.days >= 7;
     QJsonArray reasons;
     if (enoughData) {
-        if (recent.stress >= 50 && recent.stress >= usual.stress + 15)
+        if (atLeast(recent.stress, 50) && atLeast(recent.stress, usual.stress + 15))
             reasons.append(earlyWarningSentence(QStringLiteral("stress"), recent.stress, usual.stress));
-        if (recent.energy <= 50 && recent.energy <= usual.energy - 15)
+        if (atMost(recent.energy, 50) && atMost(recent.energy, usual.energy - 15))
             reasons.append(earlyWarningSentence(QStringLiteral("energy"), recent.energy, usual.energy));
-        if (recent.wellbeing <= usual.wellbeing - 20)
+        if (atMost(recent.wellbeing, usual.wellbeing - 20))
             reasons.append(earlyWarningSentence(QStringLiteral("wellbeing"), recent.wellbeing, usual.wellbeing));
-        if (recent.triggers >= 0 && usual.triggers >= 0 && recent.triggers >= usual.triggers + 1.5)
+        if (recent.triggers >= 0 && usual.triggers >= 0 && atLeast(recent.triggers, usual.triggers + 1.5))
             reasons.append(tr("There were more triggers than usual in the last days (%1 instead of %2 of 10).")
                                .arg(oneDecimal(recent.triggers), oneDecimal(usual.triggers)));
     }
