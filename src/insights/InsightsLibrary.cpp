@@ -31,6 +31,8 @@ bool InsightsLibrary::execute(QSqlQuery &query)
 
 bool InsightsLibrary::prepare(QSqlQuery &query, const QString &sql)
 {
+    // Rows are read once, front to back; without this Qt keeps a copy of every row.
+    query.setForwardOnly(true);
     if (query.prepare(sql))
         return true;
     qCWarning(lcInsights).noquote() << "SQL error:" << query.lastError().text() << sql;
@@ -214,9 +216,10 @@ QJsonArray InsightsLibrary::statisticsScales(int days) const
 {
     QJsonArray scales;
     QSqlQuery query(database());
+    // CROSS JOIN keeps moods as the outer table, so the day index narrows the period first.
     if (!execute(query,
             QStringLiteral("SELECT scales.id, scales.name, scales.type, AVG(moods_scales.value), COUNT(*) "
-                           "FROM moods_scales INNER JOIN moods ON moods.id = moods_scales.moods_id "
+                           "FROM moods CROSS JOIN moods_scales ON moods.id = moods_scales.moods_id "
                            "INNER JOIN scales ON scales.id = moods_scales.scales_id "
                            "WHERE %1 GROUP BY scales.id ORDER BY scales.position, scales.id")
                 .arg(dateCondition(QStringLiteral("moods.stamp"), days))))

@@ -214,10 +214,11 @@ QJsonObject InsightsLibrary::correlations(int days) const
             factor.values.insert(query.value(0).toString(), query.value(2).toDouble());
         }
     }
+    // CROSS JOIN keeps moods as the outer table, so the day index narrows the period first.
     if (execute(query,
             QStringLiteral("SELECT date(moods.stamp), scales.id, scales.name, scales.type, "
-                           "AVG(moods_scales.value) FROM moods_scales "
-                           "INNER JOIN moods ON moods.id = moods_scales.moods_id "
+                           "AVG(moods_scales.value) FROM moods "
+                           "CROSS JOIN moods_scales ON moods.id = moods_scales.moods_id "
                            "INNER JOIN scales ON scales.id = moods_scales.scales_id "
                            "WHERE %1 GROUP BY date(moods.stamp), scales.id")
                 .arg(dateCondition(QStringLiteral("moods.stamp"), days)))) {
