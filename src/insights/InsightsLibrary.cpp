@@ -139,6 +139,20 @@ QJsonObject InsightsLibrary::statistics(int days) const
     return result;
 }
 
+QJsonObject InsightsLibrary::moodDay(const QSqlQuery &query)
+{
+    // Keys in their sorted order and as Latin-1 keep building thousands of days cheap.
+    const double emotion = query.value(1).toDouble();
+    QJsonObject day;
+    day.insert(QLatin1String("count"), query.value(4).toInt());
+    day.insert(QLatin1String("day"), query.value(0).toString());
+    day.insert(QLatin1String("emotion"), roundOneDecimal(emotion));
+    day.insert(QLatin1String("energy"), roundOneDecimal(query.value(2).toDouble()));
+    day.insert(QLatin1String("stress"), roundOneDecimal(query.value(3).toDouble()));
+    day.insert(QLatin1String("wellbeing"), roundOneDecimal(wellbeingOf(emotion)));
+    return day;
+}
+
 QJsonArray InsightsLibrary::statisticsDays(int days) const
 {
     QJsonArray course;
@@ -148,15 +162,8 @@ QJsonArray InsightsLibrary::statisticsDays(int days) const
                            "WHERE %1 GROUP BY date(stamp) ORDER BY date(stamp)")
                 .arg(dateCondition(QStringLiteral("stamp"), days))))
         return course;
-    while (query.next()) {
-        const double emotion = query.value(1).toDouble();
-        course.append(QJsonObject { { QStringLiteral("day"), query.value(0).toString() },
-            { QStringLiteral("wellbeing"), roundOneDecimal(wellbeingOf(emotion)) },
-            { QStringLiteral("emotion"), roundOneDecimal(emotion) },
-            { QStringLiteral("energy"), roundOneDecimal(query.value(2).toDouble()) },
-            { QStringLiteral("stress"), roundOneDecimal(query.value(3).toDouble()) },
-            { QStringLiteral("count"), query.value(4).toInt() } });
-    }
+    while (query.next())
+        course.append(moodDay(query));
     return course;
 }
 
