@@ -102,24 +102,35 @@ Profiles &profiles()
     return instance;
 }
 
-void measure(benchmark::State &state, Profile &profile, const Operation &operation)
+// Times the operation and its floor in turns; a second operation, when given, is timed
+// beside them and reported against the first.
+void measure(benchmark::State &state, Profile &profile, const Operation &operation, const Operation &other = {})
 {
     const QByteArrayList statements = profile.capture(operation);
     double operationSeconds = 0;
+    double otherSeconds = 0;
     double floorSeconds = 0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         operation();
-        const Clock::time_point middle = Clock::now();
+        const Clock::time_point operationDone = Clock::now();
+        if (other)
+            other();
+        const Clock::time_point otherDone = Clock::now();
         runFloor(profile.floor(), statements);
         const Clock::time_point end = Clock::now();
-        state.SetIterationTime(secondsBetween(start, middle));
-        operationSeconds += secondsBetween(start, middle);
-        floorSeconds += secondsBetween(middle, end);
+        state.SetIterationTime(secondsBetween(start, operationDone));
+        operationSeconds += secondsBetween(start, operationDone);
+        otherSeconds += secondsBetween(operationDone, otherDone);
+        floorSeconds += secondsBetween(otherDone, end);
     }
     state.counters["floor_ms"] = floorSeconds * 1000 / double(state.iterations());
     state.counters["x_floor"] = operationSeconds / floorSeconds;
     state.counters["statements"] = double(statements.size());
+    if (other) {
+        state.counters["other_ms"] = otherSeconds * 1000 / double(state.iterations());
+        state.counters["x_other"] = operationSeconds / otherSeconds;
+    }
 }
 
 // The start page's refresh; the trigger statistic is the record query the page reads beside the insights.
@@ -140,30 +151,13 @@ void refreshDashboard(Profile &profile)
         benchmark::DoNotOptimize(query.value(3));
 }
 
+// x_other is the refresh on ten years against the refresh on one year.
 void dashboardTenAgainstOne(benchmark::State &state)
 {
     Profile &ten = profiles().tenYears;
     Profile &one = profiles().oneYear;
-    const QByteArrayList statements = ten.capture([&ten] { refreshDashboard(ten); });
-    double tenSeconds = 0;
-    double oneSeconds = 0;
-    double floorSeconds = 0;
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        refreshDashboard(ten);
-        const Clock::time_point tenDone = Clock::now();
-        refreshDashboard(one);
-        const Clock::time_point oneDone = Clock::now();
-        runFloor(ten.floor(), statements);
-        const Clock::time_point end = Clock::now();
-        state.SetIterationTime(secondsBetween(start, tenDone));
-        tenSeconds += secondsBetween(start, tenDone);
-        oneSeconds += secondsBetween(tenDone, oneDone);
-        floorSeconds += secondsBetween(oneDone, end);
-    }
-    state.counters["one_year_ms"] = oneSeconds * 1000 / double(state.iterations());
-    state.counters["ten_vs_one"] = tenSeconds / oneSeconds;
-    state.counters["x_floor"] = tenSeconds / floorSeconds;
+    measure(
+        state, ten, [&ten] { refreshDashboard(ten); }, [&one] { refreshDashboard(one); });
 }
 
 void registerPeriods(const char *name, const std::function<QString(InsightsLibrary &, int)> &call)
