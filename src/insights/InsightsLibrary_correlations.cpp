@@ -94,7 +94,7 @@ double variance(const QList<DayOutcome> &group, Outcome outcome, double groupMea
     return squares / (group.size() - 1);
 }
 
-// Welch's two-sample t; identical days in both groups give 99 (or 0 without a difference).
+// Welch's two-sample t; groups without any spread give 99, or 0 when their means are equal.
 double welchT(const Groups &groups, Outcome outcome, double high, double low)
 {
     const double se = std::sqrt(variance(groups.high, outcome, high) / qMax(1, int(groups.high.size()))
