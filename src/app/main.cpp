@@ -2,6 +2,7 @@
 #include "DatabaseLibrary.h"
 #include "ProfileLibrary.h"
 #include "SettingsLibrary.h"
+#include "ShareLibrary.h"
 #include "StartUp.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
     const ErrorStackLibrary openErrors = profileLibrary.openCurrentProfile();
     if (openErrors.hasErrors())
         qDebug().noquote() << openErrors.getErrorsAsString(QStringLiteral("\n"));
+    ShareLibrary shareLibrary;
 
     // Handed to the quick-action object once it exists.
     const QStringList quickActions = StartUp::quickActionArguments(QCoreApplication::arguments());
@@ -46,6 +48,7 @@ int main(int argc, char *argv[])
     context->setContextProperty(QStringLiteral("databaseLibrary"), &databaseLibrary);
     context->setContextProperty(QStringLiteral("settingsLibrary"), &settingsLibrary);
     context->setContextProperty(QStringLiteral("profileLibrary"), &profileLibrary);
+    context->setContextProperty(QStringLiteral("shareLibrary"), &shareLibrary);
     context->setContextProperty(QStringLiteral("snapshotPage"), QString());
 
     engine.load(QUrl(QStringLiteral("qrc:/qml/gui/Main.qml")));
