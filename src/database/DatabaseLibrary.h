@@ -53,6 +53,38 @@ public:
     QStringList tableColumns(const QString &table) const;
     int lastInsertId(const QSqlQuery &query) const;
 
+    // Check-ins and their extra scales.
+    Q_INVOKABLE int createMood(const QDateTime &stamp, int emotion, int energy, int stress, const QString &notes);
+    Q_INVOKABLE bool updateMood(int id, const QDateTime &stamp, int emotion, int energy, int stress,
+                                const QString &notes);
+    Q_INVOKABLE bool removeMood(int id);
+    Q_INVOKABLE QString getMood(int id) const;
+    Q_INVOKABLE QString getLastMood() const;
+    Q_INVOKABLE QString getMoods(int year = 0, int month = 0) const;
+    Q_INVOKABLE QString getMoodsMonths(int year = 0, int month = 0) const;
+    Q_INVOKABLE int getMoodsOldestYear() const;
+    Q_INVOKABLE QString getScales(bool onlyActive = false) const;
+    Q_INVOKABLE bool existsScale(const QString &name, int exceptId = -1) const;
+    Q_INVOKABLE int addScale(const QString &name, int type);
+    Q_INVOKABLE bool updateScale(int id, const QString &name, int type, bool active);
+    Q_INVOKABLE bool removeScale(int id);
+    Q_INVOKABLE bool setMoodScales(int moodId, const QVariantList &values);
+
+    // Trigger names and trigger entries.
+    Q_INVOKABLE QString getDefaultTriggers() const;
+    Q_INVOKABLE bool existsDefaultTrigger(const QString &name, const QString &oldName = QString()) const;
+    Q_INVOKABLE bool addDefaultTrigger(const QString &name);
+    Q_INVOKABLE bool editDefaultTrigger(const QString &name, const QString &oldName);
+    Q_INVOKABLE bool removeDefaultTrigger(const QString &name);
+    Q_INVOKABLE int createOrUpdateTrigger(const QVariantList &triggers, const QDateTime &stamp, int id = -1,
+                                          const QString &notes = QString());
+    Q_INVOKABLE bool removeTrigger(int id);
+    Q_INVOKABLE QString getTrigger(int id) const;
+    Q_INVOKABLE QString getTriggers(int year = 0, int month = 0) const;
+    Q_INVOKABLE QString getTriggersMonths(int year = 0, int month = 0) const;
+    Q_INVOKABLE QString getTriggerStatistic(unsigned backDays) const;
+    Q_INVOKABLE int getTriggersOldestYear() const;
+
     // Strategies, activity templates and the day's activities.
     Q_INVOKABLE QString getStrategies() const;
     Q_INVOKABLE int addStrategy(const QString &text);
@@ -92,6 +124,11 @@ public:
     Q_INVOKABLE bool removeCard(int id);
     Q_INVOKABLE bool moveCard(int id, int direction);
 
+    // The day page, the table export and texts from the resources.
+    Q_INVOKABLE QString getDayDetails(const QString &day) const;
+    Q_INVOKABLE QString exportData(const QString &data, const QString &format) const;
+    Q_INVOKABLE QString loadFile(const QString &filename) const;
+
 signals:
     void databaseReloaded();
 
@@ -105,13 +142,19 @@ private:
     bool runPositional(QSqlQuery &query, const QString &sql, const QVariantList &values) const;
     bool run(const QString &sql, const QVariantMap &named) const;
     int insertRow(const QString &sql, const QVariantMap &named);
+    QJsonArray rowsOf(const QString &sql, const QVariantMap &named = QVariantMap()) const;
     QString rowsAsJson(const QString &sql, const QVariantMap &named = QVariantMap()) const;
     QVariant firstValue(const QString &sql, const QVariantMap &named = QVariantMap()) const;
     int oldestYear(const QString &sql) const;
     bool rollback();
     static QString jsonText(const QJsonArray &array);
     static QString jsonText(const QJsonObject &object);
+    static QString firstDayOfMonth(int year, int month);
+    static QString monthFilter(const QString &stampColumn, int year, int month, QVariantMap &values);
 
+    QJsonArray groupTriggerEntries(QSqlQuery &query) const;
+    QString triggerEntriesAsJson(const QString &sql, const QVariantList &values) const;
+    bool replaceTriggerItems(int entryId, const QVariantList &triggers);
     QJsonObject routineObject(int id, const QString &day) const;
     bool moveRow(const QString &table, const QString &groupColumn, int id, int direction);
 

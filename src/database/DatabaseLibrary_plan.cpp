@@ -129,10 +129,7 @@ bool DatabaseLibrary::removeActivity(int id)
 
 QJsonArray DatabaseLibrary::timedActivities(const QString &from, const QString &to) const
 {
-    QSqlQuery query(m_database);
-    if (!run(query, QStringLiteral("SELECT id, day, name, time, duration, done FROM activities WHERE time <> '' "
-                                   "AND done = 0 AND day >= :from AND day <= :to ORDER BY day, time"),
-             {{QStringLiteral(":from"), from}, {QStringLiteral(":to"), to}}))
-        return QJsonArray();
-    return queryToJsonArray(query);
+    return rowsOf(QStringLiteral("SELECT id, day, name, time, duration, done FROM activities WHERE time <> '' "
+                                 "AND done = 0 AND day >= :from AND day <= :to ORDER BY day, time"),
+                  {{QStringLiteral(":from"), from}, {QStringLiteral(":to"), to}});
 }

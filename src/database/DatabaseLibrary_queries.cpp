@@ -97,13 +97,18 @@ int DatabaseLibrary::insertRow(const QString &sql, const QVariantMap &named)
     return lastInsertId(query);
 }
 
-QString DatabaseLibrary::rowsAsJson(const QString &sql, const QVariantMap &named) const
+QJsonArray DatabaseLibrary::rowsOf(const QString &sql, const QVariantMap &named) const
 {
     QSqlQuery query(m_database);
     query.setForwardOnly(true);
     if (!run(query, sql, named))
-        return QStringLiteral("[]");
-    return jsonText(queryToJsonArray(query));
+        return QJsonArray();
+    return queryToJsonArray(query);
+}
+
+QString DatabaseLibrary::rowsAsJson(const QString &sql, const QVariantMap &named) const
+{
+    return jsonText(rowsOf(sql, named));
 }
 
 QVariant DatabaseLibrary::firstValue(const QString &sql, const QVariantMap &named) const
@@ -135,4 +140,24 @@ QString DatabaseLibrary::jsonText(const QJsonArray &array)
 QString DatabaseLibrary::jsonText(const QJsonObject &object)
 {
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+QString DatabaseLibrary::firstDayOfMonth(int year, int month)
+{
+    return QStringLiteral("%1-%2-01").arg(year).arg(month, 2, 10, QLatin1Char('0'));
+}
+
+// 0 stands for any year or month; the column is one of this class's own stamp columns.
+QString DatabaseLibrary::monthFilter(const QString &stampColumn, int year, int month, QVariantMap &values)
+{
+    QStringList conditions;
+    if (year != 0) {
+        conditions << QStringLiteral("CAST(STRFTIME('%Y', %1) AS INTEGER) = :year").arg(stampColumn);
+        values.insert(QStringLiteral(":year"), year);
+    }
+    if (month != 0) {
+        conditions << QStringLiteral("CAST(STRFTIME('%m', %1) AS INTEGER) = :month").arg(stampColumn);
+        values.insert(QStringLiteral(":month"), month);
+    }
+    return conditions.isEmpty() ? QString() : QStringLiteral("WHERE ") + conditions.join(QStringLiteral(" AND "));
 }

@@ -76,10 +76,7 @@ bool DatabaseLibrary::removeRoutine(int id)
 
 QJsonArray DatabaseLibrary::routineReminders() const
 {
-    QSqlQuery query(m_database);
-    if (!query.exec(QStringLiteral("SELECT id, name, reminder FROM routines WHERE reminder <> '' ORDER BY reminder")))
-        return QJsonArray();
-    return queryToJsonArray(query);
+    return rowsOf(QStringLiteral("SELECT id, name, reminder FROM routines WHERE reminder <> '' ORDER BY reminder"));
 }
 
 int DatabaseLibrary::addRoutineStep(int routineId, const QString &text)

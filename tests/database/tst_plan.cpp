@@ -1,14 +1,9 @@
+#include "RecordBuilders.h"
 #include "TestDatabase.h"
 
-#include <QJsonDocument>
 #include <QtTest>
 
 namespace {
-QString text(const QJsonArray &array)
-{
-    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
-}
-
 QStringList namesOf(const QJsonArray &rows)
 {
     QStringList names;
@@ -67,7 +62,7 @@ void TestPlan::timedActivitiesJson()
     const QString expected = QStringLiteral("[{\"day\":\"2025-03-01\",\"done\":0,\"duration\":45,\"id\":%1,"
                                             "\"name\":\"Dentist \\\"Dr. Ö\\\"\",\"time\":\"09:00\"}]")
                                  .arg(id);
-    QCOMPARE(text(db.library().timedActivities("2025-03-01", "2025-03-01")), expected);
+    QCOMPARE(RecordBuilders::text(db.library().timedActivities("2025-03-01", "2025-03-01")), expected);
 }
 
 QTEST_GUILESS_MAIN(TestPlan)

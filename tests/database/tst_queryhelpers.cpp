@@ -1,15 +1,8 @@
+#include "RecordBuilders.h"
 #include "TestDatabase.h"
 
-#include <QJsonDocument>
 #include <QSqlQuery>
 #include <QtTest>
-
-namespace {
-QString text(const QJsonArray &array)
-{
-    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
-}
-}
 
 class TestQueryHelpers : public QObject
 {
@@ -50,7 +43,7 @@ void TestQueryHelpers::queryToJsonArray()
     TestDatabase db;
     QSqlQuery query(db.database());
     query.exec(sql);
-    QCOMPARE(text(DatabaseLibrary::queryToJsonArray(query)), expected);
+    QCOMPARE(RecordBuilders::text(DatabaseLibrary::queryToJsonArray(query)), expected);
 }
 
 void TestQueryHelpers::queryNotExecutedGivesEmptyArray()
