@@ -1,4 +1,6 @@
 #include "ApplicationInfo.h"
+#include "AuthLibrary.h"
+#include "CryptoLibrary.h"
 #include "DatabaseLibrary.h"
 #include "ProfileLibrary.h"
 #include "SettingsLibrary.h"
@@ -27,7 +29,9 @@ int main(int argc, char *argv[])
     const ErrorStackLibrary openErrors = profileLibrary.openCurrentProfile();
     if (openErrors.hasErrors())
         qDebug().noquote() << openErrors.getErrorsAsString(QStringLiteral("\n"));
+    AuthLibrary authLibrary;
     ShareLibrary shareLibrary;
+    CryptoLibrary cryptoLibrary;
 
     // Handed to the quick-action object once it exists.
     const QStringList quickActions = StartUp::quickActionArguments(QCoreApplication::arguments());
@@ -48,7 +52,9 @@ int main(int argc, char *argv[])
     context->setContextProperty(QStringLiteral("databaseLibrary"), &databaseLibrary);
     context->setContextProperty(QStringLiteral("settingsLibrary"), &settingsLibrary);
     context->setContextProperty(QStringLiteral("profileLibrary"), &profileLibrary);
+    context->setContextProperty(QStringLiteral("authLibrary"), &authLibrary);
     context->setContextProperty(QStringLiteral("shareLibrary"), &shareLibrary);
+    context->setContextProperty(QStringLiteral("cryptoLibrary"), &cryptoLibrary);
     context->setContextProperty(QStringLiteral("snapshotPage"), QString());
 
     engine.load(QUrl(QStringLiteral("qrc:/qml/gui/Main.qml")));
