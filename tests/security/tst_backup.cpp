@@ -3,7 +3,10 @@
 #include <QJsonDocument>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QProcess>
 #include <QtTest>
+
+#include <csignal>
 
 namespace {
 // Every row of every backed-up table, columns and values as text, in rowid order.
@@ -64,6 +67,7 @@ private slots:
     void rowsWithUnknownColumnsOrNoObjects();
     void isEncryptedBackup_data();
     void isEncryptedBackup();
+    void killedRestoreLeavesOldContent();
 };
 
 void TestBackup::plainBackupShape()
@@ -220,6 +224,45 @@ void TestBackup::isEncryptedBackup()
     QFETCH(bool, encrypted);
     TestDatabase db;
     QCOMPARE(db.library().isEncryptedBackup(content), encrypted);
+}
+
+void TestBackup::killedRestoreLeavesOldContent()
+{
+    TestDatabase db;
+    // Enough rows that the restore is still running when it is killed.
+    QVERIFY(db.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60000) "
+                    "INSERT INTO moods (stamp, emotion, energy, stress, notes) "
+                    "SELECT strftime('%Y-%m-%dT%H:%M:%S', 1600000000 + i * 3600, 'unixepoch'), i % 5, 50, 50, 'note ' || i FROM n"));
+    QVERIFY(db.exec("INSERT INTO moods_scales SELECT id, 1, id % 11 FROM moods"));
+    const QString backupPath = db.directory().filePath("backup.json");
+    {
+        QFile file(backupPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(db.library().exportBackup().toUtf8());
+    }
+    // The profile now differs from the backup, so a partial restore would show.
+    QVERIFY(db.exec("DELETE FROM moods WHERE id % 2 = 0"));
+    QVERIFY(db.exec("UPDATE cards SET text = 'changed after the backup'"));
+    const QStringList before = allRows(db.database());
+    db.database().close();
+
+    QProcess child;
+    child.start(QStringLiteral(BACKUP_RESTORE_CHILD), {db.path(), backupPath});
+    QVERIFY(child.waitForStarted());
+    QVERIFY(child.waitForReadyRead(60000));
+    QCOMPARE(child.readLine().trimmed(), QByteArray("restoring"));
+    const QString journal = db.path() + QStringLiteral("-journal");
+    QDeadlineTimer deadline(60000);
+    while (!QFile::exists(journal) && child.state() == QProcess::Running && !deadline.hasExpired())
+        QThread::usleep(200);
+    QThread::msleep(50);
+    QVERIFY2(child.state() == QProcess::Running && QFile::exists(journal), "the restore ended before it could be killed");
+    ::kill(pid_t(child.processId()), SIGKILL);
+    QVERIFY(child.waitForFinished(10000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+    QVERIFY(!db.reopen(QStringLiteral("1.0.2")).hasErrors());
+    QCOMPARE(allRows(db.database()), before);
 }
 
 QTEST_GUILESS_MAIN(TestBackup)
