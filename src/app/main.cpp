@@ -1,4 +1,5 @@
 #include "ApplicationInfo.h"
+#include "DataExportLibrary.h"
 #include "DatabaseLibrary.h"
 #include "ProfileLibrary.h"
 #include "SettingsLibrary.h"
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
     if (openErrors.hasErrors())
         qDebug().noquote() << openErrors.getErrorsAsString(QStringLiteral("\n"));
     ShareLibrary shareLibrary;
+    DataExportLibrary dataExportLibrary(&databaseLibrary);
 
     // Handed to the quick-action object once it exists.
     const QStringList quickActions = StartUp::quickActionArguments(QCoreApplication::arguments());
@@ -49,6 +51,7 @@ int main(int argc, char *argv[])
     context->setContextProperty(QStringLiteral("settingsLibrary"), &settingsLibrary);
     context->setContextProperty(QStringLiteral("profileLibrary"), &profileLibrary);
     context->setContextProperty(QStringLiteral("shareLibrary"), &shareLibrary);
+    context->setContextProperty(QStringLiteral("dataExportLibrary"), &dataExportLibrary);
     context->setContextProperty(QStringLiteral("snapshotPage"), QString());
 
     engine.load(QUrl(QStringLiteral("qrc:/qml/gui/Main.qml")));

@@ -1,23 +1,39 @@
 #include "TestDataDirectory.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
 #include <sys/stat.h>
 
+namespace {
+void restore(const char *name, bool had, const QByteArray &value)
+{
+    if (had)
+        qputenv(name, value);
+    else
+        qunsetenv(name);
+}
+}
+
 TestDataDirectory::TestDataDirectory()
-    : m_previous(qgetenv("TOVELIN_DATA_DIR")), m_hadPrevious(qEnvironmentVariableIsSet("TOVELIN_DATA_DIR"))
+    : m_previous(qgetenv("TOVELIN_DATA_DIR")),
+      m_hadPrevious(qEnvironmentVariableIsSet("TOVELIN_DATA_DIR")),
+      m_previousRuntime(qgetenv("XDG_RUNTIME_DIR")),
+      m_hadPreviousRuntime(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
 {
     QStandardPaths::setTestModeEnabled(true);
     qputenv("TOVELIN_DATA_DIR", m_directory.path().toUtf8());
+    const QString runtime = m_directory.filePath(QStringLiteral("runtime"));
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
 }
 
 TestDataDirectory::~TestDataDirectory()
 {
-    if (m_hadPrevious)
-        qputenv("TOVELIN_DATA_DIR", m_previous);
-    else
-        qunsetenv("TOVELIN_DATA_DIR");
+    restore("TOVELIN_DATA_DIR", m_hadPrevious, m_previous);
+    restore("XDG_RUNTIME_DIR", m_hadPreviousRuntime, m_previousRuntime);
 }
 
 QString TestDataDirectory::path() const { return m_directory.path(); }

@@ -2,8 +2,9 @@
 
 #include <QTemporaryDir>
 
-// Points TOVELIN_DATA_DIR at a fresh temporary folder for as long as it lives,
-// so no test touches the user's files.
+// Points TOVELIN_DATA_DIR, and the runtime folder that holds files written for
+// the user to copy, at a fresh temporary folder for as long as it lives, so no
+// test touches the user's files.
 class TestDataDirectory
 {
 public:
@@ -21,4 +22,6 @@ private:
     QTemporaryDir m_directory;
     QByteArray m_previous;
     bool m_hadPrevious;
+    QByteArray m_previousRuntime;
+    bool m_hadPreviousRuntime;
 };
