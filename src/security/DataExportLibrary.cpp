@@ -76,7 +76,7 @@ QString DataExportLibrary::countEntries(const QString &fromDay, const QString &t
         {QStringLiteral("triggers"), QStringLiteral("SELECT COUNT(*) FROM triggers WHERE date(stamp) BETWEEN :from AND :to")},
         {QStringLiteral("activities"), QStringLiteral("SELECT COUNT(*) FROM activities WHERE day BETWEEN :from AND :to")},
         {QStringLiteral("routineDays"), QStringLiteral("SELECT COUNT(DISTINCT day) FROM routine_done WHERE day BETWEEN :from AND :to")}};
-    const Period period{fromDay, toDay};
+    const Period period{fromDay, toDay, false, QJsonObject()};
     QJsonObject result;
     for (const auto &count : counts) {
         QSqlQuery query(m_database->database());
