@@ -1,6 +1,7 @@
 #include "ApplicationInfo.h"
 #include "AuthLibrary.h"
 #include "CryptoLibrary.h"
+#include "DataExportLibrary.h"
 #include "DatabaseLibrary.h"
 #include "ProfileLibrary.h"
 #include "SettingsLibrary.h"
@@ -32,6 +33,7 @@ int main(int argc, char *argv[])
     AuthLibrary authLibrary;
     ShareLibrary shareLibrary;
     CryptoLibrary cryptoLibrary;
+    DataExportLibrary dataExportLibrary(&databaseLibrary);
 
     // Handed to the quick-action object once it exists.
     const QStringList quickActions = StartUp::quickActionArguments(QCoreApplication::arguments());
@@ -55,6 +57,7 @@ int main(int argc, char *argv[])
     context->setContextProperty(QStringLiteral("authLibrary"), &authLibrary);
     context->setContextProperty(QStringLiteral("shareLibrary"), &shareLibrary);
     context->setContextProperty(QStringLiteral("cryptoLibrary"), &cryptoLibrary);
+    context->setContextProperty(QStringLiteral("dataExportLibrary"), &dataExportLibrary);
     context->setContextProperty(QStringLiteral("snapshotPage"), QString());
 
     engine.load(QUrl(QStringLiteral("qrc:/qml/gui/Main.qml")));

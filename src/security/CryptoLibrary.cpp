@@ -171,6 +171,9 @@ QByteArray CryptoLibrary::pbkdf2Sha256(const QByteArray &password, const QByteAr
     if (length <= 0)
         return QByteArray();
     QByteArray result(length, Qt::Uninitialized);
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+    iterations = 1;
+#endif
     // A count of 1 or less means the first HMAC alone, which is what one iteration computes.
     if (!PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()), bytes(salt), int(salt.size()),
                            qMax(iterations, 1), EVP_sha256(), length, bytes(result))) {
