@@ -54,6 +54,15 @@ QJsonObject parse(const QString &text)
 }
 }
 
+namespace {
+QString encryptedBackup(const QByteArray &plaintext, const QString &compression)
+{
+    const QJsonObject backup{{"application", "Tovelin"}, {"type", "backup"}, {"format", 1},
+                             {"compression", compression}, {"encryption", CryptoLibrary::encrypt(plaintext, "secret words")}};
+    return QString::fromUtf8(QJsonDocument(backup).toJson());
+}
+}
+
 class TestBackup : public QObject
 {
     Q_OBJECT
@@ -69,8 +78,6 @@ private slots:
     void isEncryptedBackup_data();
     void isEncryptedBackup();
     void killedRestoreLeavesOldContent();
-    void badEncryptedBackups_data();
-    void badEncryptedBackups();
 };
 
 void TestBackup::plainBackupShape()
@@ -152,6 +159,17 @@ void TestBackup::badFilesChangeNothing_data()
     QTest::newRow("tables as array") << R"({"application": "Tovelin", "format": 1, "tables": []})" << "" << invalid;
     QTest::newRow("format 2") << R"({"application": "Tovelin", "format": 2, "tables": {}})" << "" << newer;
     QTest::newRow("newer version") << R"({"application": "Tovelin", "format": 1, "version": "1.0.3", "tables": {}})" << "" << newer;
+    const QByteArray plain = R"({"application": "Tovelin", "format": 1, "tables": {"cards": []}})";
+    QTest::newRow("wrong password") << encryptedBackup(qCompress(plain, 9), "zlib") << "Secret words" << "wrong-password";
+    QTest::newRow("damaged compressed data behind a valid tag")
+        << encryptedBackup(QByteArray("\x00\x00\x10\x00not a zlib stream at all"), "zlib") << "secret words" << invalid;
+    QTest::newRow("empty plaintext") << encryptedBackup(QByteArray(), "none") << "secret words" << invalid;
+    QTest::newRow("uncompressed but not a backup") << encryptedBackup("[1]", "none") << "secret words" << invalid;
+    QString tampered = encryptedBackup(qCompress(plain, 9), "zlib");
+    const int data = tampered.indexOf(QLatin1String("\"data\": \"")) + 10;
+    tampered[data] = tampered.at(data) == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    QTest::newRow("tampered ciphertext") << tampered << "secret words" << "wrong-password";
+    QTest::newRow("stored without compression imports") << encryptedBackup(plain, "none") << "secret words" << "";
     QTest::newRow("encrypted format 2")
         << R"({"application": "Tovelin", "type": "backup", "format": 2, "compression": "zlib", "encryption": {}})" << "x" << newer;
 }
@@ -165,7 +183,10 @@ void TestBackup::badFilesChangeNothing()
     fillProfile(db);
     const QStringList before = allRows(db.database());
     QCOMPARE(db.library().importBackup(content, password), message);
-    QCOMPARE(allRows(db.database()), before);
+    if (message.isEmpty())
+        QCOMPARE(db.scalar("SELECT COUNT(*) FROM cards").toInt(), 0);
+    else
+        QCOMPARE(allRows(db.database()), before);
 }
 
 void TestBackup::failingInsertRollsBackEverything()
@@ -266,50 +287,6 @@ void TestBackup::killedRestoreLeavesOldContent()
 
     QVERIFY(!db.reopen(QStringLiteral("1.0.2")).hasErrors());
     QCOMPARE(allRows(db.database()), before);
-}
-
-namespace {
-QString encryptedBackup(const QByteArray &plaintext, const QString &compression)
-{
-    const QJsonObject backup{{"application", "Tovelin"}, {"type", "backup"}, {"format", 1},
-                             {"compression", compression}, {"encryption", CryptoLibrary::encrypt(plaintext, "secret words")}};
-    return QString::fromUtf8(QJsonDocument(backup).toJson());
-}
-}
-
-void TestBackup::badEncryptedBackups_data()
-{
-    QTest::addColumn<QString>("content");
-    QTest::addColumn<QString>("password");
-    QTest::addColumn<QString>("message");
-    const QByteArray plain = R"({"application": "Tovelin", "format": 1, "tables": {"cards": []}})";
-    const QString invalid = QStringLiteral("The file is not a valid Tovelin backup.");
-    QTest::newRow("wrong password") << encryptedBackup(qCompress(plain, 9), "zlib") << "Secret words" << "wrong-password";
-    QTest::newRow("damaged compressed data behind a valid tag")
-        << encryptedBackup(QByteArray("\x00\x00\x10\x00not a zlib stream at all"), "zlib") << "secret words" << invalid;
-    QTest::newRow("empty plaintext") << encryptedBackup(QByteArray(), "none") << "secret words" << invalid;
-    QTest::newRow("uncompressed but not a backup") << encryptedBackup("[1]", "none") << "secret words" << invalid;
-    QString tampered = encryptedBackup(qCompress(plain, 9), "zlib");
-    const int data = tampered.indexOf(QLatin1String("\"data\": \"")) + 10;
-    tampered[data] = tampered.at(data) == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
-    QTest::newRow("tampered ciphertext") << tampered << "secret words" << "wrong-password";
-    QTest::newRow("stored without compression imports") << encryptedBackup(plain, "none") << "secret words" << "";
-}
-
-void TestBackup::badEncryptedBackups()
-{
-    QFETCH(QString, content);
-    QFETCH(QString, password);
-    QFETCH(QString, message);
-    TestDatabase db;
-    fillProfile(db);
-    const QStringList before = allRows(db.database());
-    QVERIFY(db.library().isEncryptedBackup(content));
-    QCOMPARE(db.library().importBackup(content, password), message);
-    if (!message.isEmpty())
-        QCOMPARE(allRows(db.database()), before);
-    else
-        QCOMPARE(db.scalar("SELECT COUNT(*) FROM cards").toInt(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestBackup)
