@@ -117,15 +117,12 @@ QString DatabaseLibrary::getMoods(int year, int month) const
 
 QString DatabaseLibrary::getMoodsMonths(int year, int month) const
 {
-    QVariantMap values;
-    const QString filter = monthFilter(QStringLiteral("stamp"), year, month, values);
     QSqlQuery query(m_database);
-    query.setForwardOnly(true);
     const QString sql = QStringLiteral(
         "SELECT id, stamp, notes, ROUND(AVG(emotion), 0) AS emotion, ROUND(ROUND(AVG(energy) / 10.0) * 10) AS energy, "
         "ROUND(ROUND(AVG(stress) / 10.0) * 10) AS stress FROM moods %1 GROUP BY STRFTIME('%Y-%m', stamp) "
         "ORDER BY stamp DESC");
-    if (!run(query, sql.arg(filter), values))
+    if (!runMonthly(query, sql, QStringLiteral("stamp"), year, month))
         return QStringLiteral("[]");
     return jsonText(moodObjects(query));
 }
