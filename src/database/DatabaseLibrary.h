@@ -155,6 +155,7 @@ private:
 
     QJsonArray groupTriggerEntries(QSqlQuery &query) const;
     QString triggerEntriesAsJson(const QString &sql, const QVariantList &values) const;
+    bool isScaleValueInRange(int scale, int value) const;
     int insertTriggerEntry(const QString &stamp, const QString &notes, int passedId);
     int updateTriggerEntry(int id, const QString &stamp, const QString &notes);
     bool replaceTriggerItems(int entryId, const QVariantList &triggers);

@@ -301,6 +301,8 @@ void TestMoods::setMoodScales_data()
     QTest::newRow("unknown scale after a good one") << 1 << RB::scaleValues({{1, 6}, {42, 1}}) << false << "1=4,3=9";
     QTest::newRow("missing keys read as 0") << 1 << QVariantList{QVariantMap{{"value", 3}}} << false << "1=4,3=9";
     QTest::newRow("value above 10") << 1 << RB::scaleValues({{2, 1}, {1, 11}}) << false << "1=4,3=9";
+    QTest::newRow("yes/no scale above 1") << 1 << RB::scaleValues({{1, 10}, {2, 2}}) << false << "1=4,3=9";
+    QTest::newRow("slider scale at 10, yes/no at 1") << 1 << RB::scaleValues({{1, 10}, {2, 1}}) << true << "1=10,2=1,3=9";
     QTest::newRow("negative value") << 1 << RB::scaleValues({{1, -1}}) << false << "1=4,3=9";
 }
 
