@@ -159,10 +159,14 @@ private:
     static QString jsonText(const QJsonArray &array);
     static QString jsonText(const QJsonObject &object);
     static QString firstDayOfMonth(int year, int month);
-    static QString monthFilter(const QString &stampColumn, int year, int month, QVariantMap &values);
+    // Runs a monthly aggregate whose %1 takes the year and month filter.
+    bool runMonthly(QSqlQuery &query, const QString &sql, const QString &stampColumn, int year, int month) const;
 
     QJsonArray groupTriggerEntries(QSqlQuery &query) const;
     QString triggerEntriesAsJson(const QString &sql, const QVariantList &values) const;
+    bool isScaleValueInRange(int scale, int value) const;
+    int insertTriggerEntry(const QString &stamp, const QString &notes, int passedId);
+    int updateTriggerEntry(int id, const QString &stamp, const QString &notes);
     bool replaceTriggerItems(int entryId, const QVariantList &triggers);
     QJsonObject routineObject(int id, const QString &day) const;
     bool moveRow(const QString &table, const QString &groupColumn, int id, int direction);
