@@ -89,11 +89,10 @@ inline __m128i counterBlock(__m128i native, long long step)
 }
 #endif
 
-bool Aes256Instructions::isSupported()
+bool Aes256Instructions::isBuilt()
 {
 #ifdef TOVELIN_AES_INSTRUCTIONS
-    static const bool supported = __builtin_cpu_supports("aes") && __builtin_cpu_supports("ssse3");
-    return supported;
+    return true;
 #else
     return false;
 #endif

@@ -39,10 +39,22 @@ const QString KEY_MAC = QStringLiteral("mac");
 const auto *bytes(const QByteArray &array) { return reinterpret_cast<const std::uint8_t *>(array.constData()); }
 auto *bytes(QByteArray &array) { return reinterpret_cast<std::uint8_t *>(array.data()); }
 
+// Asked here, in code built without the AES instruction set, so that the question
+// itself runs on every processor.
+bool processorHasAes()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool hasAes = __builtin_cpu_supports("aes") && __builtin_cpu_supports("ssse3");
+    return hasAes;
+#else
+    return false;
+#endif
+}
+
 bool useInstructions(CryptoLibrary::AesPath path)
 {
     // Asking for the instructions on a processor without them falls back rather than crash.
-    return path != CryptoLibrary::AesPath::Portable && Aes256Instructions::isSupported();
+    return path != CryptoLibrary::AesPath::Portable && CryptoLibrary::hasAesInstructions();
 }
 
 QByteArray randomBytes(int count)
@@ -125,7 +137,7 @@ QString fillPlaceholders(const QString &page, const QHash<QString, QString> &val
 
 CryptoLibrary::CryptoLibrary(QObject *parent) : QObject(parent) { }
 
-bool CryptoLibrary::hasAesInstructions() { return Aes256Instructions::isSupported(); }
+bool CryptoLibrary::hasAesInstructions() { return Aes256Instructions::isBuilt() && processorHasAes(); }
 
 QByteArray CryptoLibrary::aes256EncryptBlock(const QByteArray &key, const QByteArray &block, AesPath path)
 {

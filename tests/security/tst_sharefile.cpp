@@ -38,6 +38,7 @@ private slots:
     void sameNameOverwrites();
     void plantedLinkIsReplacedNotFollowed();
     void foreignOutputFolderIsRefused();
+    void looseOutputFolderIsNarrowed();
     void openWithoutPayload_data();
     void openWithoutPayload();
     void opensInChromium();
@@ -154,6 +155,16 @@ void TestShareFile::foreignOutputFolderIsRefused()
     QVERIFY(QFile::link(elsewhere, QDir(m_directory->runtimePath()).filePath(QStringLiteral("Tovelin"))));
     QCOMPARE(m_crypto.createProtectedFile(TITLE, CONTENT, PASSWORD, FILE_NAME), QString());
     QVERIFY(QDir(elsewhere).isEmpty());
+}
+
+void TestShareFile::looseOutputFolderIsNarrowed()
+{
+    const QString folder = QDir(m_directory->runtimePath()).filePath(QStringLiteral("Tovelin"));
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                              | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    QCOMPARE(QFileInfo(m_crypto.createProtectedFile(TITLE, CONTENT, PASSWORD, FILE_NAME)).path(), folder);
+    QCOMPARE(TestDataDirectory::modeOf(folder), 0700);
 }
 
 void TestShareFile::openWithoutPayload_data()
