@@ -3,13 +3,13 @@
 // AES-256-CTR with the AES instructions at least 0.7x OpenSSL's throughput).
 #include "CryptoLibrary.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
 #include <QByteArray>
-#include <QMap>
 
-#include <cstdio>
 
 namespace {
 const QByteArray PASSWORD("correct horse battery staple");
@@ -66,48 +66,11 @@ void ctrOpenSsl(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * MEBIBYTE);
 }
 
-// Keeps each run's time per iteration so the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    RatioReporter() : ConsoleReporter(OO_None) { }
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_seconds[QByteArray::fromStdString(run.run_name.function_name)] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printRatios() const
-    {
-        ratio("pbkdf2Sha256 time / OpenSSL PKCS5_PBKDF2_HMAC time (target <= 1.10)", "pbkdf2/ours", "pbkdf2/openssl",
-              false);
-        ratio("aes256Ctr instructions throughput / OpenSSL EVP (target >= 0.70)", "aes256Ctr/instructions",
-              "aes256Ctr/openssl", true);
-        ratio("aes256Ctr portable throughput / OpenSSL EVP (reported only)", "aes256Ctr/portable",
-              "aes256Ctr/openssl", true);
-    }
-
-private:
-    void ratio(const char *label, const char *ours, const char *theirs, bool throughput) const
-    {
-        const double a = m_seconds.value(ours), b = m_seconds.value(theirs);
-        if (a > 0 && b > 0)
-            std::printf("%-78s %.3f\n", label, throughput ? b / a : a / b);
-    }
-
-    QMap<QByteArray, double> m_seconds;
-};
 }
 
 int main(int argc, char **argv)
 {
-    // Medians of five repetitions, so one disturbed run on a shared machine does not decide.
-    const auto repeat = [](benchmark::internal::Benchmark *benchmark, benchmark::TimeUnit unit) {
-        benchmark->Unit(unit)->Repetitions(5)->ReportAggregatesOnly(true);
-    };
+    const auto repeat = repeatFiveTimes;
     repeat(benchmark::RegisterBenchmark("pbkdf2/openssl", pbkdf2OpenSsl), benchmark::kMillisecond);
     repeat(benchmark::RegisterBenchmark("pbkdf2/ours", pbkdf2Ours), benchmark::kMillisecond);
     repeat(benchmark::RegisterBenchmark("aes256Ctr/openssl", ctrOpenSsl), benchmark::kMicrosecond);
@@ -117,6 +80,11 @@ int main(int argc, char **argv)
            benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
+    reporter.addRatio("pbkdf2Sha256 time / OpenSSL PKCS5_PBKDF2_HMAC time (target <= 1.10)", "pbkdf2/ours", "pbkdf2/openssl");
+    reporter.addRatio("aes256Ctr instructions throughput / OpenSSL EVP (target >= 0.70)", "aes256Ctr/instructions",
+                      "aes256Ctr/openssl", true);
+    reporter.addRatio("aes256Ctr portable throughput / OpenSSL EVP (reported only)", "aes256Ctr/portable",
+                      "aes256Ctr/openssl", true);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
     benchmark::Shutdown();

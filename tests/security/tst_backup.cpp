@@ -1,4 +1,5 @@
 #include "CryptoLibrary.h"
+#include "ProfileGenerator.h"
 #include "TestDatabase.h"
 
 #include <QJsonDocument>
@@ -109,15 +110,20 @@ void TestBackup::plainBackupShape()
 void TestBackup::roundTripOnAnotherProfile_data()
 {
     QTest::addColumn<QString>("password");
-    QTest::newRow("plain") << QString();
-    QTest::newRow("encrypted") << QStringLiteral("correct horse battery");
+    QTest::addColumn<int>("years");
+    QTest::newRow("plain") << QString() << 0;
+    QTest::newRow("encrypted") << QStringLiteral("correct horse battery") << 0;
+    QTest::newRow("ten years, encrypted") << QStringLiteral("correct horse battery") << 10;
 }
 
 void TestBackup::roundTripOnAnotherProfile()
 {
     QFETCH(QString, password);
+    QFETCH(int, years);
     TestDatabase source;
     fillProfile(source);
+    if (years > 0)
+        QVERIFY(ProfileGenerator().generate(source.database(), years, QDate(2026, 6, 30)));
     const QString text = password.isEmpty() ? source.library().exportBackup()
                                             : source.library().exportEncryptedBackup(password);
     QVERIFY(!text.isEmpty());
