@@ -1,7 +1,10 @@
 #include "ApplicationInfo.h"
 #include "DatabaseLibrary.h"
+#include "DesktopTray.h"
 #include "ProfileLibrary.h"
+#include "QuickActionLibrary.h"
 #include "SettingsLibrary.h"
+#include "SingleInstance.h"
 #include "StartUp.h"
 
 #include <QApplication>
@@ -20,6 +23,11 @@ int main(int argc, char *argv[])
     StartUp::registerFonts();
     StartUp::applyDataDirectoryOverride();
 
+    // A later start hands its actions to the running one and never opens the database.
+    SingleInstance singleInstance(DatabaseLibrary::dataDirectory());
+    if (!singleInstance.claim())
+        return singleInstance.handOver(QuickActionLibrary::outsideArguments(QCoreApplication::arguments())) ? 0 : 1;
+
     SettingsLibrary settingsLibrary;
     DatabaseLibrary databaseLibrary(ApplicationInfo::VERSION, QString());
     ProfileLibrary profileLibrary(&databaseLibrary, &settingsLibrary);
@@ -27,9 +35,12 @@ int main(int argc, char *argv[])
     if (openErrors.hasErrors())
         qDebug().noquote() << openErrors.getErrorsAsString(QStringLiteral("\n"));
 
-    // Handed to the quick-action object once it exists.
-    const QStringList quickActions = StartUp::quickActionArguments(QCoreApplication::arguments());
-    Q_UNUSED(quickActions)
+    QuickActionLibrary quickActionLibrary;
+
+    quickActionLibrary.handleArguments(QuickActionLibrary::outsideArguments(QCoreApplication::arguments()));
+    QObject::connect(&singleInstance, &SingleInstance::handedOver, &quickActionLibrary,
+                     &QuickActionLibrary::handleHandOver);
+    DesktopTray desktopTray(&quickActionLibrary);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/system/Icon.png")));
     QIcon::setThemeName(QStringLiteral("gallery"));
 
@@ -46,6 +57,7 @@ int main(int argc, char *argv[])
     context->setContextProperty(QStringLiteral("databaseLibrary"), &databaseLibrary);
     context->setContextProperty(QStringLiteral("settingsLibrary"), &settingsLibrary);
     context->setContextProperty(QStringLiteral("profileLibrary"), &profileLibrary);
+    context->setContextProperty(QStringLiteral("quickActionLibrary"), &quickActionLibrary);
     context->setContextProperty(QStringLiteral("snapshotPage"), QString());
 
     engine.load(QUrl(QStringLiteral("qrc:/qml/gui/Main.qml")));
