@@ -5,6 +5,7 @@
 #include "QuickActionLibrary.h"
 #include "SettingsLibrary.h"
 #include "SingleInstance.h"
+#include "SpeechLibrary.h"
 #include "StartUp.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ int main(int argc, char *argv[])
         qDebug().noquote() << openErrors.getErrorsAsString(QStringLiteral("\n"));
 
     QuickActionLibrary quickActionLibrary;
+    SpeechLibrary speechLibrary;
 
     quickActionLibrary.handleArguments(QuickActionLibrary::outsideArguments(QCoreApplication::arguments()));
     QObject::connect(&singleInstance, &SingleInstance::handedOver, &quickActionLibrary,
@@ -58,6 +60,7 @@ int main(int argc, char *argv[])
     context->setContextProperty(QStringLiteral("settingsLibrary"), &settingsLibrary);
     context->setContextProperty(QStringLiteral("profileLibrary"), &profileLibrary);
     context->setContextProperty(QStringLiteral("quickActionLibrary"), &quickActionLibrary);
+    context->setContextProperty(QStringLiteral("speechLibrary"), &speechLibrary);
     context->setContextProperty(QStringLiteral("snapshotPage"), QString());
 
     engine.load(QUrl(QStringLiteral("qrc:/qml/gui/Main.qml")));
