@@ -3,6 +3,7 @@
 #include "DesktopTray.h"
 #include "ProfileLibrary.h"
 #include "QuickActionLibrary.h"
+#include "ReminderLibrary.h"
 #include "SettingsLibrary.h"
 #include "SingleInstance.h"
 #include "SpeechLibrary.h"
@@ -36,6 +37,7 @@ int main(int argc, char *argv[])
     if (openErrors.hasErrors())
         qDebug().noquote() << openErrors.getErrorsAsString(QStringLiteral("\n"));
 
+    ReminderLibrary reminderLibrary(&settingsLibrary, &databaseLibrary);
     QuickActionLibrary quickActionLibrary;
     SpeechLibrary speechLibrary;
 
@@ -43,6 +45,8 @@ int main(int argc, char *argv[])
     QObject::connect(&singleInstance, &SingleInstance::handedOver, &quickActionLibrary,
                      &QuickActionLibrary::handleHandOver);
     DesktopTray desktopTray(&quickActionLibrary);
+    reminderLibrary.setFallbackTray(&desktopTray);
+    reminderLibrary.apply();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/system/Icon.png")));
     QIcon::setThemeName(QStringLiteral("gallery"));
 
@@ -59,6 +63,7 @@ int main(int argc, char *argv[])
     context->setContextProperty(QStringLiteral("databaseLibrary"), &databaseLibrary);
     context->setContextProperty(QStringLiteral("settingsLibrary"), &settingsLibrary);
     context->setContextProperty(QStringLiteral("profileLibrary"), &profileLibrary);
+    context->setContextProperty(QStringLiteral("reminderLibrary"), &reminderLibrary);
     context->setContextProperty(QStringLiteral("quickActionLibrary"), &quickActionLibrary);
     context->setContextProperty(QStringLiteral("speechLibrary"), &speechLibrary);
     context->setContextProperty(QStringLiteral("snapshotPage"), QString());

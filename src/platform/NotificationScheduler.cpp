@@ -26,8 +26,9 @@ QDBusMessage notificationCall(const QString &method)
 }
 
 NotificationScheduler::NotificationScheduler(QObject *parent)
-    : NotificationScheduler(QDBusConnection::sessionBus(), parent)
+    : NotificationScheduler(QDBusConnection(QString()), parent)
 {
+    m_sessionBus = true;
 }
 
 NotificationScheduler::NotificationScheduler(const QDBusConnection &bus, QObject *parent)
@@ -142,14 +143,19 @@ void NotificationScheduler::showDue()
     arm();
 }
 
+QDBusConnection NotificationScheduler::bus() const
+{
+    return m_sessionBus ? QDBusConnection::sessionBus() : m_bus;
+}
+
 void NotificationScheduler::show(const Request &request)
 {
-    if (!m_bus.isConnected()) {
+    if (!bus().isConnected()) {
         fallBack(request);
         return;
     }
     // Markup in the body is only escaped for servers that would interpret it.
-    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(notificationCall(QStringLiteral("GetCapabilities")),
+    auto *watcher = new QDBusPendingCallWatcher(bus().asyncCall(notificationCall(QStringLiteral("GetCapabilities")),
                                                                 callTimeout),
                                                 this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, request, watcher] {
@@ -168,7 +174,7 @@ void NotificationScheduler::notify(const Request &request, bool markup)
     const QVariantMap hints{{QStringLiteral("desktop-entry"), ApplicationInfo::DESKTOP_ID}};
     call << ApplicationInfo::NAME << 0u << ApplicationInfo::DESKTOP_ID << request.title
          << (markup ? request.body.toHtmlEscaped() : request.body) << QStringList() << hints << -1;
-    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, callTimeout), this);
+    auto *watcher = new QDBusPendingCallWatcher(bus().asyncCall(call, callTimeout), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, request, watcher] {
         watcher->deleteLater();
         if (watcher->isError())

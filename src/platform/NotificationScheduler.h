@@ -18,6 +18,7 @@ class NotificationScheduler : public QObject
 public:
     static const QString IDENTIFIER_PREFIX;
 
+    // The session bus, first reached when a request is due.
     explicit NotificationScheduler(QObject *parent = nullptr);
     NotificationScheduler(const QDBusConnection &bus, QObject *parent = nullptr);
 
@@ -30,7 +31,7 @@ public:
     QDateTime nextDue(const QString &identifier) const;
 
     void setClock(std::function<QDateTime()> now);
-    // Returns false when it could not show the message either.
+    // The fallback returns false when it could not show the message either.
     void setFallback(std::function<bool(const QString &title, const QString &body)> fallback);
 
 private:
@@ -50,8 +51,10 @@ private:
     void show(const Request &request);
     void notify(const Request &request, bool markup);
     void fallBack(const Request &request);
+    QDBusConnection bus() const;
 
     QDBusConnection m_bus;
+    bool m_sessionBus = false;
     QList<Request> m_pending;
     QTimer m_timer;
     std::function<QDateTime()> m_now;
