@@ -1,10 +1,14 @@
 #include "ApplicationInfo.h"
+#include "AuthLibrary.h"
+#include "CryptoLibrary.h"
+#include "DataExportLibrary.h"
 #include "DatabaseLibrary.h"
 #include "DesktopTray.h"
 #include "ProfileLibrary.h"
 #include "QuickActionLibrary.h"
 #include "ReminderLibrary.h"
 #include "SettingsLibrary.h"
+#include "ShareLibrary.h"
 #include "SingleInstance.h"
 #include "SpeechLibrary.h"
 #include "StartUp.h"
@@ -36,8 +40,11 @@ int main(int argc, char *argv[])
     const ErrorStackLibrary openErrors = profileLibrary.openCurrentProfile();
     if (openErrors.hasErrors())
         qDebug().noquote() << openErrors.getErrorsAsString(QStringLiteral("\n"));
-
     ReminderLibrary reminderLibrary(&settingsLibrary, &databaseLibrary);
+    AuthLibrary authLibrary;
+    ShareLibrary shareLibrary;
+    CryptoLibrary cryptoLibrary;
+    DataExportLibrary dataExportLibrary(&databaseLibrary);
     QuickActionLibrary quickActionLibrary;
     SpeechLibrary speechLibrary;
 
@@ -64,6 +71,10 @@ int main(int argc, char *argv[])
     context->setContextProperty(QStringLiteral("settingsLibrary"), &settingsLibrary);
     context->setContextProperty(QStringLiteral("profileLibrary"), &profileLibrary);
     context->setContextProperty(QStringLiteral("reminderLibrary"), &reminderLibrary);
+    context->setContextProperty(QStringLiteral("authLibrary"), &authLibrary);
+    context->setContextProperty(QStringLiteral("shareLibrary"), &shareLibrary);
+    context->setContextProperty(QStringLiteral("cryptoLibrary"), &cryptoLibrary);
+    context->setContextProperty(QStringLiteral("dataExportLibrary"), &dataExportLibrary);
     context->setContextProperty(QStringLiteral("quickActionLibrary"), &quickActionLibrary);
     context->setContextProperty(QStringLiteral("speechLibrary"), &speechLibrary);
     context->setContextProperty(QStringLiteral("snapshotPage"), QString());

@@ -129,6 +129,15 @@ public:
     Q_INVOKABLE QString exportData(const QString &data, const QString &format) const;
     Q_INVOKABLE QString loadFile(const QString &filename) const;
 
+    // Backups of the whole profile, plain or encrypted.
+    static const QStringList BACKUP_TABLES;
+    static const QString BACKUP_TYPE;
+    Q_INVOKABLE QString exportBackup() const;
+    Q_INVOKABLE QString exportEncryptedBackup(const QString &password) const;
+    Q_INVOKABLE bool isEncryptedBackup(const QString &content) const;
+    Q_INVOKABLE QString importBackup(const QString &content, const QString &password = QString());
+    Q_INVOKABLE QString wrongPasswordCode() const;
+
 signals:
     void databaseReloaded();
 
@@ -150,13 +159,24 @@ private:
     static QString jsonText(const QJsonArray &array);
     static QString jsonText(const QJsonObject &object);
     static QString firstDayOfMonth(int year, int month);
-    static QString monthFilter(const QString &stampColumn, int year, int month, QVariantMap &values);
+    // Runs a monthly aggregate whose %1 takes the year and month filter.
+    bool runMonthly(QSqlQuery &query, const QString &sql, const QString &stampColumn, int year, int month) const;
 
     QJsonArray groupTriggerEntries(QSqlQuery &query) const;
     QString triggerEntriesAsJson(const QString &sql, const QVariantList &values) const;
+    bool isScaleValueInRange(int scale, int value) const;
+    int insertTriggerEntry(const QString &stamp, const QString &notes, int passedId);
+    int updateTriggerEntry(int id, const QString &stamp, const QString &notes);
     bool replaceTriggerItems(int entryId, const QVariantList &triggers);
     QJsonObject routineObject(int id, const QString &day) const;
     bool moveRow(const QString &table, const QString &groupColumn, int id, int direction);
+
+    QJsonObject backupTables() const;
+    QString restoreBackup(const QJsonObject &backup);
+    QString deleteForRestore();
+    QString insertBackupRows(const QJsonObject &tables);
+    QString failRestore(const QString &message);
+    static QString decryptBackup(const QJsonObject &backup, const QString &password, QByteArray &plain);
 
     QString m_version;
     QSqlDatabase m_database;

@@ -11,8 +11,6 @@ bool isMoodInRange(int emotion, int energy, int stress)
     return emotion >= 0 && emotion <= 4 && energy >= 0 && energy <= 100 && stress >= 0 && stress <= 100;
 }
 
-bool isScaleValueInRange(int value) { return value >= 0 && value <= 10; }
-
 QJsonObject moodObject(const QSqlQuery &row)
 {
     return QJsonObject{{QStringLiteral("id"), row.value(QStringLiteral("id")).toLongLong()},
@@ -117,15 +115,12 @@ QString DatabaseLibrary::getMoods(int year, int month) const
 
 QString DatabaseLibrary::getMoodsMonths(int year, int month) const
 {
-    QVariantMap values;
-    const QString filter = monthFilter(QStringLiteral("stamp"), year, month, values);
     QSqlQuery query(m_database);
-    query.setForwardOnly(true);
     const QString sql = QStringLiteral(
         "SELECT id, stamp, notes, ROUND(AVG(emotion), 0) AS emotion, ROUND(ROUND(AVG(energy) / 10.0) * 10) AS energy, "
         "ROUND(ROUND(AVG(stress) / 10.0) * 10) AS stress FROM moods %1 GROUP BY STRFTIME('%Y-%m', stamp) "
         "ORDER BY stamp DESC");
-    if (!run(query, sql.arg(filter), values))
+    if (!runMonthly(query, sql, QStringLiteral("stamp"), year, month))
         return QStringLiteral("[]");
     return jsonText(moodObjects(query));
 }
@@ -183,13 +178,20 @@ bool DatabaseLibrary::setMoodScales(int moodId, const QVariantList &values)
         return false;
     for (const QVariant &element : values) {
         const QVariantMap pair = element.toMap();
+        const int scale = pair.value(QStringLiteral("id")).toInt();
         const int value = pair.value(QStringLiteral("value")).toInt();
-        if (!isScaleValueInRange(value)
+        if (!isScaleValueInRange(scale, value)
             || !run(QStringLiteral("REPLACE INTO moods_scales (moods_id, scales_id, value) VALUES (:mood, :scale, :value)"),
-                    {{QStringLiteral(":mood"), moodId},
-                     {QStringLiteral(":scale"), pair.value(QStringLiteral("id")).toInt()},
-                     {QStringLiteral(":value"), value}}))
+                    {{QStringLiteral(":mood"), moodId}, {QStringLiteral(":scale"), scale}, {QStringLiteral(":value"), value}}))
             return rollback();
     }
     return m_database.commit();
+}
+
+// A slider scale goes from 0 to 10, a yes/no scale is 0 or 1; an unknown scale is left to the foreign key.
+bool DatabaseLibrary::isScaleValueInRange(int scale, int value) const
+{
+    const QVariant type = firstValue(QStringLiteral("SELECT type FROM scales WHERE id = :id"), {{QStringLiteral(":id"), scale}});
+    const int highest = type.toInt() == 1 ? 1 : 10;
+    return value >= 0 && value <= highest;
 }

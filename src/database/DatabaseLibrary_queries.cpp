@@ -148,8 +148,10 @@ QString DatabaseLibrary::firstDayOfMonth(int year, int month)
 }
 
 // 0 stands for any year or month; the column is one of this class's own stamp columns.
-QString DatabaseLibrary::monthFilter(const QString &stampColumn, int year, int month, QVariantMap &values)
+bool DatabaseLibrary::runMonthly(QSqlQuery &query, const QString &sql, const QString &stampColumn, int year,
+                                 int month) const
 {
+    QVariantMap values;
     QStringList conditions;
     if (year != 0) {
         conditions << QStringLiteral("CAST(STRFTIME('%Y', %1) AS INTEGER) = :year").arg(stampColumn);
@@ -159,5 +161,8 @@ QString DatabaseLibrary::monthFilter(const QString &stampColumn, int year, int m
         conditions << QStringLiteral("CAST(STRFTIME('%m', %1) AS INTEGER) = :month").arg(stampColumn);
         values.insert(QStringLiteral(":month"), month);
     }
-    return conditions.isEmpty() ? QString() : QStringLiteral("WHERE ") + conditions.join(QStringLiteral(" AND "));
+    const QString filter =
+        conditions.isEmpty() ? QString() : QStringLiteral("WHERE ") + conditions.join(QStringLiteral(" AND "));
+    query.setForwardOnly(true);
+    return run(query, sql.arg(filter), values);
 }

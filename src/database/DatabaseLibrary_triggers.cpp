@@ -101,37 +101,35 @@ int DatabaseLibrary::createOrUpdateTrigger(const QVariantList &triggers, const Q
 {
     if (!stamp.isValid() || !areIntensitiesInRange(triggers) || !m_database.transaction())
         return -1;
-    const QVariantMap values{{QStringLiteral(":stamp"), stamp.toLocalTime().toString(entryStampFormat)},
-                             {QStringLiteral(":notes"), notes},
-                             {QStringLiteral(":id"), id}};
-    int entryId = id;
-    if (id < 0) {
-        QVariantMap insertValues = values;
-        insertValues.remove(QStringLiteral(":id"));
-        if (!run(QStringLiteral("INSERT INTO triggers (stamp, notes) VALUES (:stamp, :notes);"), insertValues)) {
-            rollback();
-            return id;
-        }
-        bool ok = false;
-        entryId = firstValue(QStringLiteral("SELECT last_insert_rowid();")).toInt(&ok);
-        if (!ok || entryId < 0) {
-            rollback();
-            return ok ? entryId : -1;
-        }
-    } else {
-        // An entry that does not exist must not be reported as saved.
-        QSqlQuery update(m_database);
-        if (!run(update, QStringLiteral("UPDATE triggers SET stamp = :stamp, notes = :notes WHERE id = :id"), values)
-            || update.numRowsAffected() < 1) {
-            rollback();
-            return -1;
-        }
-    }
-    if (!replaceTriggerItems(entryId, triggers) || !m_database.commit()) {
+    const QString written = stamp.toLocalTime().toString(entryStampFormat);
+    const int entryId = id < 0 ? insertTriggerEntry(written, notes, id) : updateTriggerEntry(id, written, notes);
+    if (entryId < 0 || !replaceTriggerItems(entryId, triggers) || !m_database.commit()) {
         rollback();
-        return -1;
+        return entryId < 0 ? entryId : -1;
     }
     return entryId;
+}
+
+// The new entry's id; the id that was passed when the insert fails, -1 when the id cannot be read.
+int DatabaseLibrary::insertTriggerEntry(const QString &stamp, const QString &notes, int passedId)
+{
+    if (!run(QStringLiteral("INSERT INTO triggers (stamp, notes) VALUES (:stamp, :notes);"),
+             {{QStringLiteral(":stamp"), stamp}, {QStringLiteral(":notes"), notes}}))
+        return passedId;
+    bool ok = false;
+    const int id = firstValue(QStringLiteral("SELECT last_insert_rowid();")).toInt(&ok);
+    return ok ? id : -1;
+}
+
+// An entry that does not exist must not be reported as saved.
+int DatabaseLibrary::updateTriggerEntry(int id, const QString &stamp, const QString &notes)
+{
+    QSqlQuery update(m_database);
+    if (!run(update, QStringLiteral("UPDATE triggers SET stamp = :stamp, notes = :notes WHERE id = :id"),
+             {{QStringLiteral(":id"), id}, {QStringLiteral(":stamp"), stamp}, {QStringLiteral(":notes"), notes}})
+        || update.numRowsAffected() < 1)
+        return -1;
+    return id;
 }
 
 bool DatabaseLibrary::replaceTriggerItems(int entryId, const QVariantList &triggers)
@@ -213,16 +211,13 @@ QString DatabaseLibrary::getTriggers(int year, int month) const
 
 QString DatabaseLibrary::getTriggersMonths(int year, int month) const
 {
-    QVariantMap values;
-    const QString filter = monthFilter(QStringLiteral("triggers.stamp"), year, month, values);
     QSqlQuery query(m_database);
-    query.setForwardOnly(true);
     const QString sql = QStringLiteral(
         "SELECT 0 AS id, strftime('%Y-%m-01', triggers.stamp) AS stamp, triggers_data.default_triggers_name AS name, "
         "ROUND(AVG(triggers_data.position), 0) AS position FROM triggers INNER JOIN triggers_data ON "
         "triggers_data.triggers_id = triggers.id %1 GROUP BY strftime('%Y-%m', triggers.stamp), "
         "triggers_data.default_triggers_name ORDER BY stamp DESC, name");
-    if (!run(query, sql.arg(filter), values))
+    if (!runMonthly(query, sql, QStringLiteral("triggers.stamp"), year, month))
         return QStringLiteral("[]");
     return jsonText(groupTriggerEntries(query));
 }

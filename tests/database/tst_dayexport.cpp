@@ -141,7 +141,7 @@ void TestDayExport::exportText()
     TestDatabase db;
     DatabaseLibrary &library = db.library();
     QCOMPARE(RB::mood(library, "2025-03-01T18:00:00", 3), 1);
-    QVERIFY(library.setMoodScales(1, {QVariantMap{{"id", 2}, {"value", 1}}, QVariantMap{{"id", 1}, {"value", 8}}}));
+    QVERIFY(library.setMoodScales(1, RB::scaleValues({{2, 1}, {1, 8}})));
     QCOMPARE(RB::triggerEntry(library, "2025-03-01T12:00:00", {{"Light", 7}, {"Health", 3}}, notes), 1);
     QCOMPARE(library.exportData(data, "csv"), expected);
 }

@@ -7,14 +7,6 @@
 using RB = RecordBuilders;
 
 namespace {
-QVariantList scaleValues(std::initializer_list<QPair<int, int>> pairs)
-{
-    QVariantList list;
-    for (const auto &pair : pairs)
-        list.append(QVariantMap{{"id", pair.first}, {"value", pair.second}});
-    return list;
-}
-
 // "yyyy-MM-dd" of every mood in a result, in result order.
 QStringList daysOf(const QString &json)
 {
@@ -98,7 +90,7 @@ void TestMoods::moodJson()
                  .arg(plain));
 
     const int valued = RB::mood(library, "2024-05-03T09:00:00", 3, 20, 80);
-    QVERIFY(library.setMoodScales(valued, scaleValues({{2, 1}, {1, 7}})));
+    QVERIFY(library.setMoodScales(valued, RB::scaleValues({{2, 1}, {1, 7}})));
     const QJsonObject mood = RB::object(library.getMood(valued));
     QCOMPARE(mood.keys(), (QStringList{"emotion", "energy", "id", "notes", "scales", "stamp", "stress"}));
     QCOMPARE(mood["scales"].toArray().size(), 2);
@@ -302,14 +294,16 @@ void TestMoods::setMoodScales_data()
     QTest::addColumn<QString>("stored");
 
     // The fixture mood starts with 1=4,3=9.
-    QTest::newRow("replace and add, keep the rest") << 1 << scaleValues({{1, 6}, {2, 1}}) << true << "1=6,2=1,3=9";
+    QTest::newRow("replace and add, keep the rest") << 1 << RB::scaleValues({{1, 6}, {2, 1}}) << true << "1=6,2=1,3=9";
     QTest::newRow("empty list") << 1 << QVariantList() << true << "1=4,3=9";
-    QTest::newRow("mood 0") << 0 << scaleValues({{1, 6}}) << false << "1=4,3=9";
-    QTest::newRow("unknown mood") << 99 << scaleValues({{1, 6}}) << false << "1=4,3=9";
-    QTest::newRow("unknown scale after a good one") << 1 << scaleValues({{1, 6}, {42, 1}}) << false << "1=4,3=9";
+    QTest::newRow("mood 0") << 0 << RB::scaleValues({{1, 6}}) << false << "1=4,3=9";
+    QTest::newRow("unknown mood") << 99 << RB::scaleValues({{1, 6}}) << false << "1=4,3=9";
+    QTest::newRow("unknown scale after a good one") << 1 << RB::scaleValues({{1, 6}, {42, 1}}) << false << "1=4,3=9";
     QTest::newRow("missing keys read as 0") << 1 << QVariantList{QVariantMap{{"value", 3}}} << false << "1=4,3=9";
-    QTest::newRow("value above 10") << 1 << scaleValues({{2, 1}, {1, 11}}) << false << "1=4,3=9";
-    QTest::newRow("negative value") << 1 << scaleValues({{1, -1}}) << false << "1=4,3=9";
+    QTest::newRow("value above 10") << 1 << RB::scaleValues({{2, 1}, {1, 11}}) << false << "1=4,3=9";
+    QTest::newRow("yes/no scale above 1") << 1 << RB::scaleValues({{1, 10}, {2, 2}}) << false << "1=4,3=9";
+    QTest::newRow("slider scale at 10, yes/no at 1") << 1 << RB::scaleValues({{1, 10}, {2, 1}}) << true << "1=10,2=1,3=9";
+    QTest::newRow("negative value") << 1 << RB::scaleValues({{1, -1}}) << false << "1=4,3=9";
 }
 
 void TestMoods::setMoodScales()
@@ -321,7 +315,7 @@ void TestMoods::setMoodScales()
     TestDatabase db;
     DatabaseLibrary &library = db.library();
     QCOMPARE(RB::mood(library, "2025-01-01T10:00:00", 1), 1);
-    QVERIFY(library.setMoodScales(1, scaleValues({{3, 9}, {1, 4}})));
+    QVERIFY(library.setMoodScales(1, RB::scaleValues({{3, 9}, {1, 4}})));
 
     QCOMPARE(library.setMoodScales(mood, values), result);
     QCOMPARE(scaleValuesOf(db, 1), stored);
@@ -337,8 +331,8 @@ void TestMoods::removalCascadesAndBookkeeping()
     const int id = RB::mood(library, "2025-01-01T10:00:00", 1);
     const int other = RB::mood(library, "2025-01-02T10:00:00", 1);
     QVERIFY(db.exec("UPDATE moods SET modified_at = 1"));
-    QVERIFY(library.setMoodScales(id, scaleValues({{1, 5}, {2, 0}})));
-    QVERIFY(library.setMoodScales(other, scaleValues({{1, 2}})));
+    QVERIFY(library.setMoodScales(id, RB::scaleValues({{1, 5}, {2, 0}})));
+    QVERIFY(library.setMoodScales(other, RB::scaleValues({{1, 2}})));
     QVERIFY(db.scalar("SELECT modified_at > 1 FROM moods WHERE id = ?", {id}).toBool());
 
     const QString uuid = db.scalar("SELECT uuid FROM moods WHERE id = ?", {id}).toString();

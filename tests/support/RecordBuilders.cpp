@@ -14,6 +14,14 @@ int RecordBuilders::mood(DatabaseLibrary &library, const QString &stamp, int emo
     return library.createMood(localStamp(stamp), emotion, energy, stress, notes);
 }
 
+QVariantList RecordBuilders::scaleValues(std::initializer_list<QPair<int, int>> pairs)
+{
+    QVariantList list;
+    for (const auto &pair : pairs)
+        list.append(QVariantMap{{QStringLiteral("id"), pair.first}, {QStringLiteral("value"), pair.second}});
+    return list;
+}
+
 QVariantList RecordBuilders::triggerItems(std::initializer_list<QPair<QString, int>> items)
 {
     QVariantList list;
