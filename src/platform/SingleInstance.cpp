@@ -50,13 +50,15 @@ bool isSameUser(QLocalSocket *socket)
 SingleInstance::SingleInstance(const QString &dataDirectory, const QString &socketDirectory, QObject *parent)
     : QObject(parent)
 {
+    // Qt makes sure the runtime folder belongs to the user alone.
     QString directory = socketDirectory;
     if (directory.isEmpty())
         directory = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     // Without a runtime folder the data directory is private to the user as well.
-    if (directory.isEmpty())
+    if (directory.isEmpty()) {
         directory = dataDirectory;
-    PrivateFiles::ensurePrivateDirectory(directory);
+        PrivateFiles::ensurePrivateDirectory(directory);
+    }
     const QString name = instanceName(dataDirectory);
     m_lockPath = QDir(directory).filePath(name + QStringLiteral(".lock"));
     m_socketPath = QDir(directory).filePath(name + QStringLiteral(".socket"));
