@@ -58,6 +58,7 @@ private slots:
     void iconsInstalled();
     void desktopEntryOffersTheMenu();
     void metainfoNamesTheLauncher();
+    void debianPackage();
 
 private:
     QString installed(const QString &relative) const { return m_prefix.filePath(relative); }
@@ -147,6 +148,30 @@ void TestPackaging::metainfoNamesTheLauncher()
     QCOMPARE(texts.value("id"), ApplicationInfo::DESKTOP_ID);
     QCOMPARE(texts.value("launchable"), ApplicationInfo::DESKTOP_ID + ".desktop");
     QCOMPARE(texts.value("binary"), QStringLiteral("tovelin"));
+}
+
+void TestPackaging::debianPackage()
+{
+    QTemporaryDir output;
+    const Run cpack = run(QStringLiteral("cpack"), {"-G", "DEB", "-B", output.path(), "--config",
+                                                    QStringLiteral(TOVELIN_BINARY_DIR) + "/CPackConfig.cmake"});
+    QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.output));
+    const QStringList packages = QDir(output.path()).entryList({"*.deb"}, QDir::Files);
+    QCOMPARE(packages.size(), 1);
+    const QString package = QDir(output.path()).filePath(packages.first());
+
+    const Run contents = run(QStringLiteral("dpkg-deb"), {"--contents", package});
+    QVERIFY2(contents.exitCode == 0, qPrintable(contents.output));
+    for (const QString &file : {QStringLiteral("./usr/bin/tovelin"),
+                                "./usr/share/applications/" + ApplicationInfo::DESKTOP_ID + ".desktop",
+                                "./usr/share/metainfo/" + ApplicationInfo::DESKTOP_ID + ".metainfo.xml",
+                                "./usr/share/icons/hicolor/scalable/apps/" + ApplicationInfo::DESKTOP_ID + ".svg"})
+        QVERIFY2(contents.output.contains(file), qPrintable(file));
+
+    // The QML modules and the database driver are loaded at run time and must be named.
+    const Run depends = run(QStringLiteral("dpkg-deb"), {"--field", package, "Depends"});
+    for (const QString &dependency : QStringList{"libqt6sql6-sqlite", "qml6-module-qtquick-controls", "libqt6texttospeech6"})
+        QVERIFY2(depends.output.contains(dependency), qPrintable(depends.output));
 }
 
 QTEST_MAIN(TestPackaging)
