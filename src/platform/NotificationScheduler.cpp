@@ -69,10 +69,13 @@ QDateTime NotificationScheduler::nextDaily(const QTime &time, const QDateTime &a
 {
     if (!time.isValid())
         return QDateTime();
-    QDateTime due(after.date(), time);
-    if (due <= after)
-        due = QDateTime(after.date().addDays(1), time);
-    return due;
+    // A time that a clock change skips does not come that day; the next day it does.
+    for (int day = 0; day <= 2; ++day) {
+        const QDateTime due(after.date().addDays(day), time);
+        if (due.isValid() && due > after)
+            return due;
+    }
+    return QDateTime();
 }
 
 void NotificationScheduler::scheduleReminders(const QJsonArray &records)
@@ -136,7 +139,8 @@ void NotificationScheduler::showDue()
         show(request);
         if (request.repeat) {
             request.due = nextDaily(request.time, now);
-            waiting.append(request);
+            if (request.due.isValid())
+                waiting.append(request);
         }
     }
     m_pending = waiting;

@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <ctime>
+
 namespace {
 // What the desktop's notification service would show, recorded.
 class RecordingNotificationService : public QObject
@@ -69,6 +71,7 @@ private slots:
     void identifiersRenumbered_data();
     void identifiersRenumbered();
     void fallbackWithoutService();
+    void dailyTimeSkippedByClockChange();
 
 private:
     // A scheduler whose clock stands at the given moment now and runs on in real time.
@@ -249,6 +252,24 @@ void TestNotifications::fallbackWithoutService()
     QCOMPARE(fallback.last(), QStringLiteral("no bus"));
     QCOMPARE(m_service->received.size(), 0);
     QDBusConnection::disconnectFromBus(QStringLiteral("none"));
+}
+
+void TestNotifications::dailyTimeSkippedByClockChange()
+{
+    // 02:30 does not exist in Berlin on 31 March 2030.
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    auto scheduler = schedulerAt(QDateTime(QDate(2030, 3, 30), QTime(2, 29, 59, 700)));
+    scheduler->scheduleReminders({daily("02:30", "night routine")});
+    QTRY_COMPARE(m_service->received.size(), 1);
+    const QDateTime next = scheduler->nextDue(QStringLiteral("tovelin.reminder.0"));
+    QTest::qWait(100);
+    qputenv("TZ", zone);
+    tzset();
+    QCOMPARE(next.date(), QDate(2030, 4, 1));
+    // Shown once, not again and again for the missing moment.
+    QCOMPARE(m_service->received.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestNotifications)
