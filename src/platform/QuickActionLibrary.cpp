@@ -32,13 +32,15 @@ bool isPrintable(const QString &text)
 
 bool isEmotion(const QString &text)
 {
-    if (text.isEmpty() || text.size() > 3)
+    if (text.isEmpty())
         return false;
     for (const QChar character : text) {
         if (character < QLatin1Char('0') || character > QLatin1Char('9'))
             return false;
     }
-    return text.toInt() <= 4;
+    bool ok = false;
+    const int emotion = text.toInt(&ok, 10);
+    return ok && emotion <= 4;
 }
 
 qint64 steadyMilliseconds()

@@ -72,12 +72,15 @@ void TestQuickActions::request_data()
     QTest::newRow("plain") << "breathe" << "breathe";
     QTest::newRow("blanks and capitals") << "  CheckIn/2 " << "checkin/2";
     QTest::newRow("emotion 0") << "checkin/0" << "checkin/0";
+    QTest::newRow("emotion with leading zeros") << "checkin/0004" << "checkin/0004";
     QTest::newRow("show") << "show" << "show";
     QTest::newRow("tail after second slash kept") << "checkin/4/later" << "checkin/4/later";
     QTest::newRow("emotion 5") << "checkin/5" << "";
     QTest::newRow("emotion not a number") << "checkin/x" << "";
     QTest::newRow("empty emotion") << "checkin/" << "";
     QTest::newRow("negative emotion") << "checkin/-1" << "";
+    QTest::newRow("signed emotion") << "checkin/+2" << "";
+    QTest::newRow("blank before emotion") << "checkin/ 2" << "";
     QTest::newRow("argument on another name") << "cards/1" << "";
     QTest::newRow("unknown name") << "settings" << "";
     QTest::newRow("empty") << "" << "";
