@@ -8,7 +8,8 @@
 
 Q_LOGGING_CATEGORY(lcDesktopTray, "tovelin.tray", QtInfoMsg)
 
-DesktopTray::DesktopTray(QuickActionLibrary *quickActions, QObject *parent) : QObject(parent)
+DesktopTray::DesktopTray(QuickActionLibrary *quickActions, QObject *parent)
+    : QObject(parent)
 {
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         qCDebug(lcDesktopTray) << "No system tray";
@@ -17,14 +18,18 @@ DesktopTray::DesktopTray(QuickActionLibrary *quickActions, QObject *parent) : QO
     m_icon = new QSystemTrayIcon(QIcon(QStringLiteral(":/images/system/Icon.png")), this);
     m_icon->setToolTip(tr("Tovelin"));
     m_icon->setContextMenu(quickActions->desktopMenu());
-    connect(m_icon, &QSystemTrayIcon::activated, quickActions, [quickActions](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger)
-            quickActions->request(QStringLiteral("show"));
-    });
+    connect(
+        m_icon, &QSystemTrayIcon::activated, quickActions, [quickActions](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::Trigger)
+                quickActions->request(QStringLiteral("show"));
+        });
     m_icon->show();
 }
 
-bool DesktopTray::isVisible() const { return m_icon && m_icon->isVisible(); }
+bool DesktopTray::isVisible() const
+{
+    return m_icon && m_icon->isVisible();
+}
 
 bool DesktopTray::showMessage(const QString &title, const QString &body)
 {

@@ -12,7 +12,8 @@ Q_LOGGING_CATEGORY(lcNotifications, "tovelin.notifications", QtInfoMsg)
 
 const QString NotificationScheduler::IDENTIFIER_PREFIX = QStringLiteral("tovelin.reminder.");
 
-namespace {
+namespace
+{
 const QString service = QStringLiteral("org.freedesktop.Notifications");
 const QString objectPath = QStringLiteral("/org/freedesktop/Notifications");
 // Checked again at least this often, so a changed wall clock is noticed.
@@ -32,16 +33,24 @@ NotificationScheduler::NotificationScheduler(QObject *parent)
 }
 
 NotificationScheduler::NotificationScheduler(const QDBusConnection &bus, QObject *parent)
-    : QObject(parent), m_bus(bus), m_now([] { return QDateTime::currentDateTime(); })
+    : QObject(parent)
+    , m_bus(bus)
+    , m_now([] { return QDateTime::currentDateTime(); })
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &NotificationScheduler::showDue);
 }
 
-void NotificationScheduler::requestPermission() { qCDebug(lcNotifications) << "Notifications need no permission"; }
+void NotificationScheduler::requestPermission()
+{
+    qCDebug(lcNotifications) << "Notifications need no permission";
+}
 
-void NotificationScheduler::setClock(std::function<QDateTime()> now) { m_now = std::move(now); }
+void NotificationScheduler::setClock(std::function<QDateTime()> now)
+{
+    m_now = std::move(now);
+}
 
 void NotificationScheduler::setFallback(std::function<bool(const QString &, const QString &)> fallback)
 {
@@ -159,9 +168,8 @@ void NotificationScheduler::show(const Request &request)
         return;
     }
     // Markup in the body is only escaped for servers that would interpret it.
-    auto *watcher = new QDBusPendingCallWatcher(bus().asyncCall(notificationCall(QStringLiteral("GetCapabilities")),
-                                                                callTimeout),
-                                                this);
+    auto *watcher = new QDBusPendingCallWatcher(
+        bus().asyncCall(notificationCall(QStringLiteral("GetCapabilities")), callTimeout), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, request, watcher] {
         watcher->deleteLater();
         const QDBusPendingReply<QStringList> capabilities = *watcher;
@@ -175,7 +183,7 @@ void NotificationScheduler::show(const Request &request)
 void NotificationScheduler::notify(const Request &request, bool markup)
 {
     QDBusMessage call = notificationCall(QStringLiteral("Notify"));
-    const QVariantMap hints{{QStringLiteral("desktop-entry"), ApplicationInfo::DESKTOP_ID}};
+    const QVariantMap hints { { QStringLiteral("desktop-entry"), ApplicationInfo::DESKTOP_ID } };
     call << ApplicationInfo::NAME << 0u << ApplicationInfo::DESKTOP_ID << request.title
          << (markup ? request.body.toHtmlEscaped() : request.body) << QStringList() << hints << -1;
     auto *watcher = new QDBusPendingCallWatcher(bus().asyncCall(call, callTimeout), this);

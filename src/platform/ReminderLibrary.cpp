@@ -11,19 +11,20 @@
 
 Q_LOGGING_CATEGORY(lcReminders, "tovelin.reminders", QtInfoMsg)
 
-namespace {
+namespace
+{
 const QString clockFormat = QStringLiteral("HH:mm");
 
 QJsonObject daily(const QString &time, const QString &title, const QString &body)
 {
-    return {{QStringLiteral("repeat"), true}, {QStringLiteral("time"), time},
-            {QStringLiteral("title"), title}, {QStringLiteral("body"), body}};
+    return { { QStringLiteral("repeat"), true }, { QStringLiteral("time"), time }, { QStringLiteral("title"), title },
+        { QStringLiteral("body"), body } };
 }
 
 QJsonObject once(const QString &at, const QString &title, const QString &body)
 {
-    return {{QStringLiteral("repeat"), false}, {QStringLiteral("at"), at},
-            {QStringLiteral("title"), title}, {QStringLiteral("body"), body}};
+    return { { QStringLiteral("repeat"), false }, { QStringLiteral("at"), at }, { QStringLiteral("title"), title },
+        { QStringLiteral("body"), body } };
 }
 
 bool isClockTime(const QString &text)
@@ -33,19 +34,34 @@ bool isClockTime(const QString &text)
 }
 
 ReminderLibrary::ReminderLibrary(SettingsLibrary *settings, DatabaseLibrary *database, QObject *parent)
-    : QObject(parent), m_settings(settings), m_database(database), m_scheduler(new NotificationScheduler(this)),
-      m_now([] { return QDateTime::currentDateTime(); }), m_translateName([](const QString &name) { return name; })
+    : QObject(parent)
+    , m_settings(settings)
+    , m_database(database)
+    , m_scheduler(new NotificationScheduler(this))
+    , m_now([] { return QDateTime::currentDateTime(); })
+    , m_translateName([](const QString &name) { return name; })
 {
-    m_scheduler->setFallback([this](const QString &title, const QString &body) {
-        return m_tray && m_tray->showMessage(title, body);
-    });
+    m_scheduler->setFallback(
+        [this](const QString &title, const QString &body) { return m_tray && m_tray->showMessage(title, body); });
     connect(m_database, &DatabaseLibrary::databaseReloaded, this, &ReminderLibrary::apply);
 }
 
-NotificationScheduler *ReminderLibrary::scheduler() const { return m_scheduler; }
-bool ReminderLibrary::isPersistent() const { return false; }
-void ReminderLibrary::requestPermission() { m_scheduler->requestPermission(); }
-void ReminderLibrary::setFallbackTray(DesktopTray *tray) { m_tray = tray; }
+NotificationScheduler *ReminderLibrary::scheduler() const
+{
+    return m_scheduler;
+}
+bool ReminderLibrary::isPersistent() const
+{
+    return false;
+}
+void ReminderLibrary::requestPermission()
+{
+    m_scheduler->requestPermission();
+}
+void ReminderLibrary::setFallbackTray(DesktopTray *tray)
+{
+    m_tray = tray;
+}
 
 void ReminderLibrary::setClock(std::function<QDateTime()> now)
 {
@@ -58,7 +74,10 @@ void ReminderLibrary::setNameTranslation(std::function<QString(const QString &)>
     m_translateName = std::move(translate);
 }
 
-void ReminderLibrary::apply() { m_scheduler->scheduleReminders(collectEntries()); }
+void ReminderLibrary::apply()
+{
+    m_scheduler->scheduleReminders(collectEntries());
+}
 
 QJsonArray ReminderLibrary::collectEntries() const
 {
@@ -82,8 +101,8 @@ void ReminderLibrary::addCheckIns(QJsonArray &entries, const QString &title) con
         return;
     // A hand-edited INI file turns an unquoted list into a list value.
     const QVariant stored = m_settings->value(QStringLiteral("reminders/times"), QString());
-    const QString times = stored.typeId() == QMetaType::QStringList ? stored.toStringList().join(QLatin1Char(','))
-                                                                     : stored.toString();
+    const QString times
+        = stored.typeId() == QMetaType::QStringList ? stored.toStringList().join(QLatin1Char(',')) : stored.toString();
     QSet<QString> seen;
     for (const QString &time : times.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         if (!isClockTime(time) || seen.contains(time))
@@ -118,24 +137,25 @@ void ReminderLibrary::addRoutines(QJsonArray &entries, const QString &title) con
 void ReminderLibrary::addActivityWarnings(QJsonArray &entries, const QString &title) const
 {
     bool ok = false;
-    const int minutes = m_database->getConfiguration(QStringLiteral("plan.warning_minutes"), QStringLiteral("10"))
-                            .toInt(&ok, 10);
+    const int minutes
+        = m_database->getConfiguration(QStringLiteral("plan.warning_minutes"), QStringLiteral("10")).toInt(&ok, 10);
     if (!ok || minutes < 0
         || m_database->getConfiguration(QStringLiteral("plan.warnings"), QStringLiteral("1")) != QStringLiteral("1"))
         return;
     const QDateTime now = m_now();
     const QDate today = now.date();
-    const QJsonArray activities =
-        m_database->timedActivities(today.toString(Qt::ISODate), today.addDays(1).toString(Qt::ISODate));
+    const QJsonArray activities
+        = m_database->timedActivities(today.toString(Qt::ISODate), today.addDays(1).toString(Qt::ISODate));
     for (const QJsonValue &value : activities) {
         const QJsonObject activity = value.toObject();
         const QDateTime moment(QDate::fromString(activity.value(QStringLiteral("day")).toString(), Qt::ISODate),
-                               QTime::fromString(activity.value(QStringLiteral("time")).toString(), clockFormat));
+            QTime::fromString(activity.value(QStringLiteral("time")).toString(), clockFormat));
         const QDateTime warning = moment.addSecs(-60 * qint64(minutes));
         if (!moment.isValid() || warning <= now)
             continue;
         const QString name = m_translateName(activity.value(QStringLiteral("name")).toString());
-        const QString body = minutes > 0 ? tr("In %n minute(s): %1", nullptr, minutes).arg(name) : tr("Now: %1").arg(name);
+        const QString body
+            = minutes > 0 ? tr("In %n minute(s): %1", nullptr, minutes).arg(name) : tr("Now: %1").arg(name);
         entries.append(once(warning.toString(QStringLiteral("yyyy-MM-ddTHH:mm:00")), title, body));
     }
 }

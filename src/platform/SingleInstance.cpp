@@ -26,7 +26,8 @@ Q_LOGGING_CATEGORY(lcSingleInstance, "tovelin.singleinstance")
 
 const QByteArray SingleInstance::HEADER = QByteArrayLiteral("tovelin-handover 1");
 
-namespace {
+namespace
+{
 QString instanceName(const QString &dataDirectory)
 {
     PrivateFiles::ensurePrivateDirectory(dataDirectory);
@@ -39,7 +40,8 @@ QString instanceName(const QString &dataDirectory)
 
 bool isSameUser(QLocalSocket *socket)
 {
-    struct ucred credentials {};
+    struct ucred credentials {
+    };
     socklen_t length = sizeof(credentials);
     if (getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
         return false;
@@ -72,9 +74,18 @@ SingleInstance::~SingleInstance()
         ::close(m_lockDescriptor);
 }
 
-QString SingleInstance::socketPath() const { return m_socketPath; }
-void SingleInstance::setReceiveTimeout(int milliseconds) { m_receiveTimeout = milliseconds; }
-bool SingleInstance::isListening() const { return m_server && m_server->isListening(); }
+QString SingleInstance::socketPath() const
+{
+    return m_socketPath;
+}
+void SingleInstance::setReceiveTimeout(int milliseconds)
+{
+    m_receiveTimeout = milliseconds;
+}
+bool SingleInstance::isListening() const
+{
+    return m_server && m_server->isListening();
+}
 
 bool SingleInstance::claim()
 {

@@ -5,14 +5,24 @@
 
 Q_LOGGING_CATEGORY(lcSpeech, "tovelin.speech", QtInfoMsg)
 
-namespace {
+namespace
+{
 constexpr double speechRate = -0.1;
 }
 
-SpeechLibrary::SpeechLibrary(QObject *parent) : QObject(parent) {}
+SpeechLibrary::SpeechLibrary(QObject *parent)
+    : QObject(parent)
+{
+}
 
-bool SpeechLibrary::speaking() const { return m_speaking; }
-bool SpeechLibrary::available() const { return true; }
+bool SpeechLibrary::speaking() const
+{
+    return m_speaking;
+}
+bool SpeechLibrary::available() const
+{
+    return true;
+}
 
 void SpeechLibrary::say(const QString &text)
 {
@@ -50,8 +60,8 @@ void SpeechLibrary::createEngine()
 
 void SpeechLibrary::chooseLocale()
 {
-    const QLocale::Language wanted =
-        QLocale::system().language() == QLocale::German ? QLocale::German : QLocale::English;
+    const QLocale::Language wanted
+        = QLocale::system().language() == QLocale::German ? QLocale::German : QLocale::English;
     if (m_engine->locale().language() == wanted)
         return;
     const QList<QLocale> locales = m_engine->availableLocales();

@@ -7,7 +7,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
-namespace {
+namespace
+{
 struct Run {
     int exitCode = -1;
     QString output;
@@ -69,7 +70,7 @@ private:
 void TestPackaging::initTestCase()
 {
     QVERIFY(m_prefix.isValid());
-    const Run install = run(QStringLiteral("cmake"), {"--install", TOVELIN_BINARY_DIR, "--prefix", m_prefix.path()});
+    const Run install = run(QStringLiteral("cmake"), { "--install", TOVELIN_BINARY_DIR, "--prefix", m_prefix.path() });
     QVERIFY2(install.exitCode == 0, qPrintable(install.output));
     QVERIFY(QFileInfo(installed("bin/tovelin")).isExecutable());
 }
@@ -81,7 +82,7 @@ void TestPackaging::validators_data()
     QTest::addColumn<QString>("file");
     QTest::newRow("desktop entry") << "desktop-file-validate" << QStringList()
                                    << "share/applications/" + ApplicationInfo::DESKTOP_ID + ".desktop";
-    QTest::newRow("metainfo") << "appstreamcli" << QStringList{"validate", "--no-net"}
+    QTest::newRow("metainfo") << "appstreamcli" << QStringList { "validate", "--no-net" }
                               << "share/metainfo/" + ApplicationInfo::DESKTOP_ID + ".metainfo.xml";
 }
 
@@ -138,7 +139,7 @@ void TestPackaging::metainfoNamesTheLauncher()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QXmlStreamReader reader(&file);
     QMap<QString, QString> texts;
-    const QStringList wanted{"id", "launchable", "binary"};
+    const QStringList wanted { "id", "launchable", "binary" };
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.isStartElement() && wanted.contains(reader.name().toString()))
@@ -153,24 +154,25 @@ void TestPackaging::metainfoNamesTheLauncher()
 void TestPackaging::debianPackage()
 {
     QTemporaryDir output;
-    const Run cpack = run(QStringLiteral("cpack"), {"-G", "DEB", "-B", output.path(), "--config",
-                                                    QStringLiteral(TOVELIN_BINARY_DIR) + "/CPackConfig.cmake"});
+    const Run cpack = run(QStringLiteral("cpack"),
+        { "-G", "DEB", "-B", output.path(), "--config", QStringLiteral(TOVELIN_BINARY_DIR) + "/CPackConfig.cmake" });
     QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.output));
-    const QStringList packages = QDir(output.path()).entryList({"*.deb"}, QDir::Files);
+    const QStringList packages = QDir(output.path()).entryList({ "*.deb" }, QDir::Files);
     QCOMPARE(packages.size(), 1);
     const QString package = QDir(output.path()).filePath(packages.first());
 
-    const Run contents = run(QStringLiteral("dpkg-deb"), {"--contents", package});
+    const Run contents = run(QStringLiteral("dpkg-deb"), { "--contents", package });
     QVERIFY2(contents.exitCode == 0, qPrintable(contents.output));
-    for (const QString &file : {QStringLiteral("./usr/bin/tovelin"),
-                                "./usr/share/applications/" + ApplicationInfo::DESKTOP_ID + ".desktop",
-                                "./usr/share/metainfo/" + ApplicationInfo::DESKTOP_ID + ".metainfo.xml",
-                                "./usr/share/icons/hicolor/scalable/apps/" + ApplicationInfo::DESKTOP_ID + ".svg"})
+    for (const QString &file :
+        { QStringLiteral("./usr/bin/tovelin"), "./usr/share/applications/" + ApplicationInfo::DESKTOP_ID + ".desktop",
+            "./usr/share/metainfo/" + ApplicationInfo::DESKTOP_ID + ".metainfo.xml",
+            "./usr/share/icons/hicolor/scalable/apps/" + ApplicationInfo::DESKTOP_ID + ".svg" })
         QVERIFY2(contents.output.contains(file), qPrintable(file));
 
     // The QML modules and the database driver are loaded at run time and must be named.
-    const Run depends = run(QStringLiteral("dpkg-deb"), {"--field", package, "Depends"});
-    for (const QString &dependency : QStringList{"libqt6sql6-sqlite", "qml6-module-qtquick-controls", "libqt6texttospeech6"})
+    const Run depends = run(QStringLiteral("dpkg-deb"), { "--field", package, "Depends" });
+    for (const QString &dependency :
+        QStringList { "libqt6sql6-sqlite", "qml6-module-qtquick-controls", "libqt6texttospeech6" })
         QVERIFY2(depends.output.contains(dependency), qPrintable(depends.output));
 }
 
