@@ -16,13 +16,12 @@
 #include <QTimer>
 #include <memory>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-Q_LOGGING_CATEGORY(lcSingleInstance, "tovelin.singleinstance")
+Q_LOGGING_CATEGORY(lcSingleInstance, "tovelin.singleinstance", QtInfoMsg)
 
 const QByteArray SingleInstance::HEADER = QByteArrayLiteral("tovelin-handover 1");
 
