@@ -8,7 +8,7 @@ CMAKE_FLAGS ?=
 
 FUZZ_RUNS ?= 3000
 
-.PHONY: all setup configure build run test bench fuzz fuzz-seeds format translations clean
+.PHONY: all setup configure build run test bench package fuzz fuzz-seeds format translations clean
 
 all: build
 
@@ -26,6 +26,10 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# A Debian package of the build, written into the build folder.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 bench:
 	$(MAKE) build BUILD=build-bench BUILD_TYPE=Release CMAKE_FLAGS="-DTOVELIN_BUILD_BENCH=ON -DTOVELIN_BUILD_TESTS=OFF"

@@ -2,8 +2,11 @@
 
 #include "DatabaseLibrary.h"
 #include "ProfileLibrary.h"
+#include "QuickActionLibrary.h"
+#include "ReminderLibrary.h"
 #include "SettingsLibrary.h"
 #include "ShareLibrary.h"
+#include "SpeechLibrary.h"
 #include "TestDataDirectory.h"
 
 #include <QObject>
@@ -26,5 +29,8 @@ private:
     std::unique_ptr<SettingsLibrary> m_settings;
     std::unique_ptr<DatabaseLibrary> m_database;
     std::unique_ptr<ProfileLibrary> m_profiles;
+    std::unique_ptr<ReminderLibrary> m_reminders;
     std::unique_ptr<ShareLibrary> m_share;
+    std::unique_ptr<QuickActionLibrary> m_quickActions;
+    std::unique_ptr<SpeechLibrary> m_speech;
 };

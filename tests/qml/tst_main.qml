@@ -42,4 +42,14 @@ TestCase {
         compare(profileLibrary.currentProfileName, "Me")
         compare(applicationVersion, "1.0.2")
     }
+
+    function test_quickActionIsTakenByTheWindow() {
+        const window = createWindow()
+        window.hide()
+        verify(quickActionLibrary.handleUrl("tovelin://plan"))
+        compare(quickActionLibrary.takePendingAction(), "")
+        verify(window.visible)
+        compare(speechLibrary.available, true)
+        compare(reminderLibrary.isPersistent(), false)
+    }
 }
