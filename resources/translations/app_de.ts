@@ -79,6 +79,13 @@
     </message>
 </context>
 <context>
+    <name>DesktopTray</name>
+    <message>
+        <source>Tovelin</source>
+        <translation>Tovelin</translation>
+    </message>
+</context>
+<context>
     <name>InsightsLibrary</name>
     <message>
         <source>Volume</source>
@@ -233,6 +240,64 @@
     <message>
         <source>Me</source>
         <translation>Ich</translation>
+    </message>
+</context>
+<context>
+    <name>QuickActionLibrary</name>
+    <message>
+        <source>How are you right now?</source>
+        <translation>Wie geht es dir gerade?</translation>
+    </message>
+    <message>
+        <source>I'm overwhelmed</source>
+        <translation>Mir ist alles zu viel</translation>
+    </message>
+    <message>
+        <source>Communication cards</source>
+        <translation>Kommunikationskarten</translation>
+    </message>
+    <message>
+        <source>Breathing exercise</source>
+        <translation>Atemübung</translation>
+    </message>
+    <message>
+        <source>Visual timer</source>
+        <translation>Visueller Timer</translation>
+    </message>
+    <message>
+        <source>Energy plan</source>
+        <translation>Energieplan</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderLibrary</name>
+    <message>
+        <source>Tovelin</source>
+        <translation>Tovelin</translation>
+    </message>
+    <message>
+        <source>How are you right now? Take a moment for yourself, if you like.</source>
+        <translation>Wie geht es dir gerade? Nimm dir einen Moment für dich, wenn du magst.</translation>
+    </message>
+    <message>
+        <source>The time is up.</source>
+        <translation>Die Zeit ist um.</translation>
+    </message>
+    <message>
+        <source>The time is up: %1</source>
+        <translation>Die Zeit ist um: %1</translation>
+    </message>
+    <message>
+        <source>Time for your routine "%1".</source>
+        <translation>Zeit für deine Routine „%1“.</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n minute(s): %1</source>
+        <translation><numerusform>In %n Minute: %1</numerusform><numerusform>In %n Minuten: %1</numerusform></translation>
+    </message>
+    <message>
+        <source>Now: %1</source>
+        <translation>Jetzt: %1</translation>
     </message>
 </context>
 </TS>
