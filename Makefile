@@ -6,7 +6,9 @@ SANITIZE ?= OFF
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test bench format translations clean
+FUZZ_RUNS ?= 3000
+
+.PHONY: all setup configure build run test bench package fuzz fuzz-seeds format translations clean
 
 all: build
 
@@ -25,9 +27,25 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# A Debian package of the build, written into the build folder.
+package: build
+	cd $(BUILD) && cpack -G DEB
+
 bench:
 	$(MAKE) build BUILD=build-bench BUILD_TYPE=Release CMAKE_FLAGS="-DTOVELIN_BUILD_BENCH=ON -DTOVELIN_BUILD_TESTS=OFF"
 	cmake --build build-bench --target run-benchmarks
+
+# Each libFuzzer target runs FUZZ_RUNS executions on its seed corpus.
+fuzz: setup
+	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
+		-DTOVELIN_FUZZ=ON -DTOVELIN_FUZZ_RUNS=$(FUZZ_RUNS)
+	cmake --build build-fuzz -j $(JOBS) --target run-fuzzers
+
+# Rewrites the committed seed corpus with files made by the fuzzing build.
+fuzz-seeds: setup
+	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DTOVELIN_FUZZ=ON
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_seeds
+	QT_QPA_PLATFORM=offscreen ./build-fuzz/tests/fuzz/fuzz_seeds tests/fuzz/corpus
 
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
@@ -36,4 +54,4 @@ translations: setup
 	/usr/lib/qt6/bin/lupdate -locations none src resources/qml -ts resources/translations/app_de.ts
 
 clean:
-	rm -rf build build-sanitize build-bench
+	rm -rf build build-sanitize build-bench build-fuzz

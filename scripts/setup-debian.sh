@@ -29,13 +29,21 @@ missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# node and npm drive the browser test; a node from elsewhere that already brings npm is fine.
+if ! command -v npm >/dev/null 2>&1; then missing+=(nodejs npm); fi
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+if [ ${#missing[@]} -ne 0 ]; then
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  echo "Installing: ${missing[*]}"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-echo "Installing: ${missing[*]}"
-$SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# playwright-core for the browser test, exactly as locked; it drives Debian's chromium
+# and never downloads a browser of its own.
+BROWSER_TEST="$(dirname "$0")/../tests/security/browser"
+if [ ! -f "$BROWSER_TEST/node_modules/.package-lock.json" ] \
+   || [ "$BROWSER_TEST/package-lock.json" -nt "$BROWSER_TEST/node_modules/.package-lock.json" ]; then
+  (cd "$BROWSER_TEST" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+fi

@@ -56,17 +56,6 @@ void StartUp::applyDataDirectoryOverride()
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, directory);
 }
 
-QStringList StartUp::quickActionArguments(const QStringList &arguments)
-{
-    static const QString prefix = QStringLiteral("--open=");
-    QStringList actions;
-    for (const QString &argument : arguments) {
-        if (argument.startsWith(prefix, Qt::CaseSensitive))
-            actions.append(argument.mid(prefix.size()));
-    }
-    return actions;
-}
-
 void StartUp::chooseStyle(QSettings &styleStore)
 {
     const QString stored = styleStore.value(QStringLiteral("style")).toString();

@@ -15,7 +15,6 @@ public:
     static void installTranslations(QCoreApplication *application);
     static void registerFonts();
     static void applyDataDirectoryOverride();
-    static QStringList quickActionArguments(const QStringList &arguments);
     static void chooseStyle(QSettings &styleStore);
     static bool isStyleInstalled(const QString &style);
     static QStringList builtInStyles();

@@ -1,8 +1,17 @@
 #include "ApplicationInfo.h"
+#include "AuthLibrary.h"
+#include "CryptoLibrary.h"
+#include "DataExportLibrary.h"
 #include "DatabaseLibrary.h"
+#include "DesktopTray.h"
 #include "InsightsLibrary.h"
 #include "ProfileLibrary.h"
+#include "QuickActionLibrary.h"
+#include "ReminderLibrary.h"
 #include "SettingsLibrary.h"
+#include "ShareLibrary.h"
+#include "SingleInstance.h"
+#include "SpeechLibrary.h"
 #include "StartUp.h"
 
 #include <QApplication>
@@ -21,6 +30,11 @@ int main(int argc, char *argv[])
     StartUp::registerFonts();
     StartUp::applyDataDirectoryOverride();
 
+    // A later start hands its actions to the running one and never opens the database.
+    SingleInstance singleInstance(DatabaseLibrary::dataDirectory());
+    if (!singleInstance.claim())
+        return singleInstance.handOver(QuickActionLibrary::outsideArguments(QCoreApplication::arguments())) ? 0 : 1;
+
     SettingsLibrary settingsLibrary;
     DatabaseLibrary databaseLibrary(ApplicationInfo::VERSION, QString());
     ProfileLibrary profileLibrary(&databaseLibrary, &settingsLibrary);
@@ -28,10 +42,21 @@ int main(int argc, char *argv[])
     if (openErrors.hasErrors())
         qDebug().noquote() << openErrors.getErrorsAsString(QStringLiteral("\n"));
     InsightsLibrary insightsLibrary(&databaseLibrary);
+    ReminderLibrary reminderLibrary(&settingsLibrary, &databaseLibrary);
+    reminderLibrary.setNameTranslation(InsightsLibrary::translateName);
+    AuthLibrary authLibrary;
+    ShareLibrary shareLibrary;
+    CryptoLibrary cryptoLibrary;
+    DataExportLibrary dataExportLibrary(&databaseLibrary);
+    QuickActionLibrary quickActionLibrary;
+    SpeechLibrary speechLibrary;
 
-    // Handed to the quick-action object once it exists.
-    const QStringList quickActions = StartUp::quickActionArguments(QCoreApplication::arguments());
-    Q_UNUSED(quickActions)
+    quickActionLibrary.handleArguments(QuickActionLibrary::outsideArguments(QCoreApplication::arguments()));
+    QObject::connect(&singleInstance, &SingleInstance::handedOver, &quickActionLibrary,
+                     &QuickActionLibrary::handleHandOver);
+    DesktopTray desktopTray(&quickActionLibrary);
+    reminderLibrary.setFallbackTray(&desktopTray);
+    reminderLibrary.apply();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/system/Icon.png")));
     QIcon::setThemeName(QStringLiteral("gallery"));
 
@@ -49,6 +74,13 @@ int main(int argc, char *argv[])
     context->setContextProperty(QStringLiteral("settingsLibrary"), &settingsLibrary);
     context->setContextProperty(QStringLiteral("profileLibrary"), &profileLibrary);
     context->setContextProperty(QStringLiteral("insightsLibrary"), &insightsLibrary);
+    context->setContextProperty(QStringLiteral("reminderLibrary"), &reminderLibrary);
+    context->setContextProperty(QStringLiteral("authLibrary"), &authLibrary);
+    context->setContextProperty(QStringLiteral("shareLibrary"), &shareLibrary);
+    context->setContextProperty(QStringLiteral("cryptoLibrary"), &cryptoLibrary);
+    context->setContextProperty(QStringLiteral("dataExportLibrary"), &dataExportLibrary);
+    context->setContextProperty(QStringLiteral("quickActionLibrary"), &quickActionLibrary);
+    context->setContextProperty(QStringLiteral("speechLibrary"), &speechLibrary);
     context->setContextProperty(QStringLiteral("snapshotPage"), QString());
 
     engine.load(QUrl(QStringLiteral("qrc:/qml/gui/Main.qml")));

@@ -3,10 +3,16 @@
 #include "ErrorStackLibrary.h"
 #include "Version.h"
 
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QMap>
 #include <QObject>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 #include <QVariantMap>
 
 // Owns the program's one SQLite connection, always on the current profile's
@@ -42,6 +48,96 @@ public:
     Q_INVOKABLE bool removeConfiguration(const QString &key);
     Q_INVOKABLE bool removeConfiguration(const QString &key, const QString &content);
 
+    // Query helpers shared by the record operations.
+    static QJsonArray queryToJsonArray(QSqlQuery &query);
+    QStringList tableColumns(const QString &table) const;
+    int lastInsertId(const QSqlQuery &query) const;
+
+    // Check-ins and their extra scales.
+    Q_INVOKABLE int createMood(const QDateTime &stamp, int emotion, int energy, int stress, const QString &notes);
+    Q_INVOKABLE bool updateMood(int id, const QDateTime &stamp, int emotion, int energy, int stress,
+                                const QString &notes);
+    Q_INVOKABLE bool removeMood(int id);
+    Q_INVOKABLE QString getMood(int id) const;
+    Q_INVOKABLE QString getLastMood() const;
+    Q_INVOKABLE QString getMoods(int year = 0, int month = 0) const;
+    Q_INVOKABLE QString getMoodsMonths(int year = 0, int month = 0) const;
+    Q_INVOKABLE int getMoodsOldestYear() const;
+    Q_INVOKABLE QString getScales(bool onlyActive = false) const;
+    Q_INVOKABLE bool existsScale(const QString &name, int exceptId = -1) const;
+    Q_INVOKABLE int addScale(const QString &name, int type);
+    Q_INVOKABLE bool updateScale(int id, const QString &name, int type, bool active);
+    Q_INVOKABLE bool removeScale(int id);
+    Q_INVOKABLE bool setMoodScales(int moodId, const QVariantList &values);
+
+    // Trigger names and trigger entries.
+    Q_INVOKABLE QString getDefaultTriggers() const;
+    Q_INVOKABLE bool existsDefaultTrigger(const QString &name, const QString &oldName = QString()) const;
+    Q_INVOKABLE bool addDefaultTrigger(const QString &name);
+    Q_INVOKABLE bool editDefaultTrigger(const QString &name, const QString &oldName);
+    Q_INVOKABLE bool removeDefaultTrigger(const QString &name);
+    Q_INVOKABLE int createOrUpdateTrigger(const QVariantList &triggers, const QDateTime &stamp, int id = -1,
+                                          const QString &notes = QString());
+    Q_INVOKABLE bool removeTrigger(int id);
+    Q_INVOKABLE QString getTrigger(int id) const;
+    Q_INVOKABLE QString getTriggers(int year = 0, int month = 0) const;
+    Q_INVOKABLE QString getTriggersMonths(int year = 0, int month = 0) const;
+    Q_INVOKABLE QString getTriggerStatistic(unsigned backDays) const;
+    Q_INVOKABLE int getTriggersOldestYear() const;
+
+    // Strategies, activity templates and the day's activities.
+    Q_INVOKABLE QString getStrategies() const;
+    Q_INVOKABLE int addStrategy(const QString &text);
+    Q_INVOKABLE bool updateStrategy(int id, const QString &text);
+    Q_INVOKABLE bool removeStrategy(int id);
+    Q_INVOKABLE QString getActivityTemplates() const;
+    Q_INVOKABLE bool existsActivityTemplate(const QString &name, const QString &oldName = QString()) const;
+    Q_INVOKABLE bool addActivityTemplate(const QString &name, int cost);
+    Q_INVOKABLE bool updateActivityTemplate(const QString &name, int cost, const QString &oldName);
+    Q_INVOKABLE bool removeActivityTemplate(const QString &name);
+    Q_INVOKABLE QString getActivities(const QString &day) const;
+    Q_INVOKABLE int addActivity(const QString &day, const QString &name, int cost, const QString &time = QString(),
+                                int duration = 0);
+    Q_INVOKABLE bool updateActivity(int id, const QString &name, int cost, const QString &time = QString(),
+                                    int duration = 0);
+    Q_INVOKABLE bool setActivityDone(int id, bool done);
+    Q_INVOKABLE bool moveActivity(int id, const QString &day);
+    Q_INVOKABLE bool removeActivity(int id);
+    QJsonArray timedActivities(const QString &from, const QString &to) const;
+
+    // Routines, checklists and their steps; communication cards.
+    Q_INVOKABLE QString getRoutine(int id, const QString &day) const;
+    Q_INVOKABLE QString getRoutines(const QString &day) const;
+    Q_INVOKABLE int addRoutine(const QString &name, const QString &kind = QStringLiteral("routine"));
+    Q_INVOKABLE bool updateRoutine(int id, const QString &name, const QString &reminder);
+    Q_INVOKABLE bool removeRoutine(int id);
+    QJsonArray routineReminders() const;
+    Q_INVOKABLE int addRoutineStep(int routineId, const QString &text);
+    Q_INVOKABLE bool updateRoutineStep(int id, const QString &text);
+    Q_INVOKABLE bool removeRoutineStep(int id);
+    Q_INVOKABLE bool moveRoutineStep(int id, int direction);
+    Q_INVOKABLE bool setRoutineStepDone(int stepId, const QString &day, bool done);
+    Q_INVOKABLE bool resetRoutine(int routineId, const QString &day);
+    Q_INVOKABLE QString getCards() const;
+    Q_INVOKABLE int addCard(const QString &text, const QString &symbol);
+    Q_INVOKABLE bool updateCard(int id, const QString &text, const QString &symbol);
+    Q_INVOKABLE bool removeCard(int id);
+    Q_INVOKABLE bool moveCard(int id, int direction);
+
+    // The day page, the table export and texts from the resources.
+    Q_INVOKABLE QString getDayDetails(const QString &day) const;
+    Q_INVOKABLE QString exportData(const QString &data, const QString &format) const;
+    Q_INVOKABLE QString loadFile(const QString &filename) const;
+
+    // Backups of the whole profile, plain or encrypted.
+    static const QStringList BACKUP_TABLES;
+    static const QString BACKUP_TYPE;
+    Q_INVOKABLE QString exportBackup() const;
+    Q_INVOKABLE QString exportEncryptedBackup(const QString &password) const;
+    Q_INVOKABLE bool isEncryptedBackup(const QString &content) const;
+    Q_INVOKABLE QString importBackup(const QString &content, const QString &password = QString());
+    Q_INVOKABLE QString wrongPasswordCode() const;
+
 signals:
     void databaseReloaded();
 
@@ -49,6 +145,38 @@ private:
     Version storedVersion() const;
     void runMigrations(const Version &stored, ErrorStackLibrary &errors);
     bool runMigration(const QString &name, const QString &script);
+
+    // Prepares, binds and runs one statement; texts are never bound as NULL.
+    bool run(QSqlQuery &query, const QString &sql, const QVariantMap &named) const;
+    bool runPositional(QSqlQuery &query, const QString &sql, const QVariantList &values) const;
+    bool run(const QString &sql, const QVariantMap &named) const;
+    int insertRow(const QString &sql, const QVariantMap &named);
+    QJsonArray rowsOf(const QString &sql, const QVariantMap &named = QVariantMap()) const;
+    QString rowsAsJson(const QString &sql, const QVariantMap &named = QVariantMap()) const;
+    QVariant firstValue(const QString &sql, const QVariantMap &named = QVariantMap()) const;
+    int oldestYear(const QString &sql) const;
+    bool rollback();
+    static QString jsonText(const QJsonArray &array);
+    static QString jsonText(const QJsonObject &object);
+    static QString firstDayOfMonth(int year, int month);
+    // Runs a monthly aggregate whose %1 takes the year and month filter.
+    bool runMonthly(QSqlQuery &query, const QString &sql, const QString &stampColumn, int year, int month) const;
+
+    QJsonArray groupTriggerEntries(QSqlQuery &query) const;
+    QString triggerEntriesAsJson(const QString &sql, const QVariantList &values) const;
+    bool isScaleValueInRange(int scale, int value) const;
+    int insertTriggerEntry(const QString &stamp, const QString &notes, int passedId);
+    int updateTriggerEntry(int id, const QString &stamp, const QString &notes);
+    bool replaceTriggerItems(int entryId, const QVariantList &triggers);
+    QJsonObject routineObject(int id, const QString &day) const;
+    bool moveRow(const QString &table, const QString &groupColumn, int id, int direction);
+
+    QJsonObject backupTables() const;
+    QString restoreBackup(const QJsonObject &backup);
+    QString deleteForRestore();
+    QString insertBackupRows(const QJsonObject &tables);
+    QString failRestore(const QString &message);
+    static QString decryptBackup(const QJsonObject &backup, const QString &password, QByteArray &plain);
 
     QString m_version;
     QSqlDatabase m_database;

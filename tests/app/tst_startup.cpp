@@ -1,3 +1,4 @@
+#include "QuickActionLibrary.h"
 #include "StartUp.h"
 #include "TestDataDirectory.h"
 
@@ -93,19 +94,20 @@ void TestStartUp::quickActionArguments_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("actions");
     QTest::newRow("none") << QStringList{"tovelin"} << QStringList();
-    QTest::newRow("one") << QStringList{"tovelin", "--open=breathe"} << QStringList{"breathe"};
+    QTest::newRow("one") << QStringList{"tovelin", "--open=breathe"} << QStringList{"--open=breathe"};
     QTest::newRow("capital O ignored") << QStringList{"tovelin", "--Open=breathe"} << QStringList();
-    QTest::newRow("in order") << QStringList{"tovelin", "--open=checkin", "-style", "Basic", "--open=timer/5"}
-                              << QStringList{"checkin", "timer/5"};
-    QTest::newRow("empty action kept") << QStringList{"tovelin", "--open="} << QStringList{""};
+    QTest::newRow("in order, Qt's own options left alone")
+        << QStringList{"tovelin", "--open=checkin", "-style", "Basic", "tovelin://timer/5", "--open=plan"}
+        << QStringList{"--open=checkin", "tovelin://timer/5", "--open=plan"};
     QTest::newRow("without equals sign") << QStringList{"tovelin", "--open", "breathe"} << QStringList();
+    QTest::newRow("program name is no action") << QStringList{"--open=breathe"} << QStringList();
 }
 
 void TestStartUp::quickActionArguments()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, actions);
-    QCOMPARE(StartUp::quickActionArguments(arguments), actions);
+    QCOMPARE(QuickActionLibrary::outsideArguments(arguments), actions);
 }
 
 void TestStartUp::firstStartOnEmptyDataDirectory()

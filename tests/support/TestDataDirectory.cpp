@@ -6,23 +6,37 @@
 #include <sys/stat.h>
 
 TestDataDirectory::TestDataDirectory()
-    : m_previous(qgetenv("TOVELIN_DATA_DIR")), m_hadPrevious(qEnvironmentVariableIsSet("TOVELIN_DATA_DIR"))
+    : m_previous(qgetenv("TOVELIN_DATA_DIR")),
+      m_hadPrevious(qEnvironmentVariableIsSet("TOVELIN_DATA_DIR")),
+      m_previousRuntime(qgetenv("XDG_RUNTIME_DIR")),
+      m_hadPreviousRuntime(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
 {
     QStandardPaths::setTestModeEnabled(true);
     qputenv("TOVELIN_DATA_DIR", m_directory.path().toUtf8());
+    // QTemporaryDir makes it 0700, which Qt requires of a runtime folder.
+    qputenv("XDG_RUNTIME_DIR", m_runtime.path().toUtf8());
+}
+
+namespace {
+void restore(const char *name, bool wasSet, const QByteArray &value)
+{
+    if (wasSet)
+        qputenv(name, value);
+    else
+        qunsetenv(name);
+}
 }
 
 TestDataDirectory::~TestDataDirectory()
 {
-    if (m_hadPrevious)
-        qputenv("TOVELIN_DATA_DIR", m_previous);
-    else
-        qunsetenv("TOVELIN_DATA_DIR");
+    restore("TOVELIN_DATA_DIR", m_hadPrevious, m_previous);
+    restore("XDG_RUNTIME_DIR", m_hadPreviousRuntime, m_previousRuntime);
 }
 
 QString TestDataDirectory::path() const { return m_directory.path(); }
 QString TestDataDirectory::filePath(const QString &name) const { return m_directory.filePath(name); }
-bool TestDataDirectory::isValid() const { return m_directory.isValid(); }
+QString TestDataDirectory::runtimePath() const { return m_runtime.path(); }
+bool TestDataDirectory::isValid() const { return m_directory.isValid() && m_runtime.isValid(); }
 
 int TestDataDirectory::modeOf(const QString &path)
 {

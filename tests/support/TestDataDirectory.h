@@ -2,8 +2,9 @@
 
 #include <QTemporaryDir>
 
-// Points TOVELIN_DATA_DIR at a fresh temporary folder for as long as it lives,
-// so no test touches the user's files.
+// Points TOVELIN_DATA_DIR, and XDG_RUNTIME_DIR where files for the user to copy
+// go, at fresh temporary folders for as long as it lives, so no test touches the
+// user's files.
 class TestDataDirectory
 {
 public:
@@ -12,6 +13,7 @@ public:
 
     QString path() const;
     QString filePath(const QString &name) const;
+    QString runtimePath() const;
     bool isValid() const;
 
     // The permission bits of a file as the system reports them, for example 0600.
@@ -19,6 +21,9 @@ public:
 
 private:
     QTemporaryDir m_directory;
+    QTemporaryDir m_runtime;
     QByteArray m_previous;
     bool m_hadPrevious;
+    QByteArray m_previousRuntime;
+    bool m_hadPreviousRuntime;
 };

@@ -12,8 +12,12 @@ TestDatabase::TestDatabase(const QString &version, const QString &fileName)
 
 ErrorStackLibrary TestDatabase::reopen(const QString &version)
 {
+    // Each fixture gets a connection of its own, so two can be open at once.
+    static int fixtures = 0;
+    if (m_connectionName.isEmpty())
+        m_connectionName = QStringLiteral("test-%1").arg(++fixtures);
     m_library.reset();
-    m_library = std::make_unique<DatabaseLibrary>(version, QStringLiteral("test"));
+    m_library = std::make_unique<DatabaseLibrary>(version, m_connectionName);
     return m_library->loadUpdateOrCreateDatabase(m_path);
 }
 

@@ -31,6 +31,7 @@ public:
 private:
     TestDataDirectory m_directory;
     QString m_path;
+    QString m_connectionName;
     std::unique_ptr<DatabaseLibrary> m_library;
     ErrorStackLibrary m_openErrors;
 };

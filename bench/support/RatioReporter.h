@@ -1,0 +1,33 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+
+// The console table, then one line per ratio of two benchmarks' median times:
+// on a shared machine the ratio to the floor is the figure that means something.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    RatioReporter();
+
+    // ours / floor for times; floor / ours when the figure is a throughput.
+    void addRatio(const QByteArray &label, const QByteArray &ours, const QByteArray &floor, bool throughput = false);
+    void ReportRuns(const std::vector<Run> &runs) override;
+    void printRatios() const;
+
+private:
+    struct Ratio {
+        QByteArray label;
+        QByteArray ours;
+        QByteArray floor;
+        bool throughput;
+    };
+    QMap<QByteArray, double> m_seconds;
+    QList<Ratio> m_ratios;
+};
+
+// Median of five repetitions, so one disturbed run does not decide.
+void repeatFiveTimes(benchmark::internal::Benchmark *benchmark, benchmark::TimeUnit unit);

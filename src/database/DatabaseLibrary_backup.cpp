@@ -1,0 +1,245 @@
+#include "DatabaseLibrary.h"
+
+#include "CryptoLibrary.h"
+
+#include <QHash>
+#include <QJsonDocument>
+#include <QSqlError>
+
+const QStringList DatabaseLibrary::BACKUP_TABLES{
+    QStringLiteral("preferences"),   QStringLiteral("default_triggers"),   QStringLiteral("scales"),
+    QStringLiteral("moods"),         QStringLiteral("moods_scales"),       QStringLiteral("triggers"),
+    QStringLiteral("triggers_data"), QStringLiteral("strategies"),         QStringLiteral("activity_templates"),
+    QStringLiteral("activities"),    QStringLiteral("routines"),           QStringLiteral("routine_steps"),
+    QStringLiteral("routine_done"),  QStringLiteral("cards"),              QStringLiteral("deletions")};
+const QString DatabaseLibrary::BACKUP_TYPE = QStringLiteral("backup");
+
+namespace {
+const QString application = QStringLiteral("Tovelin");
+const QStringList localPreferences{QStringLiteral("version"), QStringLiteral("device.id"),
+                                   QStringLiteral("sync.paused")};
+
+bool isLocalPreference(const QJsonObject &row)
+{
+    return localPreferences.contains(row.value(QStringLiteral("configuration")).toString());
+}
+
+QString indented(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
+}
+
+int formatOf(const QJsonObject &object)
+{
+    return object.value(QStringLiteral("format")).toInt(0);
+}
+
+// Whole numbers go back to the database as integers, so a round trip keeps
+// the stored type and value of every column.
+QVariant bindableValue(const QJsonValue &value)
+{
+    if (value.isNull() || value.isUndefined())
+        return QVariant();
+    if (value.isDouble()) {
+        const double number = value.toDouble();
+        const double limit = 9007199254740992.0; // 2^53
+        if (number == double(qint64(number)) && number > -limit && number < limit)
+            return QVariant(qint64(number));
+        return QVariant(number);
+    }
+    if (value.isBool())
+        return QVariant(value.toBool());
+    if (value.isString())
+        return QVariant(value.toString());
+    return QVariant(QString::fromUtf8(QJsonDocument::fromVariant(value.toVariant()).toJson(QJsonDocument::Compact)));
+}
+
+QString notValidMessage()
+{
+    return DatabaseLibrary::tr("The file is not a valid Tovelin backup.");
+}
+
+QString newerVersionMessage()
+{
+    return DatabaseLibrary::tr("This backup was created with a newer version of Tovelin. Please update the app first.");
+}
+}
+
+QString DatabaseLibrary::wrongPasswordCode() const { return WRONG_PASSWORD; }
+
+QJsonObject DatabaseLibrary::backupTables() const
+{
+    QJsonObject tables;
+    for (const QString &table : BACKUP_TABLES) {
+        if (!existsTable(table))
+            continue;
+        QSqlQuery query(m_database);
+        query.setForwardOnly(true);
+        if (!query.exec(QStringLiteral("SELECT * FROM %1").arg(table)))
+            return QJsonObject();
+        QJsonArray rows = queryToJsonArray(query);
+        if (table == QStringLiteral("preferences")) {
+            for (int i = int(rows.size()) - 1; i >= 0; --i) {
+                if (isLocalPreference(rows.at(i).toObject()))
+                    rows.removeAt(i);
+            }
+        }
+        tables.insert(table, rows);
+    }
+    return tables;
+}
+
+QString DatabaseLibrary::exportBackup() const
+{
+    const QJsonObject tables = backupTables();
+    if (tables.isEmpty())
+        return QString();
+    return indented(QJsonObject{{QStringLiteral("application"), application},
+                                {QStringLiteral("format"), 1},
+                                {QStringLiteral("version"), getVersion()},
+                                {QStringLiteral("created"), QDateTime::currentDateTime().toString(Qt::ISODate)},
+                                {QStringLiteral("tables"), tables}});
+}
+
+QString DatabaseLibrary::exportEncryptedBackup(const QString &password) const
+{
+    if (password.isEmpty())
+        return QString();
+    const QString plain = exportBackup();
+    if (plain.isEmpty())
+        return QString();
+    const QByteArray compressed = qCompress(plain.toUtf8(), 9);
+    return indented(QJsonObject{{QStringLiteral("application"), application},
+                                {QStringLiteral("type"), BACKUP_TYPE},
+                                {QStringLiteral("format"), 1},
+                                {QStringLiteral("compression"), QStringLiteral("zlib")},
+                                {QStringLiteral("encryption"), CryptoLibrary::encrypt(compressed, password)}});
+}
+
+bool DatabaseLibrary::isEncryptedBackup(const QString &content) const
+{
+    const QJsonObject object = QJsonDocument::fromJson(content.toUtf8()).object();
+    return object.value(QStringLiteral("application")) == QJsonValue(application)
+        && object.value(QStringLiteral("type")) == QJsonValue(BACKUP_TYPE)
+        && object.value(QStringLiteral("encryption")).isObject();
+}
+
+QString DatabaseLibrary::decryptBackup(const QJsonObject &backup, const QString &password, QByteArray &plain)
+{
+    if (formatOf(backup) >= 2)
+        return newerVersionMessage();
+    bool ok = false;
+    const QByteArray decrypted = CryptoLibrary::decrypt(backup.value(QStringLiteral("encryption")).toObject(), password, &ok);
+    if (!ok)
+        return WRONG_PASSWORD;
+    plain = backup.value(QStringLiteral("compression")).toString() == QStringLiteral("zlib") ? qUncompress(decrypted)
+                                                                                             : decrypted;
+    return plain.isEmpty() ? notValidMessage() : QString();
+}
+
+QString DatabaseLibrary::importBackup(const QString &content, const QString &password)
+{
+    QByteArray text = content.toUtf8();
+    if (isEncryptedBackup(content)) {
+        const QString failure = decryptBackup(QJsonDocument::fromJson(text).object(), password, text);
+        if (!failure.isEmpty())
+            return failure;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return notValidMessage();
+    const QJsonObject backup = document.object();
+    if (backup.value(QStringLiteral("application")) != QJsonValue(application)
+        || !backup.value(QStringLiteral("tables")).isObject())
+        return notValidMessage();
+    if (formatOf(backup) >= 2)
+        return newerVersionMessage();
+    const Version version(backup.value(QStringLiteral("version")).toString());
+    if (version.isOk() && version > Version(getVersion()))
+        return newerVersionMessage();
+    return restoreBackup(backup);
+}
+
+QString DatabaseLibrary::failRestore(const QString &message)
+{
+    m_database.rollback();
+    return message;
+}
+
+QString DatabaseLibrary::restoreBackup(const QJsonObject &backup)
+{
+    // A pause that was there before the restore stays as it was.
+    const bool wasPaused = existsConfiguration(QStringLiteral("sync.paused"));
+    const QString pausedBefore = getConfiguration(QStringLiteral("sync.paused"));
+    if (!m_database.transaction())
+        return tr("Could not start restoring the backup.");
+    QSqlQuery pause(m_database);
+    if (!pause.exec(QStringLiteral("REPLACE INTO preferences (configuration, content) VALUES ('sync.paused', '1')")))
+        return failRestore(tr("Could not start restoring the backup."));
+    QString failure = deleteForRestore();
+    if (failure.isEmpty())
+        failure = insertBackupRows(backup.value(QStringLiteral("tables")).toObject());
+    if (!failure.isEmpty())
+        return failRestore(failure);
+    const bool resumed = wasPaused ? setConfiguration(QStringLiteral("sync.paused"), pausedBefore)
+                                   : removeConfiguration(QStringLiteral("sync.paused"));
+    if (!resumed || !m_database.commit())
+        return failRestore(tr("Could not save the restored data."));
+    return QString();
+}
+
+QString DatabaseLibrary::deleteForRestore()
+{
+    for (auto it = BACKUP_TABLES.crbegin(); it != BACKUP_TABLES.crend(); ++it) {
+        if (!existsTable(*it))
+            continue;
+        const QString sql = *it == QStringLiteral("preferences")
+            ? QStringLiteral("DELETE FROM preferences WHERE configuration NOT IN ('version', 'device.id', 'sync.paused')")
+            : QStringLiteral("DELETE FROM %1").arg(*it);
+        QSqlQuery query(m_database);
+        if (!query.exec(sql))
+            return tr("Could not remove existing data: %1").arg(query.lastError().text());
+    }
+    return QString();
+}
+
+QString DatabaseLibrary::insertBackupRows(const QJsonObject &tables)
+{
+    // One prepared statement per table and set of columns, reused for every row.
+    QHash<QString, QSqlQuery> statements;
+    for (const QString &table : BACKUP_TABLES) {
+        if (!tables.contains(table) || !existsTable(table))
+            continue;
+        const QStringList columns = tableColumns(table);
+        const bool isPreferences = table == QStringLiteral("preferences");
+        const QJsonArray rows = tables.value(table).toArray();
+        for (const QJsonValue &element : rows) {
+            const QJsonObject row = element.toObject();
+            if (isPreferences && isLocalPreference(row))
+                continue;
+            QStringList present;
+            for (const QString &column : columns) {
+                if (row.contains(column))
+                    present.append(column);
+            }
+            if (present.isEmpty())
+                continue;
+            const QString key = table + QLatin1Char('|') + present.join(QLatin1Char(','));
+            auto statement = statements.find(key);
+            if (statement == statements.end()) {
+                QSqlQuery query(m_database);
+                const QStringList marks(present.size(), QStringLiteral("?"));
+                if (!query.prepare(QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
+                                       .arg(table, present.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")))))
+                    return tr("Could not restore table %1: %2").arg(table, query.lastError().text());
+                statement = statements.insert(key, query);
+            }
+            for (int i = 0; i < present.size(); ++i)
+                statement->bindValue(i, bindableValue(row.value(present.at(i))));
+            if (!statement->exec())
+                return tr("Could not restore table %1: %2").arg(table, statement->lastError().text());
+        }
+    }
+    return QString();
+}

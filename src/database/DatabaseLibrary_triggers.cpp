@@ -1,0 +1,239 @@
+#include "DatabaseLibrary.h"
+
+#include <QDate>
+#include <QSqlRecord>
+
+namespace {
+// The driver's own form for a bound date-time, written out so a UTC value cannot slip in with a zone.
+const QString entryStampFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
+
+const QString entryColumns = QStringLiteral(
+    "SELECT triggers.id AS id, triggers.stamp AS stamp, triggers.notes AS notes, "
+    "triggers_data.default_triggers_name AS name, triggers_data.position AS position "
+    "FROM triggers INNER JOIN triggers_data ON triggers_data.triggers_id = triggers.id ");
+
+bool isIntensityInRange(int position) { return position >= 0 && position <= 10; }
+
+bool areIntensitiesInRange(const QVariantList &triggers)
+{
+    for (const QVariant &element : triggers) {
+        if (!isIntensityInRange(element.toMap().value(QStringLiteral("position")).toInt()))
+            return false;
+    }
+    return true;
+}
+
+QString groupKey(const QSqlQuery &row)
+{
+    const qlonglong id = row.value(QStringLiteral("id")).toLongLong();
+    return id >= 1 ? QString::number(id) : row.value(QStringLiteral("stamp")).toString();
+}
+
+QJsonObject entryHead(const QSqlQuery &row, bool withNotes)
+{
+    QJsonObject entry{{QStringLiteral("id"), row.value(QStringLiteral("id")).toLongLong()},
+                      {QStringLiteral("stamp"), row.value(QStringLiteral("stamp")).toString()}};
+    if (withNotes)
+        entry.insert(QStringLiteral("notes"), row.value(QStringLiteral("notes")).toString());
+    return entry;
+}
+
+QJsonObject entryItem(const QSqlQuery &row)
+{
+    return QJsonObject{{QStringLiteral("name"), row.value(QStringLiteral("name")).toString()},
+                       {QStringLiteral("position"), row.value(QStringLiteral("position")).toLongLong()},
+                       {QStringLiteral("stamp"), row.value(QStringLiteral("stamp")).toString()}};
+}
+
+void closeEntry(QJsonArray &entries, QJsonObject &entry, QJsonArray &items)
+{
+    entry.insert(QStringLiteral("items"), items);
+    entries.append(entry);
+    items = QJsonArray();
+}
+}
+
+QString DatabaseLibrary::getDefaultTriggers() const
+{
+    QSqlQuery query(m_database);
+    if (!query.exec(QStringLiteral("SELECT * FROM default_triggers ORDER BY name")))
+        return QStringLiteral("[]");
+    QJsonArray names;
+    while (query.next())
+        names.append(QJsonObject{{QStringLiteral("name"), query.value(QStringLiteral("name")).toString()}});
+    return jsonText(names);
+}
+
+bool DatabaseLibrary::existsDefaultTrigger(const QString &name, const QString &oldName) const
+{
+    if (name == oldName)
+        return false;
+    return firstValue(QStringLiteral("SELECT COUNT(*) AS counter FROM default_triggers WHERE name = :name"),
+                      {{QStringLiteral(":name"), name}})
+               .toInt()
+        > 0;
+}
+
+bool DatabaseLibrary::addDefaultTrigger(const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    return run(QStringLiteral("INSERT INTO default_triggers (name) VALUES (:name)"), {{QStringLiteral(":name"), trimmed}});
+}
+
+bool DatabaseLibrary::editDefaultTrigger(const QString &name, const QString &oldName)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    return run(QStringLiteral("UPDATE default_triggers SET name = :name WHERE name = :oldName"),
+               {{QStringLiteral(":name"), trimmed}, {QStringLiteral(":oldName"), oldName}});
+}
+
+bool DatabaseLibrary::removeDefaultTrigger(const QString &name)
+{
+    return run(QStringLiteral("DELETE FROM default_triggers WHERE name = :name"), {{QStringLiteral(":name"), name}});
+}
+
+int DatabaseLibrary::createOrUpdateTrigger(const QVariantList &triggers, const QDateTime &stamp, int id,
+                                           const QString &notes)
+{
+    if (!stamp.isValid() || !areIntensitiesInRange(triggers) || !m_database.transaction())
+        return -1;
+    const QString written = stamp.toLocalTime().toString(entryStampFormat);
+    const int entryId = id < 0 ? insertTriggerEntry(written, notes, id) : updateTriggerEntry(id, written, notes);
+    if (entryId < 0 || !replaceTriggerItems(entryId, triggers) || !m_database.commit()) {
+        rollback();
+        return entryId < 0 ? entryId : -1;
+    }
+    return entryId;
+}
+
+// The new entry's id; the id that was passed when the insert fails, -1 when the id cannot be read.
+int DatabaseLibrary::insertTriggerEntry(const QString &stamp, const QString &notes, int passedId)
+{
+    if (!run(QStringLiteral("INSERT INTO triggers (stamp, notes) VALUES (:stamp, :notes);"),
+             {{QStringLiteral(":stamp"), stamp}, {QStringLiteral(":notes"), notes}}))
+        return passedId;
+    bool ok = false;
+    const int id = firstValue(QStringLiteral("SELECT last_insert_rowid();")).toInt(&ok);
+    return ok ? id : -1;
+}
+
+// An entry that does not exist must not be reported as saved.
+int DatabaseLibrary::updateTriggerEntry(int id, const QString &stamp, const QString &notes)
+{
+    QSqlQuery update(m_database);
+    if (!run(update, QStringLiteral("UPDATE triggers SET stamp = :stamp, notes = :notes WHERE id = :id"),
+             {{QStringLiteral(":id"), id}, {QStringLiteral(":stamp"), stamp}, {QStringLiteral(":notes"), notes}})
+        || update.numRowsAffected() < 1)
+        return -1;
+    return id;
+}
+
+bool DatabaseLibrary::replaceTriggerItems(int entryId, const QVariantList &triggers)
+{
+    if (!run(QStringLiteral("DELETE FROM triggers_data WHERE triggers_id = :id"), {{QStringLiteral(":id"), entryId}}))
+        return false;
+    for (const QVariant &element : triggers) {
+        const QVariantMap item = element.toMap();
+        if (!run(QStringLiteral("INSERT INTO triggers_data ( triggers_id, default_triggers_name, position) VALUES "
+                                "( :triggers_id, :default_triggers_name, :position);"),
+                 {{QStringLiteral(":triggers_id"), entryId},
+                  {QStringLiteral(":default_triggers_name"), item.value(QStringLiteral("name")).toString()},
+                  {QStringLiteral(":position"), item.value(QStringLiteral("position")).toInt()}}))
+            return false;
+    }
+    return true;
+}
+
+bool DatabaseLibrary::removeTrigger(int id)
+{
+    return run(QStringLiteral("DELETE FROM triggers WHERE id = :id"), {{QStringLiteral(":id"), id}});
+}
+
+QJsonArray DatabaseLibrary::groupTriggerEntries(QSqlQuery &query) const
+{
+    QJsonArray entries;
+    QJsonObject entry;
+    QJsonArray items;
+    QString openKey;
+    bool open = false;
+    const bool withNotes = query.record().indexOf(QStringLiteral("notes")) >= 0;
+    while (query.next()) {
+        const QString key = groupKey(query);
+        if (!open || key != openKey) {
+            if (open)
+                closeEntry(entries, entry, items);
+            entry = entryHead(query, withNotes);
+            openKey = key;
+            open = true;
+        }
+        items.append(entryItem(query));
+    }
+    if (open)
+        closeEntry(entries, entry, items);
+    return entries;
+}
+
+QString DatabaseLibrary::triggerEntriesAsJson(const QString &sql, const QVariantList &values) const
+{
+    QSqlQuery query(m_database);
+    query.setForwardOnly(true);
+    if (!runPositional(query, sql, values))
+        return QStringLiteral("[]");
+    return jsonText(groupTriggerEntries(query));
+}
+
+QString DatabaseLibrary::getTrigger(int id) const
+{
+    QSqlQuery query(m_database);
+    query.setForwardOnly(true);
+    if (!runPositional(query, entryColumns + QStringLiteral("WHERE triggers.id = ? ORDER BY name"), {id}))
+        return QStringLiteral("[]");
+    const QJsonArray entries = groupTriggerEntries(query);
+    return entries.isEmpty() ? QStringLiteral("[]") : jsonText(entries.first().toObject());
+}
+
+QString DatabaseLibrary::getTriggers(int year, int month) const
+{
+    const int shownYear = year > 0 ? year : QDate::currentDate().year();
+    const QString order = QStringLiteral(" ORDER BY stamp DESC, triggers.id, name");
+    if (month <= 0)
+        return triggerEntriesAsJson(entryColumns + QStringLiteral("WHERE date(stamp) >= ?") + order,
+                                    {QString::number(shownYear)});
+    const QString first = firstDayOfMonth(shownYear, month);
+    return triggerEntriesAsJson(
+        entryColumns + QStringLiteral("WHERE date(stamp) >= ? AND date(stamp) < date(?, '+1 month')") + order,
+        {first, first});
+}
+
+QString DatabaseLibrary::getTriggersMonths(int year, int month) const
+{
+    QSqlQuery query(m_database);
+    const QString sql = QStringLiteral(
+        "SELECT 0 AS id, strftime('%Y-%m-01', triggers.stamp) AS stamp, triggers_data.default_triggers_name AS name, "
+        "ROUND(AVG(triggers_data.position), 0) AS position FROM triggers INNER JOIN triggers_data ON "
+        "triggers_data.triggers_id = triggers.id %1 GROUP BY strftime('%Y-%m', triggers.stamp), "
+        "triggers_data.default_triggers_name ORDER BY stamp DESC, name");
+    if (!runMonthly(query, sql, QStringLiteral("triggers.stamp"), year, month))
+        return QStringLiteral("[]");
+    return jsonText(groupTriggerEntries(query));
+}
+
+QString DatabaseLibrary::getTriggerStatistic(unsigned backDays) const
+{
+    return triggerEntriesAsJson(
+        QStringLiteral("SELECT 0 AS id, date('now') AS stamp, triggers_data.default_triggers_name AS name, "
+                       "ROUND(AVG(triggers_data.position), 0) AS position FROM triggers INNER JOIN triggers_data ON "
+                       "triggers_data.triggers_id = triggers.id WHERE date(stamp) <= date('now') AND "
+                       "date(stamp) > date('now', ?)GROUP BY triggers_data.default_triggers_name "
+                       "ORDER BY triggers.id, stamp DESC, name"),
+        {QStringLiteral("-%1 day").arg(backDays)});
+}
+
+int DatabaseLibrary::getTriggersOldestYear() const
+{
+    return oldestYear(QStringLiteral("SELECT MIN(strftime('%Y', stamp)) FROM triggers;"));
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+class QLocalServer;
+class QLocalSocket;
+
+// Keeps one process per data directory: the first start holds a lock and
+// listens on a user-only local socket; a later start hands its arguments
+// over and exits, so two processes never work on one profile database.
+class SingleInstance : public QObject
+{
+    Q_OBJECT
+
+public:
+    static const QByteArray HEADER;
+    static constexpr int MAXIMUM_MESSAGE_BYTES = 16384;
+    static constexpr int MAXIMUM_ARGUMENTS = 32;
+
+    // An empty socket directory means the user's runtime folder.
+    explicit SingleInstance(
+        const QString &dataDirectory, const QString &socketDirectory = QString(), QObject *parent = nullptr);
+    ~SingleInstance() override;
+
+    // True when this process may work on the data directory.
+    bool claim();
+    // False when no running process took the arguments in time.
+    bool handOver(const QStringList &arguments, int timeoutMilliseconds = 5000) const;
+
+    QString socketPath() const;
+    bool isListening() const;
+    // How long a connection may take to deliver its message.
+    void setReceiveTimeout(int milliseconds);
+
+    static QByteArray encode(const QStringList &arguments);
+    static bool decode(const QByteArray &message, QStringList &arguments);
+
+signals:
+    void handedOver(const QStringList &arguments);
+    void handOverRefused();
+
+private:
+    void acceptConnections();
+    void receive(QLocalSocket *socket);
+    bool listen();
+
+    QString m_lockPath;
+    QString m_socketPath;
+    int m_lockDescriptor = -1;
+    QLocalServer *m_server = nullptr;
+    int m_receiveTimeout = 5000;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QObject>
+#include <QVariantMap>
+
+class DatabaseLibrary;
+
+// A password-protected export of chosen entries of a period, for a doctor, a
+// therapist or parents, read by a separate viewer.
+class DataExportLibrary : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DataExportLibrary(DatabaseLibrary *database, QObject *parent = nullptr);
+
+    Q_INVOKABLE QString translatableNames() const;
+    Q_INVOKABLE QString countEntries(const QString &fromDay, const QString &toDay) const;
+    Q_INVOKABLE QString createExport(const QString &options, const QString &password) const;
+
+private:
+    struct Period {
+        QString from;
+        QString to;
+        bool notes = false;
+        QJsonObject names;
+    };
+
+    QJsonObject payload(const QJsonObject &options, const Period &period) const;
+    QJsonArray moods(const Period &period) const;
+    QJsonArray triggers(const Period &period) const;
+    QJsonArray activities(const Period &period) const;
+    QJsonArray routines(const Period &period) const;
+    int energyBudget() const;
+    bool select(class QSqlQuery &query, const QString &sql, const Period &period) const;
+    static QString translated(const QJsonObject &names, const QString &text);
+
+    DatabaseLibrary *m_database;
+};

@@ -1,0 +1,279 @@
+#include "NotificationScheduler.h"
+#include "TestDataDirectory.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtTest>
+
+#include <ctime>
+
+namespace
+{
+// What the desktop's notification service would show, recorded.
+class RecordingNotificationService : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public:
+    struct Received {
+        QString appName;
+        QString summary;
+        QString body;
+        QVariantMap hints;
+    };
+    QList<Received> received;
+    QStringList capabilities { QStringLiteral("body") };
+
+public slots:
+    QStringList GetCapabilities() { return capabilities; }
+    uint Notify(const QString &appName, uint, const QString &, const QString &summary, const QString &body,
+        const QStringList &, const QVariantMap &hints, int)
+    {
+        received.append({ appName, summary, body, hints });
+        return uint(received.size());
+    }
+    void CloseNotification(uint) { }
+    QString GetServerInformation(QString &vendor, QString &version, QString &specVersion)
+    {
+        vendor = QStringLiteral("test");
+        version = QStringLiteral("1");
+        specVersion = QStringLiteral("1.2");
+        return QStringLiteral("recorder");
+    }
+};
+
+QJsonObject daily(const QString &time, const QString &body)
+{
+    return { { "repeat", true }, { "time", time }, { "title", "Tovelin" }, { "body", body } };
+}
+
+QJsonObject once(const QString &at, const QString &body)
+{
+    return { { "repeat", false }, { "at", at }, { "title", "Tovelin" }, { "body", body } };
+}
+
+const QString serviceName = QStringLiteral("org.freedesktop.Notifications");
+}
+
+class TestNotifications : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void dueRequestArrives_data();
+    void dueRequestArrives();
+    void replacedListRemovesOldRequests();
+    void identifiersRenumbered_data();
+    void identifiersRenumbered();
+    void fallbackWithoutService();
+    void dailyTimeSkippedByClockChange();
+
+private:
+    // A scheduler whose clock stands at the given moment now and runs on in real time.
+    std::unique_ptr<NotificationScheduler> schedulerAt(
+        const QDateTime &moment, const QDBusConnection &bus = QDBusConnection(QStringLiteral("client")));
+
+    TestDataDirectory m_directory;
+    QProcess m_daemon;
+    QString m_address;
+    std::unique_ptr<RecordingNotificationService> m_service;
+};
+
+void TestNotifications::initTestCase()
+{
+    // A private session bus without activatable services, so no real notification daemon can start.
+    const QString config = m_directory.filePath(QStringLiteral("bus.conf"));
+    QFile file(config);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral(
+        "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
+        "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+        "<busconfig><type>session</type><listen>unix:dir=%1</listen>"
+        "<auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+        "<allow eavesdrop=\"true\"/>"
+        "<allow own=\"*\"/></policy></busconfig>\n")
+                   .arg(m_directory.path())
+                   .toUtf8());
+    file.close();
+    m_daemon.start(QStringLiteral("dbus-daemon"),
+        { QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"), QStringLiteral("--print-address=1") });
+    QVERIFY2(m_daemon.waitForStarted(10000), "dbus-daemon is missing (package dbus-daemon)");
+    QVERIFY(m_daemon.waitForReadyRead(10000));
+    m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+    QVERIFY(!m_address.isEmpty());
+
+    QDBusConnection serviceBus = QDBusConnection::connectToBus(m_address, QStringLiteral("service"));
+    QVERIFY(serviceBus.isConnected());
+    m_service = std::make_unique<RecordingNotificationService>();
+    QVERIFY(serviceBus.registerObject(
+        QStringLiteral("/org/freedesktop/Notifications"), m_service.get(), QDBusConnection::ExportAllSlots));
+    QVERIFY(serviceBus.registerService(serviceName));
+    QVERIFY(QDBusConnection::connectToBus(m_address, QStringLiteral("client")).isConnected());
+}
+
+void TestNotifications::cleanupTestCase()
+{
+    QDBusConnection::disconnectFromBus(QStringLiteral("client"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("service"));
+    m_daemon.terminate();
+    m_daemon.waitForFinished(5000);
+}
+
+void TestNotifications::init()
+{
+    m_service->received.clear();
+    m_service->capabilities = { QStringLiteral("body") };
+}
+
+std::unique_ptr<NotificationScheduler> TestNotifications::schedulerAt(
+    const QDateTime &moment, const QDBusConnection &bus)
+{
+    auto scheduler = std::make_unique<NotificationScheduler>(bus);
+    const qint64 offset = QDateTime::currentDateTime().msecsTo(moment);
+    scheduler->setClock([offset] { return QDateTime::currentDateTime().addMSecs(offset); });
+    return scheduler;
+}
+
+void TestNotifications::dueRequestArrives_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QJsonObject>("record");
+    QTest::addColumn<QStringList>("capabilities");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QDateTime>("nextDue");
+    const QDateTime morning(QDate(2030, 3, 4), QTime(7, 59, 59, 700));
+    QTest::newRow("one-off") << morning << once("2030-03-04T08:00:00", "The time is up.") << QStringList { "body" }
+                             << "The time is up." << QDateTime();
+    QTest::newRow("daily comes again tomorrow")
+        << morning << daily("08:00", "How are you right now?") << QStringList { "body" } << "How are you right now?"
+        << QDateTime(QDate(2030, 3, 5), QTime(8, 0));
+    QTest::newRow("markup escaped where the server reads it")
+        << morning << once("2030-03-04T08:00:00", "Tea & <b>cake</b>") << QStringList { "body", "body-markup" }
+        << "Tea &amp; &lt;b&gt;cake&lt;/b&gt;" << QDateTime();
+    QTest::newRow("markup kept where the server shows text")
+        << morning << once("2030-03-04T08:00:00", "Tea & <b>cake</b>") << QStringList { "body" } << "Tea & <b>cake</b>"
+        << QDateTime();
+}
+
+void TestNotifications::dueRequestArrives()
+{
+    QFETCH(QDateTime, now);
+    QFETCH(QJsonObject, record);
+    QFETCH(QStringList, capabilities);
+    QFETCH(QString, body);
+    QFETCH(QDateTime, nextDue);
+    m_service->capabilities = capabilities;
+    auto scheduler = schedulerAt(now);
+    scheduler->scheduleReminders({ record });
+    QCOMPARE(scheduler->pendingIdentifiers(), QStringList { "tovelin.reminder.0" });
+
+    QTRY_COMPARE(m_service->received.size(), 1);
+    const auto &received = m_service->received.first();
+    QCOMPARE(received.summary, QStringLiteral("Tovelin"));
+    QCOMPARE(received.body, body);
+    QCOMPARE(received.appName, QStringLiteral("Tovelin"));
+    QCOMPARE(
+        received.hints.value(QStringLiteral("desktop-entry")).toString(), QStringLiteral("com.harlenwick.Tovelin"));
+    QCOMPARE(scheduler->nextDue(QStringLiteral("tovelin.reminder.0")), nextDue);
+    QCOMPARE(scheduler->pendingIdentifiers().isEmpty(), !nextDue.isValid());
+}
+
+void TestNotifications::replacedListRemovesOldRequests()
+{
+    const QString at = QStringLiteral("2030-03-04T08:00:00");
+    auto scheduler = schedulerAt(QDateTime(QDate(2030, 3, 4), QTime(7, 59, 59, 600)));
+    scheduler->scheduleReminders({ once(at, "old one"), daily("08:00", "old daily") });
+    scheduler->scheduleReminders({});
+    QVERIFY(scheduler->pendingIdentifiers().isEmpty());
+    scheduler->scheduleReminders({ once(at, "new") });
+    // The old requests were due at the same moment and listed first: shown, they would have come first.
+    QTRY_VERIFY(!m_service->received.isEmpty());
+    QCOMPARE(m_service->received.first().body, QStringLiteral("new"));
+    QCOMPARE(m_service->received.size(), 1);
+}
+
+void TestNotifications::identifiersRenumbered_data()
+{
+    QTest::addColumn<QJsonArray>("first");
+    QTest::addColumn<QJsonArray>("second");
+    QTest::addColumn<QStringList>("pending");
+    const QString later = QStringLiteral("2030-03-04T12:00:00");
+    QTest::newRow("bad records use no number")
+        << QJsonArray { daily("09:00", "a") }
+        << QJsonArray { daily("8", "bad"), once(later, "b"), once("not a date", "bad"), daily("10:30", "c") }
+        << QStringList { "tovelin.reminder.0", "tovelin.reminder.1" };
+    QTest::newRow("a passed moment keeps its number")
+        << QJsonArray { daily("09:00", "a"), daily("10:00", "b") }
+        << QJsonArray { once("2030-03-04T06:00:00", "passed"), daily("09:00", "a") }
+        << QStringList { "tovelin.reminder.1" };
+    QTest::newRow("impossible time keeps its number")
+        << QJsonArray {} << QJsonArray { daily("25:00", "never"), daily("x:15", "at 00:15") }
+        << QStringList { "tovelin.reminder.1" };
+}
+
+void TestNotifications::identifiersRenumbered()
+{
+    QFETCH(QJsonArray, first);
+    QFETCH(QJsonArray, second);
+    QFETCH(QStringList, pending);
+    auto scheduler = schedulerAt(QDateTime(QDate(2030, 3, 4), QTime(7, 0)));
+    scheduler->scheduleReminders(first);
+    scheduler->scheduleReminders(second);
+    QCOMPARE(scheduler->pendingIdentifiers(), pending);
+}
+
+void TestNotifications::fallbackWithoutService()
+{
+    QDBusConnection serviceBus(QStringLiteral("service"));
+    QVERIFY(serviceBus.unregisterService(serviceName));
+    QStringList fallback;
+    const QDateTime now(QDate(2030, 3, 4), QTime(7, 59, 59, 700));
+    auto scheduler = schedulerAt(now);
+    scheduler->setFallback([&](const QString &title, const QString &body) {
+        fallback << title + QStringLiteral(": ") + body;
+        return true;
+    });
+    scheduler->scheduleReminders({ once("2030-03-04T08:00:00", "via the tray") });
+    QTRY_COMPARE(fallback, QStringList { "Tovelin: via the tray" });
+    QVERIFY(serviceBus.registerService(serviceName));
+
+    // No bus at all: straight to the fallback.
+    auto unconnected = schedulerAt(
+        now, QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent"), QStringLiteral("none")));
+    unconnected->setFallback([&](const QString &, const QString &body) {
+        fallback << body;
+        return true;
+    });
+    unconnected->scheduleReminders({ daily("08:00", "no bus") });
+    QTRY_COMPARE(fallback.size(), 2);
+    QCOMPARE(fallback.last(), QStringLiteral("no bus"));
+    QCOMPARE(m_service->received.size(), 0);
+    QDBusConnection::disconnectFromBus(QStringLiteral("none"));
+}
+
+void TestNotifications::dailyTimeSkippedByClockChange()
+{
+    // 02:30 does not exist in Berlin on 31 March 2030.
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    auto scheduler = schedulerAt(QDateTime(QDate(2030, 3, 30), QTime(2, 29, 59, 700)));
+    scheduler->scheduleReminders({ daily("02:30", "night routine") });
+    QTRY_COMPARE(m_service->received.size(), 1);
+    const QDateTime next = scheduler->nextDue(QStringLiteral("tovelin.reminder.0"));
+    QTest::qWait(100);
+    qputenv("TZ", zone);
+    tzset();
+    QCOMPARE(next.date(), QDate(2030, 4, 1));
+    // Shown once, not again and again for the missing moment.
+    QCOMPARE(m_service->received.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestNotifications)
+#include "tst_notifications.moc"

@@ -1,0 +1,332 @@
+#include "QuickActionLibrary.h"
+#include "SingleInstance.h"
+#include "TestDataDirectory.h"
+
+#include <QLocalSocket>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace
+{
+// Every action the library accepted, in order.
+QStringList acceptedActions(QuickActionLibrary &library, const std::function<void()> &door)
+{
+    QStringList accepted;
+    auto connection = QObject::connect(&library, &QuickActionLibrary::actionRequested, &library,
+        [&] { accepted.append(library.takePendingAction()); });
+    door();
+    QObject::disconnect(connection);
+    return accepted;
+}
+
+// Writes raw bytes to the socket and closes it, as a later start would.
+void sendRaw(const QString &path, const QByteArray &bytes)
+{
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    QVERIFY(socket.waitForConnected(2000));
+    socket.write(bytes);
+    socket.waitForBytesWritten(2000);
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(2000);
+}
+}
+
+class TestQuickActions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void request_data();
+    void request();
+    void refusedActionLeavesStateUnchanged();
+    void repeatFilter_data();
+    void repeatFilter();
+    void handleUrl_data();
+    void handleUrl();
+    void desktopMenu();
+    void handOverWithoutActionShowsWindow();
+    void badInputThroughAllDoors_data();
+    void badInputThroughAllDoors();
+    void malformedHandOver_data();
+    void malformedHandOver();
+    void secondClaimFails();
+
+private:
+    std::unique_ptr<TestDataDirectory> m_directory;
+    QTemporaryDir m_runtime;
+};
+
+void TestQuickActions::initTestCase()
+{
+    m_directory = std::make_unique<TestDataDirectory>();
+    QVERIFY(m_directory->isValid() && m_runtime.isValid());
+}
+
+void TestQuickActions::request_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("accepted");
+    QTest::newRow("plain") << "breathe"
+                           << "breathe";
+    QTest::newRow("blanks and capitals") << "  CheckIn/2 "
+                                         << "checkin/2";
+    QTest::newRow("emotion 0") << "checkin/0"
+                               << "checkin/0";
+    QTest::newRow("emotion with leading zeros") << "checkin/0004"
+                                                << "checkin/0004";
+    QTest::newRow("show") << "show"
+                          << "show";
+    QTest::newRow("tail after second slash kept") << "checkin/4/later"
+                                                  << "checkin/4/later";
+    QTest::newRow("emotion 5") << "checkin/5"
+                               << "";
+    QTest::newRow("emotion not a number") << "checkin/x"
+                                          << "";
+    QTest::newRow("empty emotion") << "checkin/"
+                                   << "";
+    QTest::newRow("negative emotion") << "checkin/-1"
+                                      << "";
+    QTest::newRow("signed emotion") << "checkin/+2"
+                                    << "";
+    QTest::newRow("blank before emotion") << "checkin/ 2"
+                                          << "";
+    QTest::newRow("argument on another name") << "cards/1"
+                                              << "";
+    QTest::newRow("unknown name") << "settings"
+                                  << "";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestQuickActions::request()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, accepted);
+    QuickActionLibrary library;
+    QSignalSpy spy(&library, &QuickActionLibrary::actionRequested);
+    QCOMPARE(library.request(action), !accepted.isEmpty());
+    QCOMPARE(spy.count(), accepted.isEmpty() ? 0 : 1);
+    QCOMPARE(library.takePendingAction(), accepted);
+    QCOMPARE(library.takePendingAction(), QString());
+}
+
+void TestQuickActions::refusedActionLeavesStateUnchanged()
+{
+    qint64 now = 10000;
+    QuickActionLibrary library;
+    library.setMonotonicClock([&] { return now; });
+    QVERIFY(library.request(QStringLiteral("plan")));
+    QVERIFY(!library.request(QStringLiteral("checkin/7")));
+    QCOMPARE(library.takePendingAction(), QStringLiteral("plan"));
+    // The refused text did not become the last action: plan is still filtered.
+    now += 100;
+    QVERIFY(!library.request(QStringLiteral("plan")));
+}
+
+void TestQuickActions::repeatFilter_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QList<qint64>>("times");
+    QTest::addColumn<QStringList>("accepted");
+    QTest::newRow("same within 1499 ms") << QStringList { "breathe", "breathe" } << QList<qint64> { 0, 1499 }
+                                         << QStringList { "breathe" };
+    QTest::newRow("same after 1500 ms") << QStringList { "breathe", "breathe" } << QList<qint64> { 0, 1500 }
+                                        << QStringList { "breathe", "breathe" };
+    QTest::newRow("another in between") << QStringList { "breathe", "timer", "breathe" } << QList<qint64> { 0, 10, 20 }
+                                        << QStringList { "breathe", "timer", "breathe" };
+    QTest::newRow("same after normalising")
+        << QStringList { "Breathe", " breathe " } << QList<qint64> { 0, 200 } << QStringList { "breathe" };
+}
+
+void TestQuickActions::repeatFilter()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(QList<qint64>, times);
+    QFETCH(QStringList, accepted);
+    qint64 now = 0;
+    QuickActionLibrary library;
+    library.setMonotonicClock([&] { return 50000 + now; });
+    const QStringList got = acceptedActions(library, [&] {
+        for (int i = 0; i < actions.size(); ++i) {
+            now = times.at(i);
+            library.request(actions.at(i));
+        }
+    });
+    QCOMPARE(got, accepted);
+}
+
+void TestQuickActions::handleUrl_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("accepted");
+    QTest::newRow("host only") << "tovelin://breathe"
+                               << "breathe";
+    QTest::newRow("with emotion") << "tovelin://checkin/3"
+                                  << "checkin/3";
+    QTest::newRow("capitals") << "TOVELIN://CheckIn/2"
+                              << "checkin/2";
+    QTest::newRow("encoded path") << "tovelin://checkin/%33"
+                                  << "checkin/3";
+    QTest::newRow("trailing slash only") << "tovelin://plan/"
+                                         << "plan";
+    QTest::newRow("other scheme") << "https://breathe"
+                                  << "";
+    QTest::newRow("no host") << "tovelin:breathe"
+                             << "";
+    QTest::newRow("bad emotion") << "tovelin://checkin/9"
+                                 << "";
+}
+
+void TestQuickActions::handleUrl()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, accepted);
+    QuickActionLibrary library;
+    const QStringList got = acceptedActions(library, [&] { library.handleUrl(QUrl(url)); });
+    QCOMPARE(got, accepted.isEmpty() ? QStringList() : QStringList { accepted });
+}
+
+void TestQuickActions::desktopMenu()
+{
+    QuickActionLibrary library;
+    QMenu *menu = library.desktopMenu();
+    QCOMPARE(library.desktopMenu(), menu);
+    QStringList texts;
+    for (QAction *action : menu->actions())
+        texts.append(action->text());
+    QCOMPARE(texts,
+        (QStringList { "How are you right now?", "I'm overwhelmed", "Communication cards", "Breathing exercise",
+            "Visual timer", "Energy plan" }));
+    const QStringList got = acceptedActions(library, [&] {
+        for (QAction *action : menu->actions())
+            action->trigger();
+    });
+    QCOMPARE(got, (QStringList { "checkin", "overload", "cards", "breathe", "timer", "plan" }));
+}
+
+void TestQuickActions::handOverWithoutActionShowsWindow()
+{
+    QuickActionLibrary library;
+    QCOMPARE(acceptedActions(library, [&] { library.handleHandOver({}); }), QStringList { "show" });
+    QCOMPARE(acceptedActions(library,
+                 [&] {
+                     library.handleHandOver({ "--open=timer", "tovelin://checkin/1" });
+                 }),
+        (QStringList { "timer", "checkin/1" }));
+}
+
+void TestQuickActions::badInputThroughAllDoors_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("blanks") << QByteArray("   \t ");
+    QTest::newRow("binary") << QByteArray("\xff\xfe\x01\x02\x80", 5);
+    QTest::newRow("NUL inside") << QByteArray("breathe\0cards", 13);
+    QTest::newRow("escape sequence") << QByteArray("breathe\x1b[31m");
+    QTest::newRow("replacement character") << QByteArray("breathe\xef\xbf\xbd");
+    QTest::newRow("overlong tail") << QByteArray("checkin/4/") + QByteArray(4000, 'a');
+    QTest::newRow("huge") << QByteArray(200000, 'b');
+    QTest::newRow("emotion overflow") << QByteArray("checkin/99999999999999999999");
+    QTest::newRow("lookalike letter") << QByteArray("\xd1\x81heckin");
+    QTest::newRow("path") << QByteArray("../../etc/passwd");
+    QTest::newRow("SQL") << QByteArray("checkin'; DROP TABLE moods;--");
+    QTest::newRow("nested URL") << QByteArray("tovelin://checkin");
+    QTest::newRow("format character") << QByteArray("checkin/2/\xe2\x80\xae");
+}
+
+void TestQuickActions::badInputThroughAllDoors()
+{
+    QFETCH(QByteArray, input);
+    const QString text = QString::fromUtf8(input);
+    QuickActionLibrary library;
+
+    const QStringList fromCommandLine = acceptedActions(library, [&] {
+        library.handleArguments(QuickActionLibrary::outsideArguments({ "tovelin", "--open=" + text }));
+    });
+    QCOMPARE(fromCommandLine, QStringList());
+
+    const QStringList fromUrl = acceptedActions(library, [&] {
+        library.handleUrl(QUrl(QStringLiteral("tovelin://") + QString::fromLatin1(input.toPercentEncoding("/"))));
+        library.handleArguments({ QStringLiteral("tovelin://") + text, QStringLiteral("tovelin:") + text });
+    });
+    QCOMPARE(fromUrl, QStringList());
+
+    SingleInstance instance(m_directory->path(), m_runtime.path());
+    QVERIFY(instance.claim());
+    QVERIFY(instance.isListening());
+    QObject::connect(&instance, &SingleInstance::handedOver, &library, &QuickActionLibrary::handleHandOver);
+    QSignalSpy received(&instance, &SingleInstance::handedOver);
+    QSignalSpy refused(&instance, &SingleInstance::handOverRefused);
+    const QStringList fromSocket = acceptedActions(library, [&] {
+        sendRaw(instance.socketPath(), SingleInstance::HEADER + "\n--open=" + input + "\n");
+        QTRY_COMPARE(received.count() + refused.count(), 1);
+    });
+    // At most the window is brought forward; nothing of the input is carried out.
+    QVERIFY2(fromSocket.isEmpty() || fromSocket == QStringList { "show" }, qPrintable(fromSocket.join(", ")));
+}
+
+void TestQuickActions::malformedHandOver_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    const QByteArray header = SingleInstance::HEADER + "\n";
+    QTest::newRow("no header") << QByteArray("--open=breathe\n");
+    QTest::newRow("wrong header") << QByteArray("tovelin-handover 2\n--open=breathe\n");
+    QTest::newRow("unfinished line") << header + "--open=breathe";
+    QTest::newRow("invalid UTF-8") << header + "--open=breathe\n\xc3\x28\n";
+    QTest::newRow("NUL byte") << header + QByteArray("--open=breathe\n\0\n", 17);
+    QByteArray many = header;
+    for (int i = 0; i <= SingleInstance::MAXIMUM_ARGUMENTS; ++i)
+        many += "--open=breathe\n";
+    QTest::newRow("too many arguments") << many;
+    QTest::newRow("overlong") << header + "--open=breathe\n" + QByteArray(SingleInstance::MAXIMUM_MESSAGE_BYTES, 'x')
+            + "\n";
+    QTest::newRow("random bytes") << QByteArray("\x00\x01\x02\xff\xfe\xfd\n\n\n", 9);
+}
+
+void TestQuickActions::malformedHandOver()
+{
+    QFETCH(QByteArray, message);
+    SingleInstance instance(m_directory->path(), m_runtime.path());
+    QVERIFY(instance.claim());
+    QSignalSpy received(&instance, &SingleInstance::handedOver);
+    QSignalSpy refused(&instance, &SingleInstance::handOverRefused);
+    sendRaw(instance.socketPath(), message);
+    QTRY_COMPARE(refused.count(), 1);
+    QCOMPARE(received.count(), 0);
+
+    // The server is still healthy.
+    QVERIFY(instance.handOver({ "--open=plan" }));
+    QTRY_COMPARE(received.count(), 1);
+    QCOMPARE(received.first().first().toStringList(), QStringList { "--open=plan" });
+}
+
+void TestQuickActions::secondClaimFails()
+{
+    SingleInstance first(m_directory->path(), m_runtime.path());
+    QVERIFY(first.claim());
+    first.setReceiveTimeout(200);
+    SingleInstance second(m_directory->path(), m_runtime.path());
+    QVERIFY(!second.claim());
+    QCOMPARE(second.socketPath(), first.socketPath());
+    TestDataDirectory other;
+    SingleInstance elsewhere(other.path(), m_runtime.path());
+    QVERIFY(elsewhere.claim());
+
+    // A connection that never finishes its message is dropped after the timeout.
+    QSignalSpy received(&first, &SingleInstance::handedOver);
+    QSignalSpy refused(&first, &SingleInstance::handOverRefused);
+    QLocalSocket stalled;
+    stalled.connectToServer(first.socketPath());
+    QVERIFY(stalled.waitForConnected(2000));
+    stalled.write(SingleInstance::HEADER + "\n--open=cards\n");
+    stalled.flush();
+    QTRY_COMPARE(refused.count(), 1);
+    QCOMPARE(received.count(), 0);
+}
+
+QTEST_MAIN(TestQuickActions)
+#include "tst_quickactions.moc"

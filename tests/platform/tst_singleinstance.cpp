@@ -1,0 +1,179 @@
+#include "SingleInstance.h"
+#include "TestDataDirectory.h"
+
+#include <QLocalSocket>
+#include <QProcess>
+#include <QtTest>
+
+#include <csignal>
+
+namespace
+{
+// The real executable, headless, on the test's data and runtime folders and
+// away from any session bus.
+QProcessEnvironment applicationEnvironment(const QString &dataDirectory, const QString &runtimeDirectory)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TOVELIN_DATA_DIR"), dataDirectory);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDirectory);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tovelin.quickaction.debug=true;qt.qpa.*=false"));
+    return env;
+}
+
+class Primary
+{
+public:
+    Primary(const QString &dataDirectory, const QString &runtimeDirectory)
+    {
+        m_process.setProcessEnvironment(applicationEnvironment(dataDirectory, runtimeDirectory));
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(QStringLiteral(TOVELIN_EXECUTABLE), {});
+        m_socket = SingleInstance(dataDirectory, runtimeDirectory).socketPath();
+    }
+    ~Primary()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000))
+            m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    // A socket file alone may be left by a killed process; only a live server accepts.
+    bool waitUntilListening()
+    {
+        if (!m_process.waitForStarted(10000))
+            return false;
+        QDeadlineTimer deadline(30000);
+        while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
+            QLocalSocket probe;
+            probe.connectToServer(m_socket);
+            if (probe.waitForConnected(100))
+                return true;
+            m_process.waitForFinished(50);
+        }
+        m_output += QString::fromLocal8Bit(m_process.readAll());
+        return false;
+    }
+    // Waits until the log shows the accepted action, returns the whole log so far.
+    bool waitForAccepted(const QString &action)
+    {
+        const QString line = QStringLiteral("accepted ") + action + QLatin1Char('\n');
+        QDeadlineTimer deadline(15000);
+        while (!deadline.hasExpired() && !m_output.contains(line) && m_process.state() == QProcess::Running) {
+            m_process.waitForReadyRead(100);
+            m_output += QString::fromLocal8Bit(m_process.readAll());
+        }
+        return m_output.contains(line);
+    }
+    QStringList acceptedSoFar()
+    {
+        m_output += QString::fromLocal8Bit(m_process.readAll());
+        QStringList accepted;
+        for (const QString &line : m_output.split(QLatin1Char('\n'))) {
+            const qsizetype at = line.indexOf(QStringLiteral("accepted "));
+            if (at >= 0)
+                accepted.append(line.mid(at + 9));
+        }
+        return accepted;
+    }
+    QProcess &process() { return m_process; }
+    QString output() const { return m_output; }
+
+private:
+    QProcess m_process;
+    QString m_socket;
+    QString m_output;
+};
+}
+
+class TestSingleInstance : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void secondStartHandsOver_data();
+    void secondStartHandsOver();
+    void badArgumentsOnlyRaiseTheWindow();
+    void deadPrimaryIsReplaced();
+
+private:
+    int runSecond(const QString &dataDirectory, const QString &runtimeDirectory, const QStringList &arguments);
+};
+
+int TestSingleInstance::runSecond(
+    const QString &dataDirectory, const QString &runtimeDirectory, const QStringList &arguments)
+{
+    QProcess second;
+    second.setProcessEnvironment(applicationEnvironment(dataDirectory, runtimeDirectory));
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.start(QStringLiteral(TOVELIN_EXECUTABLE), arguments);
+    if (!second.waitForFinished(20000)) {
+        second.kill();
+        second.waitForFinished();
+        return -100;
+    }
+    return second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -101;
+}
+
+void TestSingleInstance::secondStartHandsOver_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("accepted");
+    QTest::newRow("action") << QStringList { "--open=checkin/2" } << "checkin/2";
+    QTest::newRow("link") << QStringList { "tovelin://breathe" } << "breathe";
+    QTest::newRow("no arguments raise the window") << QStringList() << "show";
+}
+
+void TestSingleInstance::secondStartHandsOver()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, accepted);
+    TestDataDirectory data;
+    QTemporaryDir runtime;
+    Primary primary(data.path(), runtime.path());
+    QVERIFY2(primary.waitUntilListening(), qPrintable(primary.output()));
+    QCOMPARE(TestDataDirectory::modeOf(SingleInstance(data.path(), runtime.path()).socketPath()) & 077, 0);
+
+    QCOMPARE(runSecond(data.path(), runtime.path(), arguments), 0);
+    QVERIFY2(primary.waitForAccepted(accepted), qPrintable(primary.output()));
+    QCOMPARE(primary.process().state(), QProcess::Running);
+    // Only the primary ever created a database.
+    QCOMPARE(QDir(data.path()).entryList({ "*.sqlite" }, QDir::Files), QStringList { "tovelin.sqlite" });
+}
+
+void TestSingleInstance::badArgumentsOnlyRaiseTheWindow()
+{
+    TestDataDirectory data;
+    QTemporaryDir runtime;
+    Primary primary(data.path(), runtime.path());
+    QVERIFY2(primary.waitUntilListening(), qPrintable(primary.output()));
+    const QStringList bad { "--open=checkin/9", "--open=" + QString(5000, QLatin1Char('x')), "--open=breathe\u001b[2J",
+        "tovelin://checkin/-1", "tovelin:%%%", "--open=\uFFFD", "tovelin://" + QString(70000, QLatin1Char('c')) };
+    QCOMPARE(runSecond(data.path(), runtime.path(), bad), 0);
+    QVERIFY2(primary.waitForAccepted(QStringLiteral("show")), qPrintable(primary.output()));
+    QCOMPARE(primary.acceptedSoFar(), QStringList { "show" });
+    QCOMPARE(runSecond(data.path(), runtime.path(), { "--open=plan" }), 0);
+    QVERIFY2(primary.waitForAccepted(QStringLiteral("plan")), qPrintable(primary.output()));
+}
+
+void TestSingleInstance::deadPrimaryIsReplaced()
+{
+    TestDataDirectory data;
+    QTemporaryDir runtime;
+    {
+        Primary crashed(data.path(), runtime.path());
+        QVERIFY2(crashed.waitUntilListening(), qPrintable(crashed.output()));
+        ::kill(pid_t(crashed.process().processId()), SIGKILL);
+        QVERIFY(crashed.process().waitForFinished(10000));
+    }
+    // The socket file of the killed process is still there; the new start must not hand over to it.
+    QVERIFY(QFile::exists(SingleInstance(data.path(), runtime.path()).socketPath()));
+    Primary primary(data.path(), runtime.path());
+    QVERIFY2(primary.waitUntilListening(), qPrintable(primary.output()));
+    QCOMPARE(runSecond(data.path(), runtime.path(), { "--open=cards" }), 0);
+    QVERIFY2(primary.waitForAccepted(QStringLiteral("cards")), qPrintable(primary.output()));
+}
+
+QTEST_GUILESS_MAIN(TestSingleInstance)
+#include "tst_singleinstance.moc"

@@ -1,0 +1,299 @@
+#include "CryptoLibrary.h"
+#include "ProfileGenerator.h"
+#include "TestDatabase.h"
+
+#include <QJsonDocument>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QProcess>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+// Every row of every backed-up table, columns and values as text, in rowid order.
+QStringList allRows(const QSqlDatabase &database)
+{
+    QStringList rows;
+    for (const QString &table : DatabaseLibrary::BACKUP_TABLES) {
+        QSqlQuery query(database);
+        if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table)))
+            return {QStringLiteral("query failed: ") + table};
+        while (query.next()) {
+            const QSqlRecord record = query.record();
+            QStringList fields{table};
+            for (int i = 0; i < record.count(); ++i) {
+                const QVariant value = record.value(i);
+                fields << record.fieldName(i) + QLatin1Char('=')
+                        + (value.isNull() ? QStringLiteral("NULL") : QString::fromLatin1(value.typeName()) + QLatin1Char(':') + value.toString());
+            }
+            rows << fields.join(QLatin1Char('|'));
+        }
+    }
+    return rows;
+}
+
+// A small profile with a row in every table, texts that need escaping and a tombstone.
+void fillProfile(const TestDatabase &db)
+{
+    QVERIFY(db.exec("INSERT INTO moods (stamp, emotion, energy, stress, notes) VALUES ('2025-03-01T08:15:00', 1, 60, 30, ?)",
+                    {QStringLiteral("she said \"stop\"\ttab\nline 🙂")}));
+    QVERIFY(db.exec("INSERT INTO moods (stamp, emotion, energy, stress, notes) VALUES ('2025-03-02T21:00:00', 4, NULL, 90, NULL)"));
+    QVERIFY(db.exec("INSERT INTO moods_scales VALUES (1, 1, 7), (1, 2, 1)"));
+    QVERIFY(db.exec("INSERT INTO triggers (stamp, notes) VALUES ('2025-03-01T09:00:00.000', 'bus')"));
+    QVERIFY(db.exec("INSERT INTO triggers_data (triggers_id, default_triggers_name, position) VALUES (1, 'Light', 7), (1, 'Volume', 0)"));
+    QVERIFY(db.exec("INSERT INTO activities (day, name, cost, time, duration) VALUES ('2025-03-01', 'Swim', 3, '10:00', 45)"));
+    QVERIFY(db.exec("INSERT INTO routine_done VALUES (1, '2025-03-01')"));
+    QVERIFY(db.exec("INSERT INTO cards (text, symbol) VALUES ('Bitte leise', '🔇')"));
+    QVERIFY(db.exec("DELETE FROM strategies WHERE position = 4"));
+    QVERIFY(db.exec("INSERT INTO preferences VALUES ('energy.budget.note', 'x''y')"));
+}
+
+QJsonObject parse(const QString &text)
+{
+    return QJsonDocument::fromJson(text.toUtf8()).object();
+}
+}
+
+namespace {
+QString encryptedBackup(const QByteArray &plaintext, const QString &compression)
+{
+    const QJsonObject backup{{"application", "Tovelin"}, {"type", "backup"}, {"format", 1},
+                             {"compression", compression}, {"encryption", CryptoLibrary::encrypt(plaintext, "secret words")}};
+    return QString::fromUtf8(QJsonDocument(backup).toJson());
+}
+}
+
+class TestBackup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void plainBackupShape();
+    void roundTripOnAnotherProfile_data();
+    void roundTripOnAnotherProfile();
+    void badFilesChangeNothing_data();
+    void badFilesChangeNothing();
+    void failingInsertRollsBackEverything();
+    void rowsWithUnknownColumnsOrNoObjects();
+    void isEncryptedBackup_data();
+    void isEncryptedBackup();
+    void killedRestoreLeavesOldContent();
+};
+
+void TestBackup::plainBackupShape()
+{
+    TestDatabase db;
+    const QString text = db.library().exportBackup();
+    QVERIFY(text.endsWith(QLatin1String("}\n")));
+    QVERIFY(text.contains(QLatin1String("\n    \"application\": \"Tovelin\",\n")));
+    const QJsonObject backup = parse(text);
+    QCOMPARE(backup.keys(), QStringList({"application", "created", "format", "tables", "version"}));
+    QCOMPARE(backup.value("format").toInt(), 1);
+    QCOMPARE(backup.value("version").toString(), QStringLiteral("1.0.2"));
+    QVERIFY(QDateTime::fromString(backup.value("created").toString(), "yyyy-MM-ddTHH:mm:ss").isValid());
+    const QJsonObject tables = backup.value("tables").toObject();
+    QStringList expected = DatabaseLibrary::BACKUP_TABLES;
+    expected.sort();
+    QCOMPARE(tables.keys(), expected);
+    QCOMPARE(tables.value("moods").toArray().size(), 0);
+    QCOMPARE(tables.value("cards").toArray().size(), 9);
+    QStringList keys;
+    for (const QJsonValue &row : tables.value("preferences").toArray())
+        keys << row.toObject().value("configuration").toString();
+    QCOMPARE(keys.size(), 11);
+    QVERIFY(!keys.contains("version") && !keys.contains("device.id"));
+    QCOMPARE(tables.value("cards").toArray().at(0).toObject().keys(),
+             QStringList({"id", "modified_at", "modified_by", "position", "symbol", "text", "uuid"}));
+}
+
+void TestBackup::roundTripOnAnotherProfile_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("years");
+    QTest::newRow("plain") << QString() << 0;
+    QTest::newRow("encrypted") << QStringLiteral("correct horse battery") << 0;
+    QTest::newRow("ten years, encrypted") << QStringLiteral("correct horse battery") << 10;
+}
+
+void TestBackup::roundTripOnAnotherProfile()
+{
+    QFETCH(QString, password);
+    QFETCH(int, years);
+    TestDatabase source;
+    fillProfile(source);
+    if (years > 0)
+        QVERIFY(ProfileGenerator().generate(source.database(), years, QDate(2026, 6, 30)));
+    const QString text = password.isEmpty() ? source.library().exportBackup()
+                                            : source.library().exportEncryptedBackup(password);
+    QVERIFY(!text.isEmpty());
+    QCOMPARE(source.library().isEncryptedBackup(text), !password.isEmpty());
+
+    TestDatabase target(QStringLiteral("1.0.2"), QStringLiteral("tovelin-other.sqlite"));
+    QVERIFY(target.exec("INSERT INTO moods (stamp, emotion) VALUES ('2020-01-01T00:00:00', 0)"));
+    QVERIFY(target.exec("INSERT INTO preferences VALUES ('sync.paused', 'mine')"));
+    const QString device = target.library().getConfiguration("device.id");
+    QCOMPARE(target.library().importBackup(text, password), QString());
+
+    // Everything but the three local preferences is the source's, bookkeeping included.
+    const auto withoutLocal = [](QStringList rows) {
+        rows.erase(std::remove_if(rows.begin(), rows.end(), [](const QString &row) {
+            return row.startsWith("preferences|configuration=QString:version|")
+                || row.startsWith("preferences|configuration=QString:device.id|")
+                || row.startsWith("preferences|configuration=QString:sync.paused|");
+        }), rows.end());
+        return rows;
+    };
+    QCOMPARE(withoutLocal(allRows(target.database())), withoutLocal(allRows(source.database())));
+    QCOMPARE(target.library().getConfiguration("device.id"), device);
+    QCOMPARE(target.library().getConfiguration("sync.paused"), QStringLiteral("mine"));
+    QCOMPARE(target.library().getConfiguration("version"), QStringLiteral("1.0.2"));
+}
+
+void TestBackup::badFilesChangeNothing_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("message");
+    const QString invalid = QStringLiteral("The file is not a valid Tovelin backup.");
+    const QString newer = QStringLiteral("This backup was created with a newer version of Tovelin. Please update the app first.");
+    QTest::newRow("not JSON") << "this is not json" << "" << invalid;
+    QTest::newRow("empty") << "" << "" << invalid;
+    QTest::newRow("array") << "[1, 2]" << "" << invalid;
+    QTest::newRow("other application") << R"({"application": "Other", "format": 1, "tables": {}})" << "" << invalid;
+    QTest::newRow("application in other case") << R"({"application": "tovelin", "format": 1, "tables": {}})" << "" << invalid;
+    QTest::newRow("tables as array") << R"({"application": "Tovelin", "format": 1, "tables": []})" << "" << invalid;
+    QTest::newRow("format 2") << R"({"application": "Tovelin", "format": 2, "tables": {}})" << "" << newer;
+    QTest::newRow("newer version") << R"({"application": "Tovelin", "format": 1, "version": "1.0.3", "tables": {}})" << "" << newer;
+    const QByteArray plain = R"({"application": "Tovelin", "format": 1, "tables": {"cards": []}})";
+    QTest::newRow("wrong password") << encryptedBackup(qCompress(plain, 9), "zlib") << "Secret words" << "wrong-password";
+    QTest::newRow("damaged compressed data behind a valid tag")
+        << encryptedBackup(QByteArray("\x00\x00\x10\x00not a zlib stream at all"), "zlib") << "secret words" << invalid;
+    QTest::newRow("empty plaintext") << encryptedBackup(QByteArray(), "none") << "secret words" << invalid;
+    QTest::newRow("uncompressed but not a backup") << encryptedBackup("[1]", "none") << "secret words" << invalid;
+    QString tampered = encryptedBackup(qCompress(plain, 9), "zlib");
+    const int data = tampered.indexOf(QLatin1String("\"data\": \"")) + 10;
+    tampered[data] = tampered.at(data) == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    QTest::newRow("tampered ciphertext") << tampered << "secret words" << "wrong-password";
+    QTest::newRow("stored without compression imports") << encryptedBackup(plain, "none") << "secret words" << "";
+    QTest::newRow("encrypted format 2")
+        << R"({"application": "Tovelin", "type": "backup", "format": 2, "compression": "zlib", "encryption": {}})" << "x" << newer;
+}
+
+void TestBackup::badFilesChangeNothing()
+{
+    QFETCH(QString, content);
+    QFETCH(QString, password);
+    QFETCH(QString, message);
+    TestDatabase db;
+    fillProfile(db);
+    const QStringList before = allRows(db.database());
+    QCOMPARE(db.library().importBackup(content, password), message);
+    if (message.isEmpty())
+        QCOMPARE(db.scalar("SELECT COUNT(*) FROM cards").toInt(), 0);
+    else
+        QCOMPARE(allRows(db.database()), before);
+}
+
+void TestBackup::failingInsertRollsBackEverything()
+{
+    TestDatabase db;
+    fillProfile(db);
+    const QStringList before = allRows(db.database());
+    QJsonObject backup = parse(db.library().exportBackup());
+    QJsonObject tables = backup.value("tables").toObject();
+    QJsonArray cards = tables.value("cards").toArray();
+    QJsonObject broken = cards.at(0).toObject();
+    broken.insert("text", QJsonValue::Null); // NOT NULL
+    cards.append(broken);
+    tables.insert("cards", cards);
+    backup.insert("tables", tables);
+
+    const QString result = db.library().importBackup(QString::fromUtf8(QJsonDocument(backup).toJson()));
+    QVERIFY2(result.startsWith(QLatin1String("Could not restore table cards: ")), qPrintable(result));
+    QCOMPARE(allRows(db.database()), before);
+    QVERIFY(!db.library().existsConfiguration("sync.paused"));
+}
+
+void TestBackup::rowsWithUnknownColumnsOrNoObjects()
+{
+    TestDatabase db;
+    const QString text = QStringLiteral(R"({"application": "Tovelin", "format": 1, "tables": {
+        "preferences": [{"configuration": "device.id", "content": "stolen"}, {"configuration": "energy.budget", "content": "5"}],
+        "cards": [{"text": "Hi", "symbol": "👋", "position": 1, "colour": "red"}, 7, "text", {"unknown": 1}],
+        "moods": [{"id": 3, "stamp": "2025-01-01T10:00:00", "emotion": 2, "energy": 50.0, "stress": 1e1, "notes": null,
+                   "uuid": "u-3", "modified_at": 1700000000123, "modified_by": "peer"}]}})");
+    const QString device = db.library().getConfiguration("device.id");
+    QCOMPARE(db.library().importBackup(text), QString());
+    QCOMPARE(db.library().getConfiguration("device.id"), device);
+    QCOMPARE(db.library().getConfiguration("energy.budget"), QStringLiteral("5"));
+    QCOMPARE(db.scalar("SELECT COUNT(*) FROM cards").toInt(), 1);
+    QCOMPARE(db.scalar("SELECT text || symbol || position FROM cards").toString(), QStringLiteral("Hi👋1"));
+    QCOMPARE(db.scalar("SELECT typeof(energy) || typeof(notes) || modified_at || modified_by FROM moods WHERE id = 3").toString(),
+             QStringLiteral("integernull1700000000123peer"));
+    // Tables missing from the file stay empty, tombstones included.
+    QCOMPARE(db.scalar("SELECT COUNT(*) FROM routines").toInt(), 0);
+    QCOMPARE(db.scalar("SELECT COUNT(*) FROM deletions").toInt(), 0);
+}
+
+void TestBackup::isEncryptedBackup_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<bool>("encrypted");
+    QTest::newRow("encrypted form") << R"({"application": "Tovelin", "type": "backup", "encryption": {}})" << true;
+    QTest::newRow("encryption as text") << R"({"application": "Tovelin", "type": "backup", "encryption": "x"})" << false;
+    QTest::newRow("other type") << R"({"application": "Tovelin", "type": "share", "encryption": {}})" << false;
+    QTest::newRow("type in other case") << R"({"application": "Tovelin", "type": "Backup", "encryption": {}})" << false;
+    QTest::newRow("plain backup") << R"({"application": "Tovelin", "format": 1, "tables": {}})" << false;
+    QTest::newRow("not JSON") << "garbage" << false;
+}
+
+void TestBackup::isEncryptedBackup()
+{
+    QFETCH(QString, content);
+    QFETCH(bool, encrypted);
+    TestDatabase db;
+    QCOMPARE(db.library().isEncryptedBackup(content), encrypted);
+}
+
+void TestBackup::killedRestoreLeavesOldContent()
+{
+    TestDatabase db;
+    // Enough rows that the restore is still running when it is killed.
+    QVERIFY(db.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60000) "
+                    "INSERT INTO moods (stamp, emotion, energy, stress, notes) "
+                    "SELECT strftime('%Y-%m-%dT%H:%M:%S', 1600000000 + i * 3600, 'unixepoch'), i % 5, 50, 50, 'note ' || i FROM n"));
+    QVERIFY(db.exec("INSERT INTO moods_scales SELECT id, 1, id % 11 FROM moods"));
+    const QString backupPath = db.directory().filePath("backup.json");
+    {
+        QFile file(backupPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(db.library().exportBackup().toUtf8());
+    }
+    // The profile now differs from the backup, so a partial restore would show.
+    QVERIFY(db.exec("DELETE FROM moods WHERE id % 2 = 0"));
+    QVERIFY(db.exec("UPDATE cards SET text = 'changed after the backup'"));
+    const QStringList before = allRows(db.database());
+    db.database().close();
+
+    QProcess child;
+    child.start(QStringLiteral(BACKUP_RESTORE_CHILD), {db.path(), backupPath});
+    QVERIFY(child.waitForStarted());
+    QVERIFY(child.waitForReadyRead(60000));
+    QCOMPARE(child.readLine().trimmed(), QByteArray("restoring"));
+    const QString journal = db.path() + QStringLiteral("-journal");
+    QDeadlineTimer deadline(60000);
+    while (!QFile::exists(journal) && child.state() == QProcess::Running && !deadline.hasExpired())
+        QThread::usleep(200);
+    QThread::msleep(50);
+    QVERIFY2(child.state() == QProcess::Running && QFile::exists(journal), "the restore ended before it could be killed");
+    ::kill(pid_t(child.processId()), SIGKILL);
+    QVERIFY(child.waitForFinished(10000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+    QVERIFY(!db.reopen(QStringLiteral("1.0.2")).hasErrors());
+    QCOMPARE(allRows(db.database()), before);
+}
+
+QTEST_GUILESS_MAIN(TestBackup)
+#include "tst_backup.moc"
