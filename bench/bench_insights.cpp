@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QSqlQuery>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -19,8 +18,7 @@
 #include <functional>
 #include <memory>
 
-namespace
-{
+namespace {
 using Clock = std::chrono::steady_clock;
 using Operation = std::function<void()>;
 
@@ -61,9 +59,7 @@ void runFloor(sqlite3 *database, const QByteArrayList &statements)
 class Profile
 {
 public:
-    Profile(const QString &name, int years)
-        : m_database(ApplicationInfo::VERSION, name)
-        , m_insights(&m_database)
+    Profile(const QString &name, int years) : m_database(ApplicationInfo::VERSION, name), m_insights(&m_database)
     {
         const QString path = DatabaseLibrary::createWriteablePath(name + QStringLiteral(".sqlite"));
         if (m_database.loadUpdateOrCreateDatabase(path).hasErrors() || !ProfileGenerator().generate(database(), years))
@@ -74,6 +70,7 @@ public:
     ~Profile() { sqlite3_close(m_floor); }
 
     InsightsLibrary &insights() { return m_insights; }
+    DatabaseLibrary &library() { return m_database; }
     QSqlDatabase database() const { return m_database.database(); }
     sqlite3 *floor() const { return m_floor; }
 
@@ -90,10 +87,11 @@ private:
     sqlite3 *m_floor = nullptr;
 };
 
-struct Profiles {
+struct Profiles
+{
     TestDataDirectory directory;
-    Profile tenYears { QStringLiteral("ten-years"), 10 };
-    Profile oneYear { QStringLiteral("one-year"), 1 };
+    Profile tenYears{QStringLiteral("ten-years"), 10};
+    Profile oneYear{QStringLiteral("one-year"), 1};
 };
 
 Profiles &profiles()
@@ -133,22 +131,13 @@ void measure(benchmark::State &state, Profile &profile, const Operation &operati
     }
 }
 
-// The start page's refresh; the trigger statistic is the record query the page reads beside the insights.
+// The start page's refresh: the insights and the trigger statistic of its default 14 days.
 void refreshDashboard(Profile &profile)
 {
     benchmark::DoNotOptimize(profile.insights().getStatistics(30));
     benchmark::DoNotOptimize(profile.insights().getCorrelations(90));
     benchmark::DoNotOptimize(profile.insights().getEarlyWarning());
-    QSqlQuery query(profile.database());
-    query.prepare(QStringLiteral(
-        "SELECT 0 AS id, date('now') AS stamp, triggers_data.default_triggers_name AS name, "
-        "ROUND(AVG(triggers_data.position), 0) AS position FROM triggers INNER JOIN triggers_data ON "
-        "triggers_data.triggers_id = triggers.id WHERE date(stamp) <= date('now') AND date(stamp) > date('now', ?)"
-        "GROUP BY triggers_data.default_triggers_name ORDER BY triggers.id, stamp DESC, name"));
-    query.addBindValue(QStringLiteral("-14 day"));
-    query.exec();
-    while (query.next())
-        benchmark::DoNotOptimize(query.value(3));
+    benchmark::DoNotOptimize(profile.library().getTriggerStatistic(14));
 }
 
 // x_other is the refresh on ten years against the refresh on one year.
@@ -162,13 +151,14 @@ void dashboardTenAgainstOne(benchmark::State &state)
 
 void registerPeriods(const char *name, const std::function<QString(InsightsLibrary &, int)> &call)
 {
-    for (int days : { 30, 90, 365, 0 }) {
+    for (int days : {30, 90, 365, 0}) {
         const std::string label = std::string(name) + "/" + (days > 0 ? std::to_string(days) + "days" : "history");
         benchmark::RegisterBenchmark(label.c_str(),
-            [call, days](benchmark::State &state) {
-                Profile &profile = profiles().tenYears;
-                measure(state, profile, [&] { benchmark::DoNotOptimize(call(profile.insights(), days)); });
-            })
+                                     [call, days](benchmark::State &state) {
+                                         Profile &profile = profiles().tenYears;
+                                         measure(state, profile,
+                                                 [&] { benchmark::DoNotOptimize(call(profile.insights(), days)); });
+                                     })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
@@ -177,10 +167,11 @@ void registerPeriods(const char *name, const std::function<QString(InsightsLibra
 void registerSingle(const char *name, const std::function<QString(InsightsLibrary &)> &call)
 {
     benchmark::RegisterBenchmark(name,
-        [call](benchmark::State &state) {
-            Profile &profile = profiles().tenYears;
-            measure(state, profile, [&] { benchmark::DoNotOptimize(call(profile.insights())); });
-        })
+                                 [call](benchmark::State &state) {
+                                     Profile &profile = profiles().tenYears;
+                                     measure(state, profile,
+                                             [&] { benchmark::DoNotOptimize(call(profile.insights())); });
+                                 })
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
 }
@@ -200,8 +191,9 @@ int main(int argc, char **argv)
     registerPeriods("Correlations", [](InsightsLibrary &insights, int days) { return insights.getCorrelations(days); });
     registerSingle("EarlyWarning", [](InsightsLibrary &insights) { return insights.getEarlyWarning(); });
     registerSingle("WeekReview", [weekStart](InsightsLibrary &insights) { return insights.getWeekReview(weekStart); });
-    registerSingle("DaysOfOneMonth",
-        [monthStart, monthEnd](InsightsLibrary &insights) { return insights.getDays(monthStart, monthEnd); });
+    registerSingle("DaysOfOneMonth", [monthStart, monthEnd](InsightsLibrary &insights) {
+        return insights.getDays(monthStart, monthEnd);
+    });
     benchmark::RegisterBenchmark("Dashboard/TenYearsAgainstOne", dashboardTenAgainstOne)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
