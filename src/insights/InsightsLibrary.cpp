@@ -10,11 +10,7 @@
 
 Q_LOGGING_CATEGORY(lcInsights, "tovelin.insights")
 
-InsightsLibrary::InsightsLibrary(DatabaseLibrary *database, QObject *parent)
-    : QObject(parent)
-    , m_database(database)
-{
-}
+InsightsLibrary::InsightsLibrary(DatabaseLibrary *database, QObject *parent) : QObject(parent), m_database(database) { }
 
 QSqlDatabase InsightsLibrary::database() const
 {
@@ -158,9 +154,9 @@ QJsonArray InsightsLibrary::statisticsDays(int days) const
     QJsonArray course;
     QSqlQuery query(database());
     if (!execute(query,
-            QStringLiteral("SELECT date(stamp), AVG(emotion), AVG(energy), AVG(stress), COUNT(*) FROM moods "
-                           "WHERE %1 GROUP BY date(stamp) ORDER BY date(stamp)")
-                .arg(dateCondition(QStringLiteral("stamp"), days))))
+                 QStringLiteral("SELECT date(stamp), AVG(emotion), AVG(energy), AVG(stress), COUNT(*) FROM moods "
+                                "WHERE %1 GROUP BY date(stamp) ORDER BY date(stamp)")
+                     .arg(dateCondition(QStringLiteral("stamp"), days))))
         return course;
     while (query.next())
         course.append(moodDay(query));
@@ -172,10 +168,9 @@ QJsonObject InsightsLibrary::statisticsSummary(int days) const
     QJsonObject summary;
     const QString condition = dateCondition(QStringLiteral("stamp"), days);
     QSqlQuery query(database());
-    if (execute(query,
-            QStringLiteral("SELECT COUNT(*), AVG(emotion), AVG(energy), AVG(stress), MIN(date(stamp)), "
-                           "MAX(date(stamp)) FROM moods WHERE %1")
-                .arg(condition))
+    if (execute(query, QStringLiteral("SELECT COUNT(*), AVG(emotion), AVG(energy), AVG(stress), MIN(date(stamp)), "
+                                      "MAX(date(stamp)) FROM moods WHERE %1")
+                           .arg(condition))
         && query.next()) {
         const int count = query.value(0).toInt();
         summary.insert(QStringLiteral("moodEntries"), count);
@@ -201,20 +196,20 @@ QJsonArray InsightsLibrary::statisticsTriggers(int days) const
     QJsonArray triggers;
     QSqlQuery query(database());
     if (!execute(query,
-            QStringLiteral("SELECT triggers_data.default_triggers_name AS name, "
-                           "AVG(triggers_data.position) AS average, MAX(triggers_data.position), COUNT(*) "
-                           "FROM triggers INNER JOIN triggers_data ON triggers_data.triggers_id = triggers.id "
-                           "WHERE %1 GROUP BY triggers_data.default_triggers_name "
-                           "ORDER BY average DESC, name ASC")
-                .arg(dateCondition(QStringLiteral("triggers.stamp"), days))))
+                 QStringLiteral("SELECT triggers_data.default_triggers_name AS name, "
+                                "AVG(triggers_data.position) AS average, MAX(triggers_data.position), COUNT(*) "
+                                "FROM triggers INNER JOIN triggers_data ON triggers_data.triggers_id = triggers.id "
+                                "WHERE %1 GROUP BY triggers_data.default_triggers_name "
+                                "ORDER BY average DESC, name ASC")
+                     .arg(dateCondition(QStringLiteral("triggers.stamp"), days))))
         return triggers;
     while (query.next()) {
         const QString name = query.value(0).toString();
-        triggers.append(
-            QJsonObject { { QStringLiteral("name"), name }, { QStringLiteral("displayName"), translateName(name) },
-                { QStringLiteral("average"), roundOneDecimal(query.value(1).toDouble()) },
-                { QStringLiteral("maximum"), query.value(2).toInt() },
-                { QStringLiteral("count"), query.value(3).toInt() } });
+        triggers.append(QJsonObject{{QStringLiteral("name"), name},
+                                    {QStringLiteral("displayName"), translateName(name)},
+                                    {QStringLiteral("average"), roundOneDecimal(query.value(1).toDouble())},
+                                    {QStringLiteral("maximum"), query.value(2).toInt()},
+                                    {QStringLiteral("count"), query.value(3).toInt()}});
     }
     return triggers;
 }
@@ -224,19 +219,20 @@ QJsonArray InsightsLibrary::statisticsScales(int days) const
     QJsonArray scales;
     QSqlQuery query(database());
     // CROSS JOIN keeps moods as the outer table, so the day index narrows the period first.
-    if (!execute(query,
-            QStringLiteral("SELECT scales.id, scales.name, scales.type, AVG(moods_scales.value), COUNT(*) "
-                           "FROM moods CROSS JOIN moods_scales ON moods.id = moods_scales.moods_id "
-                           "INNER JOIN scales ON scales.id = moods_scales.scales_id "
-                           "WHERE %1 GROUP BY scales.id ORDER BY scales.position, scales.id")
-                .arg(dateCondition(QStringLiteral("moods.stamp"), days))))
+    if (!execute(query, QStringLiteral("SELECT scales.id, scales.name, scales.type, AVG(moods_scales.value), COUNT(*) "
+                                       "FROM moods CROSS JOIN moods_scales ON moods.id = moods_scales.moods_id "
+                                       "INNER JOIN scales ON scales.id = moods_scales.scales_id "
+                                       "WHERE %1 GROUP BY scales.id ORDER BY scales.position, scales.id")
+                            .arg(dateCondition(QStringLiteral("moods.stamp"), days))))
         return scales;
     while (query.next()) {
         const QString name = query.value(1).toString();
-        scales.append(QJsonObject { { QStringLiteral("id"), query.value(0).toInt() }, { QStringLiteral("name"), name },
-            { QStringLiteral("displayName"), translateName(name) }, { QStringLiteral("type"), query.value(2).toInt() },
-            { QStringLiteral("average"), roundOneDecimal(query.value(3).toDouble()) },
-            { QStringLiteral("count"), query.value(4).toInt() } });
+        scales.append(QJsonObject{{QStringLiteral("id"), query.value(0).toInt()},
+                                  {QStringLiteral("name"), name},
+                                  {QStringLiteral("displayName"), translateName(name)},
+                                  {QStringLiteral("type"), query.value(2).toInt()},
+                                  {QStringLiteral("average"), roundOneDecimal(query.value(3).toDouble())},
+                                  {QStringLiteral("count"), query.value(4).toInt()}});
     }
     return scales;
 }

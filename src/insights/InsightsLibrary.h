@@ -71,8 +71,8 @@ private:
     void addWeekTriggers(const QDate &start, QJsonObject &review) const;
     void addWeekActivities(const QString &fromDay, const QString &toDay, QJsonObject &review) const;
     int routineSteps(const QString &fromDay, const QString &toDay) const;
-    QStringList weekSentences(
-        const QJsonObject &review, const PeriodAverages &week, const PeriodAverages &previous) const;
+    QStringList weekSentences(const QJsonObject &review, const PeriodAverages &week,
+                              const PeriodAverages &previous) const;
 
     DatabaseLibrary *m_database;
 };

@@ -8,21 +8,22 @@
 #include <array>
 #include <cmath>
 
-namespace
-{
+namespace {
 const int minimumDays = 3;
 const double notableDifference = 10.0;
 const double notableT = 2.2;
 
 // In the order in which a later outcome must beat an earlier one to be chosen.
 enum Outcome { Stress, Energy, Wellbeing, OutcomeCount };
-const std::array<const char *, OutcomeCount> outcomeKeys { "stress", "energy", "wellbeing" };
+const std::array<const char *, OutcomeCount> outcomeKeys{"stress", "energy", "wellbeing"};
 
-struct DayOutcome {
-    std::array<double, OutcomeCount> values {};
+struct DayOutcome
+{
+    std::array<double, OutcomeCount> values{};
 };
 
-struct CorrelationFactor {
+struct CorrelationFactor
+{
     QString name;
     QString kind;
     int type = 0;
@@ -31,7 +32,8 @@ struct CorrelationFactor {
 
 // Keyed "trigger:" + name or "scale:" + id; the keys compare as texts, so scales come
 // before triggers and scale ids in text order. The hashes find a factor per row.
-struct Factors {
+struct Factors
+{
     QMap<QString, CorrelationFactor> byKey;
     QHash<QString, CorrelationFactor *> triggers;
     QHash<int, CorrelationFactor *> scales;
@@ -60,12 +62,14 @@ struct Factors {
 
 using Outcomes = QHash<QString, DayOutcome>;
 
-struct Groups {
+struct Groups
+{
     QList<DayOutcome> high;
     QList<DayOutcome> low;
 };
 
-struct Comparison {
+struct Comparison
+{
     double high = 0;
     double low = 0;
     double difference = 0;
@@ -98,7 +102,7 @@ double variance(const QList<DayOutcome> &group, Outcome outcome, double groupMea
 double welchT(const Groups &groups, Outcome outcome, double high, double low)
 {
     const double se = std::sqrt(variance(groups.high, outcome, high) / qMax(1, int(groups.high.size()))
-        + variance(groups.low, outcome, low) / qMax(1, int(groups.low.size())));
+                                + variance(groups.low, outcome, low) / qMax(1, int(groups.low.size())));
     const double difference = high - low;
     if (se <= 0.0001)
         return std::fabs(difference) > 0.0001 ? 99 : 0;
@@ -144,9 +148,9 @@ int selectOutcome(const std::array<Comparison, OutcomeCount> &comparisons, bool 
     for (int outcome = Energy; outcome < OutcomeCount; ++outcome) {
         const Comparison &candidate = comparisons[outcome];
         const Comparison &current = comparisons[selected];
-        const bool better = enoughData
-            ? !InsightsLibrary::atMost(std::fabs(candidate.t), std::fabs(current.t))
-            : !InsightsLibrary::atMost(std::fabs(candidate.difference), std::fabs(current.difference));
+        const bool better
+            = enoughData ? !InsightsLibrary::atMost(std::fabs(candidate.t), std::fabs(current.t))
+                         : !InsightsLibrary::atMost(std::fabs(candidate.difference), std::fabs(current.difference));
         if (better)
             selected = outcome;
     }
@@ -167,7 +171,7 @@ void readTriggerFactors(QSqlQuery &query, Factors &factors)
 {
     while (query.next())
         factors.trigger(query.value(1).toString())
-            .values.append({ query.value(0).toString(), query.value(2).toDouble() });
+            .values.append({query.value(0).toString(), query.value(2).toDouble()});
 }
 
 void readScaleFactors(QSqlQuery &query, Factors &factors)
@@ -176,7 +180,7 @@ void readScaleFactors(QSqlQuery &query, Factors &factors)
         CorrelationFactor &factor = factors.scale(query.value(1).toInt());
         factor.name = query.value(2).toString();
         factor.type = query.value(3).toInt();
-        factor.values.append({ query.value(0).toString(), query.value(4).toDouble() });
+        factor.values.append({query.value(0).toString(), query.value(4).toDouble()});
     }
 }
 
@@ -214,9 +218,9 @@ QJsonObject correlationItem(const CorrelationFactor &factor, const Groups &group
         comparisons[outcome] = compare(groups, Outcome(outcome), enoughData);
         const Comparison &c = comparisons[outcome];
         outcomes.insert(QLatin1String(outcomeKeys[outcome]),
-            QJsonObject { { QStringLiteral("high"), InsightsLibrary::roundOneDecimal(c.high) },
-                { QStringLiteral("low"), InsightsLibrary::roundOneDecimal(c.low) },
-                { QStringLiteral("t"), InsightsLibrary::roundOneDecimal(c.t) } });
+                        QJsonObject{{QStringLiteral("high"), InsightsLibrary::roundOneDecimal(c.high)},
+                                    {QStringLiteral("low"), InsightsLibrary::roundOneDecimal(c.low)},
+                                    {QStringLiteral("t"), InsightsLibrary::roundOneDecimal(c.t)}});
     }
     const int selected = selectOutcome(comparisons, enoughData);
     const Comparison &chosen = comparisons[selected];
@@ -224,17 +228,22 @@ QJsonObject correlationItem(const CorrelationFactor &factor, const Groups &group
     const QJsonObject chosenRounded = outcomes.value(key).toObject();
     const QString displayName = InsightsLibrary::translateName(factor.name);
 
-    QJsonObject item { { QStringLiteral("name"), factor.name }, { QStringLiteral("displayName"), displayName },
-        { QStringLiteral("kind"), factor.kind }, { QStringLiteral("type"), factor.type },
-        { QStringLiteral("highDays"), int(groups.high.size()) }, { QStringLiteral("lowDays"), int(groups.low.size()) },
-        { QStringLiteral("enoughData"), enoughData }, { QStringLiteral("outcomes"), outcomes },
-        { QStringLiteral("outcome"), key }, { QStringLiteral("high"), chosenRounded.value(QLatin1String("high")) },
-        { QStringLiteral("low"), chosenRounded.value(QLatin1String("low")) },
-        { QStringLiteral("difference"), InsightsLibrary::roundOneDecimal(chosen.difference) },
-        { QStringLiteral("t"), InsightsLibrary::roundOneDecimal(chosen.t) },
-        { QStringLiteral("notable"),
-            enoughData && InsightsLibrary::atLeast(std::fabs(chosen.difference), notableDifference)
-                && InsightsLibrary::atLeast(std::fabs(chosen.t), notableT) } };
+    QJsonObject item{{QStringLiteral("name"), factor.name},
+                     {QStringLiteral("displayName"), displayName},
+                     {QStringLiteral("kind"), factor.kind},
+                     {QStringLiteral("type"), factor.type},
+                     {QStringLiteral("highDays"), int(groups.high.size())},
+                     {QStringLiteral("lowDays"), int(groups.low.size())},
+                     {QStringLiteral("enoughData"), enoughData},
+                     {QStringLiteral("outcomes"), outcomes},
+                     {QStringLiteral("outcome"), key},
+                     {QStringLiteral("high"), chosenRounded.value(QLatin1String("high"))},
+                     {QStringLiteral("low"), chosenRounded.value(QLatin1String("low"))},
+                     {QStringLiteral("difference"), InsightsLibrary::roundOneDecimal(chosen.difference)},
+                     {QStringLiteral("t"), InsightsLibrary::roundOneDecimal(chosen.t)},
+                     {QStringLiteral("notable"),
+                      enoughData && InsightsLibrary::atLeast(std::fabs(chosen.difference), notableDifference)
+                          && InsightsLibrary::atLeast(std::fabs(chosen.t), notableT)}};
     item.insert(QStringLiteral("text"), sentence(displayName, factor.type, enoughData, item));
     return item;
 }
@@ -249,28 +258,25 @@ QJsonObject InsightsLibrary::correlations(int days) const
 {
     Outcomes outcomes;
     QSqlQuery query(database());
-    if (execute(query,
-            QStringLiteral("SELECT date(stamp), AVG(emotion), AVG(energy), AVG(stress) FROM moods "
-                           "WHERE %1 GROUP BY date(stamp)")
-                .arg(dateCondition(QStringLiteral("stamp"), days))))
+    if (execute(query, QStringLiteral("SELECT date(stamp), AVG(emotion), AVG(energy), AVG(stress) FROM moods "
+                                      "WHERE %1 GROUP BY date(stamp)")
+                           .arg(dateCondition(QStringLiteral("stamp"), days))))
         readOutcomes(query, outcomes);
 
     Factors factors;
-    if (execute(query,
-            QStringLiteral("SELECT date(triggers.stamp), triggers_data.default_triggers_name, "
-                           "AVG(triggers_data.position) FROM triggers "
-                           "INNER JOIN triggers_data ON triggers_data.triggers_id = triggers.id "
-                           "WHERE %1 GROUP BY date(triggers.stamp), triggers_data.default_triggers_name")
-                .arg(dateCondition(QStringLiteral("triggers.stamp"), days))))
+    if (execute(query, QStringLiteral("SELECT date(triggers.stamp), triggers_data.default_triggers_name, "
+                                      "AVG(triggers_data.position) FROM triggers "
+                                      "INNER JOIN triggers_data ON triggers_data.triggers_id = triggers.id "
+                                      "WHERE %1 GROUP BY date(triggers.stamp), triggers_data.default_triggers_name")
+                           .arg(dateCondition(QStringLiteral("triggers.stamp"), days))))
         readTriggerFactors(query, factors);
     // CROSS JOIN keeps moods as the outer table, so the day index narrows the period first.
-    if (execute(query,
-            QStringLiteral("SELECT date(moods.stamp), scales.id, scales.name, scales.type, "
-                           "AVG(moods_scales.value) FROM moods "
-                           "CROSS JOIN moods_scales ON moods.id = moods_scales.moods_id "
-                           "INNER JOIN scales ON scales.id = moods_scales.scales_id "
-                           "WHERE %1 GROUP BY date(moods.stamp), scales.id")
-                .arg(dateCondition(QStringLiteral("moods.stamp"), days))))
+    if (execute(query, QStringLiteral("SELECT date(moods.stamp), scales.id, scales.name, scales.type, "
+                                      "AVG(moods_scales.value) FROM moods "
+                                      "CROSS JOIN moods_scales ON moods.id = moods_scales.moods_id "
+                                      "INNER JOIN scales ON scales.id = moods_scales.scales_id "
+                                      "WHERE %1 GROUP BY date(moods.stamp), scales.id")
+                           .arg(dateCondition(QStringLiteral("moods.stamp"), days))))
         readScaleFactors(query, factors);
 
     QList<QJsonObject> items;
@@ -291,7 +297,8 @@ QJsonObject InsightsLibrary::correlations(int days) const
     QJsonArray itemArray;
     for (const QJsonObject &item : qAsConst(items))
         itemArray.append(item);
-    return QJsonObject { { QStringLiteral("evaluatedDays"), int(outcomes.size()) },
-        { QStringLiteral("minimumDays"), minimumDays }, { QStringLiteral("notableDifference"), notableDifference },
-        { QStringLiteral("items"), itemArray } };
+    return QJsonObject{{QStringLiteral("evaluatedDays"), int(outcomes.size())},
+                       {QStringLiteral("minimumDays"), minimumDays},
+                       {QStringLiteral("notableDifference"), notableDifference},
+                       {QStringLiteral("items"), itemArray}};
 }

@@ -7,8 +7,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 const double goodDayWellbeing = 62.5;
 const double difficultDayWellbeing = 37.5;
 const double triggerChange = 1.0;
@@ -27,11 +26,11 @@ QString oneDecimal(double value)
 
 QJsonObject averagesObject(const PeriodAverages &averages)
 {
-    return QJsonObject { { QStringLiteral("days"), averages.days },
-        { QStringLiteral("wellbeing"), InsightsLibrary::roundOneDecimal(averages.wellbeing) },
-        { QStringLiteral("energy"), InsightsLibrary::roundOneDecimal(averages.energy) },
-        { QStringLiteral("stress"), InsightsLibrary::roundOneDecimal(averages.stress) },
-        { QStringLiteral("triggers"), InsightsLibrary::roundOneDecimal(averages.triggers) } };
+    return QJsonObject{{QStringLiteral("days"), averages.days},
+                       {QStringLiteral("wellbeing"), InsightsLibrary::roundOneDecimal(averages.wellbeing)},
+                       {QStringLiteral("energy"), InsightsLibrary::roundOneDecimal(averages.energy)},
+                       {QStringLiteral("stress"), InsightsLibrary::roundOneDecimal(averages.stress)},
+                       {QStringLiteral("triggers"), InsightsLibrary::roundOneDecimal(averages.triggers)}};
 }
 
 // Higher well-being and energy are improvements, higher stress is not.
@@ -43,9 +42,10 @@ QString comparisonSentence(const QString &outcome, double week, double previous,
     if (!InsightsLibrary::atLeast(std::fabs(difference), sameAsLastWeek))
         return InsightsLibrary::tr("Your %1 was about the same as last week (%2 %).").arg(word, now);
     const QString before = QString::number(qRound(previous));
-    QString sentence = difference > 0
-        ? InsightsLibrary::tr("Your %1 was higher than last week: %2 % instead of %3 %.").arg(word, now, before)
-        : InsightsLibrary::tr("Your %1 was lower than last week: %2 % instead of %3 %.").arg(word, now, before);
+    QString sentence
+        = difference > 0
+              ? InsightsLibrary::tr("Your %1 was higher than last week: %2 % instead of %3 %.").arg(word, now, before)
+              : InsightsLibrary::tr("Your %1 was lower than last week: %2 % instead of %3 %.").arg(word, now, before);
     if ((difference > 0) == higherIsBetter)
         sentence += smiley;
     return sentence;
@@ -74,8 +74,10 @@ QString InsightsLibrary::getWeekReview(const QString &weekStart) const
     const PeriodAverages week = averages(from, to);
     const PeriodAverages previous = averages(dayText(start.addDays(-7)), dayText(start.addDays(-1)));
 
-    QJsonObject review { { QStringLiteral("from"), from }, { QStringLiteral("to"), to },
-        { QStringLiteral("week"), averagesObject(week) }, { QStringLiteral("previous"), averagesObject(previous) } };
+    QJsonObject review{{QStringLiteral("from"), from},
+                       {QStringLiteral("to"), to},
+                       {QStringLiteral("week"), averagesObject(week)},
+                       {QStringLiteral("previous"), averagesObject(previous)}};
     addWeekDays(from, to, review);
     addWeekTriggers(start, review);
     addWeekActivities(from, to, review);
@@ -94,9 +96,9 @@ void InsightsLibrary::addWeekDays(const QString &fromDay, const QString &toDay, 
     double hardest = 101;
     QSqlQuery query(database());
     if (executeRange(query,
-            QStringLiteral("SELECT date(stamp), AVG(emotion) FROM moods WHERE date(stamp) >= :from AND "
-                           "date(stamp) <= :to GROUP BY date(stamp) ORDER BY date(stamp)"),
-            fromDay, toDay)) {
+                     QStringLiteral("SELECT date(stamp), AVG(emotion) FROM moods WHERE date(stamp) >= :from AND "
+                                    "date(stamp) <= :to GROUP BY date(stamp) ORDER BY date(stamp)"),
+                     fromDay, toDay)) {
         while (query.next()) {
             const QString day = query.value(0).toString();
             const double wellbeing = wellbeingOf(query.value(1).toDouble());
@@ -133,10 +135,10 @@ void InsightsLibrary::addWeekTriggers(const QDate &start, QJsonObject &review) c
         const double difference = it.value() - before.value();
         if (!atLeast(std::fabs(difference), triggerChange))
             continue;
-        const QJsonObject item { { QStringLiteral("name"), it.key() },
-            { QStringLiteral("displayName"), translateName(it.key()) },
-            { QStringLiteral("week"), roundOneDecimal(it.value()) },
-            { QStringLiteral("usual"), roundOneDecimal(before.value()) } };
+        const QJsonObject item{{QStringLiteral("name"), it.key()},
+                               {QStringLiteral("displayName"), translateName(it.key())},
+                               {QStringLiteral("week"), roundOneDecimal(it.value())},
+                               {QStringLiteral("usual"), roundOneDecimal(before.value())}};
         (difference > 0 ? higher : lower).append(item);
     }
     review.insert(QStringLiteral("triggersHigher"), higher);
@@ -146,7 +148,8 @@ void InsightsLibrary::addWeekTriggers(const QDate &start, QJsonObject &review) c
 void InsightsLibrary::addWeekActivities(const QString &fromDay, const QString &toDay, QJsonObject &review) const
 {
     QSqlQuery query(database());
-    if (!executeRange(query,
+    if (!executeRange(
+            query,
             QStringLiteral("SELECT COUNT(*), IFNULL(SUM(done), 0), IFNULL(SUM(CASE WHEN done = 1 AND cost > 0 "
                            "THEN cost ELSE 0 END), 0) FROM activities WHERE day >= :from AND day <= :to"),
             fromDay, toDay)
@@ -161,14 +164,14 @@ int InsightsLibrary::routineSteps(const QString &fromDay, const QString &toDay) 
 {
     QSqlQuery query(database());
     if (!executeRange(query, QStringLiteral("SELECT COUNT(*) FROM routine_done WHERE day >= :from AND day <= :to"),
-            fromDay, toDay)
+                      fromDay, toDay)
         || !query.next())
         return 0;
     return query.value(0).toInt();
 }
 
-QStringList InsightsLibrary::weekSentences(
-    const QJsonObject &review, const PeriodAverages &week, const PeriodAverages &previous) const
+QStringList InsightsLibrary::weekSentences(const QJsonObject &review, const PeriodAverages &week,
+                                           const PeriodAverages &previous) const
 {
     QStringList sentences;
     if (week.days > 0) {
@@ -189,15 +192,15 @@ QStringList InsightsLibrary::weekSentences(
         const QJsonObject item = value.toObject();
         sentences << tr("More \"%1\" than usual (%2 instead of %3 of 10).")
                          .arg(item.value(QLatin1String("displayName")).toString(),
-                             oneDecimal(item.value(QLatin1String("week")).toDouble()),
-                             oneDecimal(item.value(QLatin1String("usual")).toDouble()));
+                              oneDecimal(item.value(QLatin1String("week")).toDouble()),
+                              oneDecimal(item.value(QLatin1String("usual")).toDouble()));
     }
     for (const QJsonValue &value : review.value(QLatin1String("triggersLower")).toArray()) {
         const QJsonObject item = value.toObject();
         sentences << tr("Less \"%1\" than usual (%2 instead of %3 of 10).")
                          .arg(item.value(QLatin1String("displayName")).toString(),
-                             oneDecimal(item.value(QLatin1String("week")).toDouble()),
-                             oneDecimal(item.value(QLatin1String("usual")).toDouble()));
+                              oneDecimal(item.value(QLatin1String("week")).toDouble()),
+                              oneDecimal(item.value(QLatin1String("usual")).toDouble()));
     }
     const int activities = review.value(QLatin1String("activities")).toInt();
     if (activities > 0)
@@ -228,6 +231,7 @@ QString InsightsLibrary::getEarlyWarning() const
             reasons.append(tr("There were more triggers than usual in the last days (%1 instead of %2 of 10).")
                                .arg(oneDecimal(recent.triggers), oneDecimal(usual.triggers)));
     }
-    return toJson(QJsonObject { { QStringLiteral("enoughData"), enoughData },
-        { QStringLiteral("warning"), !reasons.isEmpty() }, { QStringLiteral("reasons"), reasons } });
+    return toJson(QJsonObject{{QStringLiteral("enoughData"), enoughData},
+                              {QStringLiteral("warning"), !reasons.isEmpty()},
+                              {QStringLiteral("reasons"), reasons}});
 }

@@ -2,7 +2,8 @@
 
 // Mood averages of a day range weigh every tracked day the same; the trigger
 // average weighs every trigger value the same. Nothing is rounded.
-struct PeriodAverages {
+struct PeriodAverages
+{
     int days = 0;
     double wellbeing = 0;
     double energy = 0;

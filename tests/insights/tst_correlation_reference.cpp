@@ -9,9 +9,8 @@
 
 using D = TestDays;
 
-namespace
-{
-const QStringList ownTriggers { "Smells", "Crowds", "Heat" };
+namespace {
+const QStringList ownTriggers{"Smells", "Crowds", "Heat"};
 
 double mix(double load, double noise, double weight)
 {
@@ -23,19 +22,19 @@ double mix(double load, double noise, double weight)
 bool writeProfile(TestDatabase &db, RecordBuilder &records)
 {
     QRandomGenerator random(20260322);
-    QStringList triggers { "Volume", "Light", "Contacts", "Plan changes", "Activities", "Health" };
+    QStringList triggers{"Volume", "Light", "Contacts", "Plan changes", "Activities", "Health"};
     for (const QString &name : ownTriggers) {
         if (!records.addDefaultTrigger(name))
             return false;
         triggers << name;
     }
     QList<QPair<int, int>> scales; // id, type
-    for (const char *name : { "Sleep quality", "Medication taken", "Masking effort" }) {
+    for (const char *name : {"Sleep quality", "Medication taken", "Masking effort"}) {
         const int id = int(records.scaleId(QLatin1String(name)));
-        scales.append({ id, db.scalar(QStringLiteral("SELECT type FROM scales WHERE id = ?"), { id }).toInt() });
+        scales.append({id, db.scalar(QStringLiteral("SELECT type FROM scales WHERE id = ?"), {id}).toInt()});
     }
-    scales.append({ int(records.addScale("Went outside", 1)), 1 });
-    scales.append({ int(records.addScale("Pain", 0)), 0 });
+    scales.append({int(records.addScale("Went outside", 1)), 1});
+    scales.append({int(records.addScale("Pain", 0)), 0});
 
     if (!db.database().transaction())
         return false;
@@ -47,8 +46,8 @@ bool writeProfile(TestDatabase &db, RecordBuilder &records)
             for (int s = 0; s < scales.size(); ++s) {
                 const double share = mix(load, random.bounded(1.0), 1.0 - 0.2 * s);
                 if (random.bounded(100) < 70)
-                    values.insert(scales.at(s).first,
-                        scales.at(s).second == 1 ? int(random.bounded(1.0) < share) : qBound(0, int(share * 10), 10));
+                    values.insert(scales.at(s).first, scales.at(s).second == 1 ? int(random.bounded(1.0) < share)
+                                                                               : qBound(0, int(share * 10), 10));
             }
             const int stress = qBound(0, int(load * 10) + random.bounded(-3, 4), 10) * 10;
             const int energy = qBound(0, 10 - int(load * 8) + random.bounded(-2, 3), 10) * 10;
@@ -81,8 +80,9 @@ bool writeProfile(TestDatabase &db, RecordBuilder &records)
 QJsonObject reference(const QString &path, int days)
 {
     QProcess python;
-    python.start(QStringLiteral(TOVELIN_TEST_PYTHON),
-        { QStringLiteral(TOVELIN_SOURCE_DIR "/tests/insights/welch_reference.py"), path, QString::number(days) });
+    python.start(
+        QStringLiteral(TOVELIN_TEST_PYTHON),
+        {QStringLiteral(TOVELIN_SOURCE_DIR "/tests/insights/welch_reference.py"), path, QString::number(days)});
     if (!python.waitForFinished(60000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
         qWarning().noquote() << "reference failed:" << python.readAllStandardError();
         return QJsonObject();
@@ -148,19 +148,19 @@ void TestCorrelationReference::agreesWithScipy()
         QVERIFY2(expectedItems.contains(key), qPrintable(key));
         seen.insert(key);
         const QJsonObject expected = expectedItems.value(key).toObject();
-        for (const char *field : { "highDays", "lowDays", "enoughData", "outcome", "notable" })
+        for (const char *field : {"highDays", "lowDays", "enoughData", "outcome", "notable"})
             QVERIFY2(item.value(QLatin1String(field)) == expected.value(QLatin1String(field)),
-                qPrintable(key + QLatin1Char(' ') + QLatin1String(field)));
-        for (const char *field : { "difference", "t" })
+                     qPrintable(key + QLatin1Char(' ') + QLatin1String(field)));
+        for (const char *field : {"difference", "t"})
             QVERIFY2(agrees(item.value(QLatin1String(field)), expected.value(QLatin1String(field))),
-                qPrintable(key + QLatin1Char(' ') + QLatin1String(field)));
+                     qPrintable(key + QLatin1Char(' ') + QLatin1String(field)));
         const QJsonObject outcomes = item.value("outcomes").toObject();
         const QJsonObject expectedOutcomes = expected.value("outcomes").toObject();
-        for (const QString outcome : { "stress", "energy", "wellbeing" }) {
-            for (const char *field : { "high", "low", "t" })
+        for (const QString outcome : {"stress", "energy", "wellbeing"}) {
+            for (const char *field : {"high", "low", "t"})
                 QVERIFY2(agrees(outcomes.value(outcome).toObject().value(QLatin1String(field)),
-                             expectedOutcomes.value(outcome).toObject().value(QLatin1String(field))),
-                    qPrintable(key + QLatin1Char(' ') + outcome + QLatin1Char(' ') + QLatin1String(field)));
+                                expectedOutcomes.value(outcome).toObject().value(QLatin1String(field))),
+                         qPrintable(key + QLatin1Char(' ') + outcome + QLatin1Char(' ') + QLatin1String(field)));
         }
         notable += item.value("notable").toBool() ? 1 : 0;
         yesNoEvaluated += item.value("type").toInt() == 1 && item.value("enoughData").toBool() ? 1 : 0;

@@ -34,14 +34,14 @@ void TestDays_::notes()
     QVERIFY(records.addMood(D::moodStamp(-1), 1, 50, 50, "   ") > 0);
     QVERIFY(records.addMood(D::moodStamp(-1), 1, 50, 50) > 0);
     QVERIFY(records.addMood(D::moodStamp(-40), 1, 50, 50, "old") > 0);
-    QVERIFY(records.addTrigger(D::triggerStamp(-2, "07:00:00"), { { "Light", 3 } }, "bus\nwas loud") > 0);
-    QVERIFY(records.addTrigger(D::triggerStamp(0), { { "Light", 3 } }, "  ") > 0);
+    QVERIFY(records.addTrigger(D::triggerStamp(-2, "07:00:00"), {{"Light", 3}}, "bus\nwas loud") > 0);
+    QVERIFY(records.addTrigger(D::triggerStamp(0), {{"Light", 3}}, "  ") > 0);
     QVERIFY(db.exec("UPDATE moods SET notes = NULL WHERE id = 3"));
 
     InsightsLibrary insights(&db.library());
-    const QJsonArray expected { QJsonObject { { "stamp", D::triggerStamp(-2, "07:00:00") }, { "type", "trigger" },
-                                    { "notes", "bus\nwas loud" } },
-        QJsonObject { { "stamp", D::moodStamp(-2, "08:00:00") }, { "type", "mood" }, { "notes", "  slept badly " } } };
+    const QJsonArray expected{
+        QJsonObject{{"stamp", D::triggerStamp(-2, "07:00:00")}, {"type", "trigger"}, {"notes", "bus\nwas loud"}},
+        QJsonObject{{"stamp", D::moodStamp(-2, "08:00:00")}, {"type", "mood"}, {"notes", "  slept badly "}}};
     QCOMPARE(insights.notes(30), expected);
     QCOMPARE(insights.notes(0).size(), 3);
     QCOMPARE(insights.notes(0).at(0).toObject().value("notes").toString(), QStringLiteral("old"));
@@ -87,8 +87,8 @@ void TestDays_::averages()
     QVERIFY(records.addMood("2025-03-01T23:59:59", 0, 40, 30) > 0);
     QVERIFY(records.addMood("2025-03-02T12:00:00", 4, 40, 80) > 0);
     QVERIFY(records.addMood("2025-03-05T12:00:00", 2, 40, 50) > 0);
-    QVERIFY(records.addTrigger("2025-03-02T09:00:00.000", { { "Light", 0 }, { "Volume", 0 } }) > 0);
-    QVERIFY(records.addTrigger("2025-03-05T23:59:59.999", { { "Light", 9 }, { "Volume", 6 } }) > 0);
+    QVERIFY(records.addTrigger("2025-03-02T09:00:00.000", {{"Light", 0}, {"Volume", 0}}) > 0);
+    QVERIFY(records.addTrigger("2025-03-05T23:59:59.999", {{"Light", 9}, {"Volume", 6}}) > 0);
     InsightsLibrary insights(&db.library());
     const PeriodAverages averages = insights.averages(from, to);
     QCOMPARE(averages.days, days);
@@ -103,11 +103,11 @@ void TestDays_::triggerAverages()
     TestDatabase db;
     RecordBuilder records(db.database());
     QVERIFY(records.addDefaultTrigger("Crowds"));
-    QVERIFY(records.addTrigger("2025-03-01T09:00:00.000", { { "Light", 2 }, { "Crowds", 5 } }) > 0);
-    QVERIFY(records.addTrigger("2025-03-03T09:00:00.000", { { "Light", 7 } }) > 0);
-    QVERIFY(records.addTrigger("2025-03-04T09:00:00.000", { { "Volume", 7 } }) > 0);
+    QVERIFY(records.addTrigger("2025-03-01T09:00:00.000", {{"Light", 2}, {"Crowds", 5}}) > 0);
+    QVERIFY(records.addTrigger("2025-03-03T09:00:00.000", {{"Light", 7}}) > 0);
+    QVERIFY(records.addTrigger("2025-03-04T09:00:00.000", {{"Volume", 7}}) > 0);
     InsightsLibrary insights(&db.library());
-    const QMap<QString, double> expected { { "Crowds", 5.0 }, { "Light", 4.5 } };
+    const QMap<QString, double> expected{{"Crowds", 5.0}, {"Light", 4.5}};
     QCOMPARE(insights.triggerAverages("2025-03-01", "2025-03-03"), expected);
 }
 
@@ -117,16 +117,22 @@ void TestDays_::daySeries()
     RecordBuilder records(db.database());
     QVERIFY(records.addMood("2025-03-02T08:00:00", 1, 65, 20) > 0);
     QVERIFY(records.addMood("2025-03-02T20:00:00", 2, 30, 45) > 0);
-    QVERIFY(records.addTrigger("2025-03-02T09:00:00.000", { { "Light", 3 }, { "Volume", 4 } }) > 0);
-    QVERIFY(records.addTrigger("2025-03-01T09:00:00.000", { { "Light", 8 } }) > 0);
+    QVERIFY(records.addTrigger("2025-03-02T09:00:00.000", {{"Light", 3}, {"Volume", 4}}) > 0);
+    QVERIFY(records.addTrigger("2025-03-01T09:00:00.000", {{"Light", 8}}) > 0);
     QVERIFY(records.addMood("2025-03-04T23:59:59", 4, 0, 100) > 0);
     QVERIFY(records.addMood("2025-03-05T00:00:00", 0, 100, 0) > 0);
     InsightsLibrary insights(&db.library());
-    const QJsonArray expected { QJsonObject { { "day", "2025-03-01" }, { "triggers", 8 }, { "count", 0 } },
-        QJsonObject { { "day", "2025-03-02" }, { "emotion", 1.5 }, { "wellbeing", 62.5 }, { "energy", 47.5 },
-            { "stress", 32.5 }, { "count", 2 }, { "triggers", 3.5 } },
-        QJsonObject { { "day", "2025-03-04" }, { "emotion", 4 }, { "wellbeing", 0 }, { "energy", 0 }, { "stress", 100 },
-            { "count", 1 } } };
+    const QJsonArray expected{
+        QJsonObject{{"day", "2025-03-01"}, {"triggers", 8}, {"count", 0}},
+        QJsonObject{{"day", "2025-03-02"},
+                    {"emotion", 1.5},
+                    {"wellbeing", 62.5},
+                    {"energy", 47.5},
+                    {"stress", 32.5},
+                    {"count", 2},
+                    {"triggers", 3.5}},
+        QJsonObject{
+            {"day", "2025-03-04"}, {"emotion", 4}, {"wellbeing", 0}, {"energy", 0}, {"stress", 100}, {"count", 1}}};
     QCOMPARE(D::array(insights.getDays("2025-02-28", "2025-03-04")), expected);
 }
 
@@ -159,12 +165,12 @@ void TestDays_::localDaysAcrossDaylightSaving_data()
     QTest::addColumn<QString>("from");
     QTest::addColumn<QStringList>("expected");
     // Clocks go from 02:00 to 03:00 on 2025-03-30 and from 03:00 back to 02:00 on 2025-10-26.
-    QTest::newRow("spring") << QStringList { "2025-03-29T23:59:59", "2025-03-30T00:00:00", "2025-03-30T01:59:59",
-        "2025-03-30T03:00:00", "2025-03-30T23:59:59", "2025-03-31T00:00:00" }
-                            << "2025-03-24" << QStringList { "2025-03-29:1", "2025-03-30:4" };
-    QTest::newRow("autumn") << QStringList { "2025-10-25T23:30:00", "2025-10-26T02:30:00", "2025-10-26T02:30:00",
-        "2025-10-26T23:59:59", "2025-10-27T00:00:01" }
-                            << "2025-10-20" << QStringList { "2025-10-25:1", "2025-10-26:3" };
+    QTest::newRow("spring") << QStringList{"2025-03-29T23:59:59", "2025-03-30T00:00:00", "2025-03-30T01:59:59",
+                                           "2025-03-30T03:00:00", "2025-03-30T23:59:59", "2025-03-31T00:00:00"}
+                            << "2025-03-24" << QStringList{"2025-03-29:1", "2025-03-30:4"};
+    QTest::newRow("autumn") << QStringList{"2025-10-25T23:30:00", "2025-10-26T02:30:00", "2025-10-26T02:30:00",
+                                           "2025-10-26T23:59:59", "2025-10-27T00:00:01"}
+                            << "2025-10-20" << QStringList{"2025-10-25:1", "2025-10-26:3"};
 }
 
 void TestDays_::localDaysAcrossDaylightSaving()
@@ -177,7 +183,7 @@ void TestDays_::localDaysAcrossDaylightSaving()
     RecordBuilder records(db.database());
     for (const QString &stamp : stamps) {
         QVERIFY(records.addMood(stamp, 2, 50, 50) > 0);
-        QVERIFY(records.addTrigger(stamp + ".000", { { "Light", 5 } }) > 0);
+        QVERIFY(records.addTrigger(stamp + ".000", {{"Light", 5}}) > 0);
     }
     InsightsLibrary insights(&db.library());
     const QJsonObject review = D::object(insights.getWeekReview(from));
@@ -209,8 +215,8 @@ void TestDays_::periodEndsAtLocalMidnight()
     QVERIFY(records.addMood(D::moodStamp(0, "00:00:00"), 0, 90, 10) > 0);
     QVERIFY(records.addMood(D::moodStamp(-1, "23:59:59"), 4, 10, 90) > 0);
     QVERIFY(records.addMood(D::moodStamp(-2, "23:59:59"), 4, 10, 90) > 0);
-    QVERIFY(records.addTrigger(D::triggerStamp(0, "00:00:00"), { { "Light", 2 } }) > 0);
-    QVERIFY(records.addTrigger(D::triggerStamp(-1, "23:59:59"), { { "Light", 9 } }) > 0);
+    QVERIFY(records.addTrigger(D::triggerStamp(0, "00:00:00"), {{"Light", 2}}) > 0);
+    QVERIFY(records.addTrigger(D::triggerStamp(-1, "23:59:59"), {{"Light", 9}}) > 0);
     InsightsLibrary insights(&db.library());
 
     const QJsonObject today = D::object(insights.getStatistics(1));

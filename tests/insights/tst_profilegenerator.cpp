@@ -4,8 +4,7 @@
 
 #include <QtTest>
 
-namespace
-{
+namespace {
 // Everything that the generator wrote, in one text, to compare two runs.
 QString contentOf(const TestDatabase &db)
 {
@@ -46,11 +45,11 @@ void TestProfileGenerator::shape()
     QCOMPARE(db.scalar("SELECT COUNT(*) FROM moods WHERE emotion NOT BETWEEN 0 AND 4 OR energy % 10 <> 0 "
                        "OR stress NOT BETWEEN 0 AND 100 OR length(stamp) <> 19")
                  .toInt(),
-        0);
+             0);
     QCOMPARE(db.scalar("SELECT COUNT(*) FROM moods_scales JOIN scales ON scales.id = scales_id "
                        "WHERE value NOT BETWEEN 0 AND CASE type WHEN 1 THEN 1 ELSE 10 END")
                  .toInt(),
-        0);
+             0);
     // Realistic enough that the insights have something to say.
     InsightsLibrary insights(&db.library());
     const QJsonObject result = insights.correlations(0);

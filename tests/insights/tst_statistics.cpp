@@ -109,10 +109,10 @@ void TestStatistics::summary_data()
     QTest::addColumn<QList<int>>("emotions");
     QTest::addColumn<double>("wellbeing");
     QTest::addColumn<int>("emotion");
-    QTest::newRow("one good") << QList<int> { 1 } << 75.0 << 1;
-    QTest::newRow("two very good one good") << QList<int> { 0, 0, 1 } << 91.7 << 0;
-    QTest::newRow("half rounds up") << QList<int> { 1, 2 } << 62.5 << 2;
-    QTest::newRow("very bad") << QList<int> { 4, 4 } << 0.0 << 4;
+    QTest::newRow("one good") << QList<int>{1} << 75.0 << 1;
+    QTest::newRow("two very good one good") << QList<int>{0, 0, 1} << 91.7 << 0;
+    QTest::newRow("half rounds up") << QList<int>{1, 2} << 62.5 << 2;
+    QTest::newRow("very bad") << QList<int>{4, 4} << 0.0 << 4;
 }
 
 void TestStatistics::summary()
@@ -127,8 +127,8 @@ void TestStatistics::summary()
         QVERIFY(records.addMood(D::moodStamp(offset), value, 50, 35) > 0);
         ++offset;
     }
-    QVERIFY(records.addTrigger(D::triggerStamp(0), { { "Light", 4 } }) > 0);
-    QVERIFY(records.addTrigger(D::triggerStamp(-40), { { "Light", 4 } }) > 0);
+    QVERIFY(records.addTrigger(D::triggerStamp(0), {{"Light", 4}}) > 0);
+    QVERIFY(records.addTrigger(D::triggerStamp(-40), {{"Light", 4}}) > 0);
 
     InsightsLibrary insights(&db.library());
     const QJsonObject summary = D::object(insights.getStatistics(30)).value("summary").toObject();
@@ -162,7 +162,7 @@ void TestStatistics::periodKeepsItsDays()
     QFETCH(QString, from);
     TestDatabase db;
     RecordBuilder records(db.database());
-    for (int offset : { -29, -30, -400, 1 })
+    for (int offset : {-29, -30, -400, 1})
         QVERIFY(records.addMood(D::moodStamp(offset, "23:59:59"), 2, 50, 50) > 0);
     InsightsLibrary insights(&db.library());
     const QJsonObject statistics = D::object(insights.getStatistics(days));
@@ -171,14 +171,14 @@ void TestStatistics::periodKeepsItsDays()
     QCOMPARE(statistics.value("from").toString(), from);
     QCOMPARE(statistics.value("to").toString(), D::day(0));
     QCOMPARE(statistics.value("periodDays").toInt(), days);
-    QCOMPARE(statistics.keys(), QStringList({ "days", "from", "periodDays", "scales", "summary", "to", "triggers" }));
+    QCOMPARE(statistics.keys(), QStringList({"days", "from", "periodDays", "scales", "summary", "to", "triggers"}));
 }
 
 void TestStatistics::courseWeighsEntriesPerDay()
 {
     TestDatabase db;
     RecordBuilder records(db.database());
-    for (int emotion : { 2, 2, 2, 3 })
+    for (int emotion : {2, 2, 2, 3})
         QVERIFY(records.addMood(D::moodStamp(-1), emotion, 55, 10 * emotion) > 0);
     QVERIFY(records.addMood(D::moodStamp(0, "00:00:00"), 0, 100, 0) > 0);
     InsightsLibrary insights(&db.library());
@@ -204,10 +204,10 @@ void TestStatistics::triggersOrderedByAverageThenName()
     TestDatabase db;
     RecordBuilder records(db.database());
     QVERIFY(records.addDefaultTrigger("Crowds"));
-    QVERIFY(records.addTrigger(D::triggerStamp(-2), { { "Volume", 2 }, { "Light", 9 }, { "Crowds", 5 } }) > 0);
-    QVERIFY(records.addTrigger(D::triggerStamp(-1), { { "Volume", 8 }, { "Light", 1 }, { "Crowds", 6 } }) > 0);
-    QVERIFY(records.addTrigger(D::triggerStamp(-1), { { "Health", 7 } }) > 0);
-    QVERIFY(records.addTrigger(D::triggerStamp(-60), { { "Contacts", 10 } }) > 0);
+    QVERIFY(records.addTrigger(D::triggerStamp(-2), {{"Volume", 2}, {"Light", 9}, {"Crowds", 5}}) > 0);
+    QVERIFY(records.addTrigger(D::triggerStamp(-1), {{"Volume", 8}, {"Light", 1}, {"Crowds", 6}}) > 0);
+    QVERIFY(records.addTrigger(D::triggerStamp(-1), {{"Health", 7}}) > 0);
+    QVERIFY(records.addTrigger(D::triggerStamp(-60), {{"Contacts", 10}}) > 0);
 
     MarkingTranslator translator("InsightsLibrary");
     QVERIFY(QCoreApplication::installTranslator(&translator));
@@ -218,7 +218,7 @@ void TestStatistics::triggersOrderedByAverageThenName()
     QStringList order;
     for (const QJsonValue &value : triggers)
         order << value.toObject().value("displayName").toString();
-    QCOMPARE(order, QStringList({ "[Health]", "Crowds", "[Light]", "[Volume]" }));
+    QCOMPARE(order, QStringList({"[Health]", "Crowds", "[Light]", "[Volume]"}));
     const QJsonObject light = triggers.at(2).toObject();
     QCOMPARE(light.value("name").toString(), QStringLiteral("Light"));
     QCOMPARE(light.value("average").toDouble(), 5.0);
@@ -234,11 +234,11 @@ void TestStatistics::scalesOrderedByPositionWithShareOfYes()
     const qint64 sleep = records.scaleId("Sleep quality");
     const qint64 medication = records.scaleId("Medication taken");
     const qint64 own = records.addScale("Noise at work", 0);
-    QVERIFY(db.exec("UPDATE scales SET position = 0 WHERE id = ?", { own }));
-    QVERIFY(records.addMood(D::moodStamp(-1), 1, 50, 50, {}, { { int(medication), 1 }, { int(own), 3 } }) > 0);
-    QVERIFY(records.addMood(D::moodStamp(-1), 1, 50, 50, {}, { { int(medication), 0 }, { int(sleep), 7 } }) > 0);
-    QVERIFY(records.addMood(D::moodStamp(0), 1, 50, 50, {}, { { int(medication), 1 }, { int(own), 4 } }) > 0);
-    QVERIFY(records.addMood(D::moodStamp(-90), 1, 50, 50, {}, { { int(sleep), 1 } }) > 0);
+    QVERIFY(db.exec("UPDATE scales SET position = 0 WHERE id = ?", {own}));
+    QVERIFY(records.addMood(D::moodStamp(-1), 1, 50, 50, {}, {{int(medication), 1}, {int(own), 3}}) > 0);
+    QVERIFY(records.addMood(D::moodStamp(-1), 1, 50, 50, {}, {{int(medication), 0}, {int(sleep), 7}}) > 0);
+    QVERIFY(records.addMood(D::moodStamp(0), 1, 50, 50, {}, {{int(medication), 1}, {int(own), 4}}) > 0);
+    QVERIFY(records.addMood(D::moodStamp(-90), 1, 50, 50, {}, {{int(sleep), 1}}) > 0);
 
     InsightsLibrary insights(&db.library());
     const QJsonArray scales = D::object(insights.getStatistics(30)).value("scales").toArray();
@@ -262,9 +262,9 @@ void TestStatistics::emptyProfile()
     TestDatabase db;
     InsightsLibrary insights(&db.library());
     QCOMPARE(insights.getStatistics(0),
-        QStringLiteral("{\"days\":[],\"from\":\"%1\",\"periodDays\":0,\"scales\":[],"
-                       "\"summary\":{\"moodEntries\":0,\"triggerEntries\":0},\"to\":\"%1\",\"triggers\":[]}")
-            .arg(D::day(0)));
+             QStringLiteral("{\"days\":[],\"from\":\"%1\",\"periodDays\":0,\"scales\":[],"
+                            "\"summary\":{\"moodEntries\":0,\"triggerEntries\":0},\"to\":\"%1\",\"triggers\":[]}")
+                 .arg(D::day(0)));
 }
 
 void TestStatistics::closedDatabaseGivesEmptyResults()
@@ -275,17 +275,17 @@ void TestStatistics::closedDatabaseGivesEmptyResults()
     // Every query fails; the warnings of Qt and of the library are expected here.
     QLoggingCategory::setFilterRules(QStringLiteral("default.warning=false\ntovelin.insights.warning=false"));
     const QJsonObject statistics = D::object(insights.getStatistics(30));
-    QCOMPARE(statistics.value("summary").toObject(), QJsonObject({ { "triggerEntries", 0 } }));
+    QCOMPARE(statistics.value("summary").toObject(), QJsonObject({{"triggerEntries", 0}}));
     QCOMPARE(statistics.value("days").toArray(), QJsonArray());
     QCOMPARE(insights.getCorrelations(0),
-        QStringLiteral("{\"evaluatedDays\":0,\"items\":[],\"minimumDays\":3,\"notableDifference\":10}"));
+             QStringLiteral("{\"evaluatedDays\":0,\"items\":[],\"minimumDays\":3,\"notableDifference\":10}"));
     QCOMPARE(insights.getDays("2025-03-01", "2025-03-31"), QStringLiteral("[]"));
     QCOMPARE(insights.notes(0), QJsonArray());
     QCOMPARE(insights.getEarlyWarning(), QStringLiteral("{\"enoughData\":false,\"reasons\":[],\"warning\":false}"));
     const QJsonObject review = D::object(insights.getWeekReview("2025-03-03"));
     QVERIFY(!review.contains("activities"));
     QCOMPARE(review.value("routineSteps").toInt(-1), 0);
-    QCOMPARE(review.value("sentences").toArray(), QJsonArray({ "There are no mood entries in this week." }));
+    QCOMPARE(review.value("sentences").toArray(), QJsonArray({"There are no mood entries in this week."}));
     QLoggingCategory::setFilterRules(QString());
 }
 

@@ -1,9 +1,6 @@
 #include "MarkingTranslator.h"
 
-MarkingTranslator::MarkingTranslator(const char *context)
-    : m_context(context)
-{
-}
+MarkingTranslator::MarkingTranslator(const char *context) : m_context(context) { }
 
 QString MarkingTranslator::translate(const char *context, const char *sourceText, const char *, int) const
 {

@@ -9,8 +9,8 @@ class MarkingTranslator : public QTranslator
 public:
     explicit MarkingTranslator(const char *context);
 
-    QString translate(
-        const char *context, const char *sourceText, const char *disambiguation = nullptr, int n = -1) const override;
+    QString translate(const char *context, const char *sourceText, const char *disambiguation = nullptr,
+                      int n = -1) const override;
     bool isEmpty() const override;
 
 private:

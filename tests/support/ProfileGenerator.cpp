@@ -5,9 +5,8 @@
 #include <QVariant>
 #include <QtDebug>
 
-namespace
-{
-const QStringList noteTexts {
+namespace {
+const QStringList noteTexts{
     QStringLiteral("Slept badly, woke up twice."),
     QStringLiteral("The bus was crowded and loud."),
     QStringLiteral("Quiet morning, took a walk."),
@@ -25,24 +24,18 @@ bool run(QSqlQuery &query)
 }
 }
 
-struct ProfileGenerator::Statements {
+struct ProfileGenerator::Statements
+{
     explicit Statements(const QSqlDatabase &database)
-        : mood(database)
-        , moodScale(database)
-        , trigger(database)
-        , triggerValue(database)
-    {
-    }
+        : mood(database), moodScale(database), trigger(database), triggerValue(database)
+    { }
     QSqlQuery mood;
     QSqlQuery moodScale;
     QSqlQuery trigger;
     QSqlQuery triggerValue;
 };
 
-ProfileGenerator::ProfileGenerator(quint32 seed)
-    : m_random(seed)
-{
-}
+ProfileGenerator::ProfileGenerator(quint32 seed) : m_random(seed) { }
 
 bool ProfileGenerator::generate(const QSqlDatabase &database, int years, const QDate &lastDay)
 {
@@ -76,15 +69,15 @@ bool ProfileGenerator::prepare(const QSqlDatabase &database, Statements &stateme
     if (!query.exec(QStringLiteral("SELECT id, type FROM scales ORDER BY position, id LIMIT 3")))
         return false;
     while (query.next())
-        m_scales.append({ query.value(0).toInt(), query.value(1).toInt() });
+        m_scales.append({query.value(0).toInt(), query.value(1).toInt()});
     return m_triggers.size() == 6 && m_scales.size() == 3 && query.exec(QStringLiteral("UPDATE scales SET active = 1"))
-        && statements.mood.prepare(
-            QStringLiteral("INSERT INTO moods (stamp, emotion, energy, stress, notes) VALUES (?, ?, ?, ?, ?)"))
-        && statements.moodScale.prepare(
-            QStringLiteral("INSERT INTO moods_scales (moods_id, scales_id, value) VALUES (?, ?, ?)"))
-        && statements.trigger.prepare(QStringLiteral("INSERT INTO triggers (stamp, notes) VALUES (?, ?)"))
-        && statements.triggerValue.prepare(QStringLiteral(
-            "INSERT INTO triggers_data (triggers_id, default_triggers_name, position) VALUES (?, ?, ?)"));
+           && statements.mood.prepare(
+               QStringLiteral("INSERT INTO moods (stamp, emotion, energy, stress, notes) VALUES (?, ?, ?, ?, ?)"))
+           && statements.moodScale.prepare(
+               QStringLiteral("INSERT INTO moods_scales (moods_id, scales_id, value) VALUES (?, ?, ?)"))
+           && statements.trigger.prepare(QStringLiteral("INSERT INTO triggers (stamp, notes) VALUES (?, ?)"))
+           && statements.triggerValue.prepare(QStringLiteral(
+               "INSERT INTO triggers_data (triggers_id, default_triggers_name, position) VALUES (?, ?, ?)"));
 }
 
 int ProfileGenerator::noisy(double level, int spread, int maximum)
@@ -129,8 +122,8 @@ bool ProfileGenerator::writeCheckIn(Statements &statements, const QDate &day, in
     for (const auto &scale : qAsConst(m_scales)) {
         statements.moodScale.bindValue(0, id);
         statements.moodScale.bindValue(1, scale.first);
-        statements.moodScale.bindValue(
-            2, scale.second == 1 ? int(m_random.generateDouble() > m_load * 0.5) : noisy(m_load, 3, 10));
+        statements.moodScale.bindValue(2, scale.second == 1 ? int(m_random.generateDouble() > m_load * 0.5)
+                                                            : noisy(m_load, 3, 10));
         if (!run(statements.moodScale))
             return false;
     }

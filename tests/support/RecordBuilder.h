@@ -13,7 +13,7 @@ public:
 
     // Returns the new row's id, or -1 when the insert failed.
     qint64 addMood(const QString &stamp, int emotion, int energy, int stress, const QString &notes = QString(),
-        const QMap<int, int> &scaleValues = {});
+                   const QMap<int, int> &scaleValues = {});
     qint64 addTrigger(const QString &stamp, const QMap<QString, int> &positions, const QString &notes = QString());
     qint64 addScale(const QString &name, int type);
     bool addDefaultTrigger(const QString &name);

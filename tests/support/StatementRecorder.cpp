@@ -5,8 +5,7 @@
 
 #include <sqlite3.h>
 
-StatementRecorder::StatementRecorder(const QSqlDatabase &database)
-    : m_handle(handleOf(database))
+StatementRecorder::StatementRecorder(const QSqlDatabase &database) : m_handle(handleOf(database))
 {
     if (m_handle)
         sqlite3_trace_v2(m_handle, SQLITE_TRACE_STMT, record, this);

@@ -5,8 +5,7 @@
 #include <time.h>
 
 TimeZoneOverride::TimeZoneOverride(const QByteArray &zone)
-    : m_previous(qgetenv("TZ"))
-    , m_hadPrevious(qEnvironmentVariableIsSet("TZ"))
+    : m_previous(qgetenv("TZ")), m_hadPrevious(qEnvironmentVariableIsSet("TZ"))
 {
     qputenv("TZ", zone);
     tzset();
