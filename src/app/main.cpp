@@ -3,6 +3,7 @@
 #include "CryptoLibrary.h"
 #include "DataExportLibrary.h"
 #include "DatabaseLibrary.h"
+#include "InsightsLibrary.h"
 #include "ProfileLibrary.h"
 #include "SettingsLibrary.h"
 #include "ShareLibrary.h"
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
     const ErrorStackLibrary openErrors = profileLibrary.openCurrentProfile();
     if (openErrors.hasErrors())
         qDebug().noquote() << openErrors.getErrorsAsString(QStringLiteral("\n"));
+    InsightsLibrary insightsLibrary(&databaseLibrary);
     AuthLibrary authLibrary;
     ShareLibrary shareLibrary;
     CryptoLibrary cryptoLibrary;
@@ -54,6 +56,7 @@ int main(int argc, char *argv[])
     context->setContextProperty(QStringLiteral("databaseLibrary"), &databaseLibrary);
     context->setContextProperty(QStringLiteral("settingsLibrary"), &settingsLibrary);
     context->setContextProperty(QStringLiteral("profileLibrary"), &profileLibrary);
+    context->setContextProperty(QStringLiteral("insightsLibrary"), &insightsLibrary);
     context->setContextProperty(QStringLiteral("authLibrary"), &authLibrary);
     context->setContextProperty(QStringLiteral("shareLibrary"), &shareLibrary);
     context->setContextProperty(QStringLiteral("cryptoLibrary"), &cryptoLibrary);

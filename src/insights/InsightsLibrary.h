@@ -1,0 +1,76 @@
+#pragma once
+
+#include "PeriodAverages.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMap>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+
+class DatabaseLibrary;
+class QDate;
+class QSqlQuery;
+
+// Turns the current profile's moods, triggers and scales into figures and
+// sentences. Every call reads the database afresh, so a profile switch shows
+// on the next call.
+class InsightsLibrary : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit InsightsLibrary(DatabaseLibrary *database, QObject *parent = nullptr);
+
+    static QString dateCondition(const QString &column, int days);
+    static QString translateName(const QString &name);
+    static double wellbeingOf(double emotion);
+    static double roundOneDecimal(double value);
+    // The translated word for "stress", "energy" or "wellbeing".
+    static QString outcomeWord(const QString &outcome);
+    // Thresholds with a tolerance far below any shown decimal, so that a value equal to the
+    // limit in exact arithmetic (well-being 55 from an average emotion of 1.8) counts as equal.
+    static bool atLeast(double value, double limit);
+    static bool atMost(double value, double limit);
+
+    Q_INVOKABLE QString getStatistics(int days) const;
+    QJsonObject statistics(int days) const;
+
+    Q_INVOKABLE QString getCorrelations(int days) const;
+    QJsonObject correlations(int days) const;
+
+    QJsonArray notes(int days) const;
+    PeriodAverages averages(const QString &fromDay, const QString &toDay) const;
+    QMap<QString, double> triggerAverages(const QString &fromDay, const QString &toDay) const;
+    Q_INVOKABLE QString getDays(const QString &fromDay, const QString &toDay) const;
+
+    Q_INVOKABLE QString getWeekReview(const QString &weekStart) const;
+    Q_INVOKABLE QString getEarlyWarning() const;
+
+private:
+    QSqlDatabase database() const;
+    static bool prepare(QSqlQuery &query, const QString &sql);
+    static bool execute(QSqlQuery &query);
+    static bool execute(QSqlQuery &query, const QString &sql);
+    static bool executeRange(QSqlQuery &query, const QString &sql, const QString &fromDay, const QString &toDay);
+    static QString toJson(const QJsonObject &object);
+    static QString toJson(const QJsonArray &array);
+
+    QJsonArray statisticsDays(int days) const;
+    QJsonObject statisticsSummary(int days) const;
+    QJsonArray statisticsTriggers(int days) const;
+    QJsonArray statisticsScales(int days) const;
+
+    void addMoodDays(const QString &fromDay, const QString &toDay, QMap<QString, QJsonObject> &days) const;
+    void addTriggerDays(const QString &fromDay, const QString &toDay, QMap<QString, QJsonObject> &days) const;
+
+    void addWeekDays(const QString &fromDay, const QString &toDay, QJsonObject &review) const;
+    void addWeekTriggers(const QDate &start, QJsonObject &review) const;
+    void addWeekActivities(const QString &fromDay, const QString &toDay, QJsonObject &review) const;
+    int routineSteps(const QString &fromDay, const QString &toDay) const;
+    QStringList weekSentences(
+        const QJsonObject &review, const PeriodAverages &week, const PeriodAverages &previous) const;
+
+    DatabaseLibrary *m_database;
+};
