@@ -5,6 +5,7 @@
 #include "DatabaseLibrary.h"
 #include "InsightsLibrary.h"
 #include "ProfileLibrary.h"
+#include "ReportLibrary.h"
 #include "SettingsLibrary.h"
 #include "ShareLibrary.h"
 #include "StartUp.h"
@@ -32,6 +33,7 @@ int main(int argc, char *argv[])
     if (openErrors.hasErrors())
         qDebug().noquote() << openErrors.getErrorsAsString(QStringLiteral("\n"));
     InsightsLibrary insightsLibrary(&databaseLibrary);
+    ReportLibrary reportLibrary(&insightsLibrary);
     AuthLibrary authLibrary;
     ShareLibrary shareLibrary;
     CryptoLibrary cryptoLibrary;
@@ -57,6 +59,7 @@ int main(int argc, char *argv[])
     context->setContextProperty(QStringLiteral("settingsLibrary"), &settingsLibrary);
     context->setContextProperty(QStringLiteral("profileLibrary"), &profileLibrary);
     context->setContextProperty(QStringLiteral("insightsLibrary"), &insightsLibrary);
+    context->setContextProperty(QStringLiteral("reportLibrary"), &reportLibrary);
     context->setContextProperty(QStringLiteral("authLibrary"), &authLibrary);
     context->setContextProperty(QStringLiteral("shareLibrary"), &shareLibrary);
     context->setContextProperty(QStringLiteral("cryptoLibrary"), &cryptoLibrary);

@@ -1,0 +1,395 @@
+#include "InsightsLibrary.h"
+#include "PopplerTools.h"
+#include "PrivateFiles.h"
+#include "ProfileGenerator.h"
+#include "RecordBuilder.h"
+#include "ReportLibrary.h"
+#include "TestDatabase.h"
+#include "TestDays.h"
+
+#include <QtTest>
+
+using D = TestDays;
+using Word = PopplerTools::Word;
+
+namespace
+{
+// The report's page: A4 with 15 mm margins, the lowest 10 mm for the footer.
+constexpr qreal MARGIN_MM = 15;
+constexpr qreal PAGE_HEIGHT_MM = 297;
+constexpr qreal FOOTER_MM = 10;
+constexpr qreal TOLERANCE_MM = 1;
+
+qreal pointsOf(qreal millimetres)
+{
+    return millimetres * PopplerTools::POINTS_PER_MM;
+}
+
+qreal contentBottomPoints()
+{
+    return pointsOf(PAGE_HEIGHT_MM - MARGIN_MM - FOOTER_MM);
+}
+
+// Checks that the texts stand in this order in the extracted text.
+bool inOrder(const QString &text, const QStringList &parts, QString &missing)
+{
+    qsizetype from = 0;
+    for (const QString &part : parts) {
+        const qsizetype found = text.indexOf(part, from);
+        if (found < 0) {
+            missing = part;
+            return false;
+        }
+        from = found + part.size();
+    }
+    return true;
+}
+
+QString flat(const QString &text)
+{
+    return text.simplified();
+}
+}
+
+class TestReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void fileIsPrivateA4WithTitleAndCreator();
+    void replacesPlantedLink();
+    void sections_data();
+    void sections();
+    void summaryFiguresInLocale();
+    void longNotesKeepFooterAndHeadingRules();
+    void badInput_data();
+    void badInput();
+
+private:
+    enum Fixture { Empty, OneDay, Rich };
+    void fill(Fixture fixture);
+    void checkPages(const QString &path, int pageCount);
+
+    std::unique_ptr<TestDatabase> m_database;
+    std::unique_ptr<InsightsLibrary> m_insights;
+    std::unique_ptr<ReportLibrary> m_report;
+    int m_headingsOnTop = 0;
+};
+
+void TestReport::init()
+{
+    m_database = std::make_unique<TestDatabase>();
+    QVERIFY(!m_database->openErrors().hasErrors());
+    m_insights = std::make_unique<InsightsLibrary>(&m_database->library());
+    m_report = std::make_unique<ReportLibrary>(m_insights.get());
+}
+
+void TestReport::cleanup()
+{
+    QLocale::setDefault(QLocale::c());
+    m_report.reset();
+    m_insights.reset();
+    m_database.reset();
+}
+
+void TestReport::fill(Fixture fixture)
+{
+    RecordBuilder records(m_database->database());
+    const qint64 sleep = records.scaleId(QStringLiteral("Sleep quality"));
+    const qint64 medication = records.scaleId(QStringLiteral("Medication taken"));
+    if (fixture == Empty) {
+        // No moods, yet triggers and scale values of a mood outside the period.
+        QVERIFY(records.addTrigger(D::triggerStamp(-1), { { QStringLiteral("Light"), 4 } }) > 0);
+        QVERIFY(records.addMood(D::moodStamp(-400), 1, 50, 50, QString(), { { int(sleep), 5 } }) > 0);
+        return;
+    }
+    QVERIFY(records.addMood(D::moodStamp(-2), 0, 80, 20, QStringLiteral("First note alpha"),
+                { { int(sleep), 6 }, { int(medication), 1 } })
+        > 0);
+    if (fixture == OneDay)
+        return;
+    QVERIFY(records.addTrigger(D::triggerStamp(-2, QStringLiteral("12:00:00")), { { QStringLiteral("Volume"), 5 } },
+                QStringLiteral("Second note beta"))
+        > 0);
+    QVERIFY(records.addMood(
+                D::moodStamp(-1), 2, 40, 60, QStringLiteral("   "), { { int(sleep), 7 }, { int(medication), 0 } })
+        > 0);
+    QVERIFY(records.addMood(D::moodStamp(-1, QStringLiteral("18:00:00")), 2, 40, 60, QStringLiteral("Third note gamma"))
+        > 0);
+}
+
+void TestReport::fileIsPrivateA4WithTitleAndCreator()
+{
+    fill(Rich);
+    const QString path = m_report->createReport(30, true, QString());
+    QVERIFY(!path.isEmpty());
+    QCOMPARE(QFileInfo(path).absolutePath(), PrivateFiles::outputDirectory());
+    QCOMPARE(QFileInfo(path).fileName(), m_report->suggestedFileName());
+    QCOMPARE(m_report->suggestedFileName(),
+        QStringLiteral("Tovelin-Report-%1.pdf").arg(QDate::currentDate().toString(Qt::ISODate)));
+    QCOMPARE(TestDataDirectory::modeOf(path), 0600);
+    const QMap<QString, QString> info = PopplerTools::info(path);
+    QVERIFY2(info.value(QStringLiteral("Page size")).contains(QLatin1String("(A4)")),
+        qPrintable(info.value(QStringLiteral("Page size"))));
+    QCOMPARE(info.value(QStringLiteral("Title")), QStringLiteral("Tovelin report"));
+    QCOMPARE(info.value(QStringLiteral("Creator")), QStringLiteral("Tovelin"));
+    // The three-argument form is the same report without extra sections.
+    QCOMPARE(m_report->createReport(30, true, QString()), path);
+}
+
+void TestReport::replacesPlantedLink()
+{
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath(QStringLiteral("victim.txt"));
+    QFile file(victim);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("keep me");
+    file.close();
+    const QString planted = QDir(PrivateFiles::outputDirectory()).filePath(m_report->suggestedFileName());
+    QVERIFY(QFile::link(victim, planted));
+
+    const QString path = m_report->createReport(7, false, QString());
+    QCOMPARE(path, planted);
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QVERIFY(QFile(victim).open(QIODevice::ReadOnly));
+    QFile check(victim);
+    QVERIFY(check.open(QIODevice::ReadOnly));
+    QCOMPARE(check.readAll(), QByteArray("keep me"));
+    QVERIFY(!PopplerTools::info(path).isEmpty());
+}
+
+void TestReport::sections_data()
+{
+    QTest::addColumn<int>("fixture");
+    QTest::addColumn<bool>("includeNotes");
+    QTest::addColumn<QString>("profileName");
+    QTest::addColumn<QString>("extra");
+    QTest::addColumn<QStringList>("ordered");
+    QTest::addColumn<QStringList>("absent");
+
+    const QString sensory
+        = QStringLiteral(R"([{"heading":"Sensory profile","text":"  Loud rooms: hard\n\nLight: fine  "}])");
+    QTest::newRow("everything") << int(Rich) << true << "Alex" << sensory
+                                << QStringList { "Tovelin report", "Profile: Alex", "Period:", "Created on",
+                                       "This report contains data", "Summary", "Mood entries", "Trigger entries",
+                                       "Average well-being", "Average energy", "Average stress",
+                                       "Well-being: 100 % = very good, 0 % = very bad.", "Course per day", "Well-being",
+                                       "Energy", "Stress", "Triggers (average, 0 to 10)", "Volume", "Additional scales",
+                                       "Sleep quality: 6.5 of 10 on average (2 entries)",
+                                       "Medication taken: yes in 50 % of 2 entries", "Possible connections",
+                                       "There is not enough data yet to compare days with each other.",
+                                       "Days with high values (6 to 10)", "at least 10 percentage points",
+                                       "Sensory profile", "Loud rooms: hard", "Light: fine", "Notes", "(Mood)",
+                                       "First note alpha", "(Triggers)", "Second note beta", "(Mood)",
+                                       "Third note gamma" }
+                                << QStringList { "There are no mood entries", "There are no notes" };
+    QTest::newRow("notes off") << int(Rich) << false << "" << sensory
+                               << QStringList { "Tovelin report", "Period:", "Sensory profile" }
+                               << QStringList { "Notes", "First note alpha", "Profile:" };
+    QTest::newRow("one day has no chart")
+        << int(OneDay) << true << ""
+        << ""
+        << QStringList { "Tovelin report", "Period:", "Summary", "Mood entries", "Additional scales",
+               "Possible connections", "Notes", "First note alpha" }
+        << QStringList { "Course per day", "Triggers (average", "Profile:" };
+    QTest::newRow("no moods") << int(Empty) << true << ""
+                              << ""
+                              << QStringList { "Summary", "There are no mood entries in this period.",
+                                     "Triggers (average, 0 to 10)", "Light", "Possible connections", "Notes",
+                                     "There are no notes in this period." }
+                              << QStringList { "Trigger entries", "Course per day", "Mood entries",
+                                     "Additional scales" };
+}
+
+void TestReport::sections()
+{
+    QFETCH(int, fixture);
+    QFETCH(bool, includeNotes);
+    QFETCH(QString, profileName);
+    QFETCH(QString, extra);
+    QFETCH(QStringList, ordered);
+    QFETCH(QStringList, absent);
+    fill(Fixture(fixture));
+
+    const QString path = m_report->createReport(30, includeNotes, profileName, extra);
+    QVERIFY(!path.isEmpty());
+    const QString text = flat(PopplerTools::text(path));
+    QString missing;
+    QVERIFY2(inOrder(text, ordered, missing), qPrintable(missing + QStringLiteral(" not in order in: ") + text));
+    for (const QString &part : absent)
+        QVERIFY2(!text.contains(part), qPrintable(part));
+    // The period line follows the title block directly.
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("Tovelin report (Profile: \\S+ )?Period:"))));
+}
+
+void TestReport::summaryFiguresInLocale()
+{
+    fill(Rich);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString path = m_report->createReport(30, true, QString());
+    QVERIFY(!path.isEmpty());
+    const QString layout = PopplerTools::text(path, true);
+    const QDate today = QDate::currentDate();
+    const QStringList rows {
+        QStringLiteral("Period: %1 to %2")
+            .arg(today.addDays(-29).toString(QStringLiteral("dd.MM.yy")), today.toString(QStringLiteral("dd.MM.yy"))),
+        QStringLiteral("Mood entries\\s+3"),
+        QStringLiteral("Trigger entries\\s+1"),
+        // emotions 0, 2, 2 average 4/3: (4 - 4/3) x 25 = 66.7
+        QStringLiteral("Average well-being\\s+67 %"),
+        QStringLiteral("Average energy\\s+53 %"),
+        QStringLiteral("Average stress\\s+47 %"),
+        QStringLiteral("Volume\\s+5,0"),
+        QStringLiteral("Sleep quality: 6,5 of 10 on average \\(2 entries\\)"),
+        QStringLiteral("%1 \\(Triggers\\)")
+            .arg(QRegularExpression::escape(
+                today.addDays(-2).toString(QStringLiteral("dd.MM.yy")) + QStringLiteral(" 12:00"))),
+    };
+    for (const QString &row : rows)
+        QVERIFY2(layout.contains(QRegularExpression(row)), qPrintable(row + QStringLiteral(" not in:\n") + layout));
+}
+
+void TestReport::longNotesKeepFooterAndHeadingRules()
+{
+    ProfileGenerator generator;
+    QVERIFY(generator.generateDays(m_database->database(), QDate::currentDate().addDays(-39), QDate::currentDate()));
+    // Sections of 1 to 12 lines place their headings at many heights on the pages.
+    QJsonArray extra;
+    for (int index = 1; index <= 24; ++index) {
+        QStringList lines;
+        for (int line = 0; line < index % 12 + 1; ++line)
+            lines << QStringLiteral("Line %1 of section %2").arg(line).arg(index);
+        extra.append(QJsonObject {
+            { "heading", QStringLiteral("Heading%1").arg(index) }, { "text", lines.join(QLatin1Char('\n')) } });
+    }
+    const QString path = m_report->createReport(40, true, QString(), QString::fromUtf8(QJsonDocument(extra).toJson()));
+    QVERIFY(!path.isEmpty());
+    const int pageCount = PopplerTools::info(path).value(QStringLiteral("Pages")).toInt();
+    QVERIFY2(pageCount >= 5, qPrintable(QString::number(pageCount)));
+
+    m_headingsOnTop = 0;
+    checkPages(path, pageCount);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(m_headingsOnTop > 0);
+    // The notes run over pages in their order, oldest first.
+    const QString text = flat(PopplerTools::text(path));
+    QVERIFY(text.indexOf(QLatin1String("Heading24")) < text.indexOf(QLatin1String("Notes")));
+    const qsizetype notes = text.count(QLatin1String("(Mood)")) + text.count(QLatin1String("(Triggers)"));
+    QCOMPARE(notes, m_insights->notes(40).size());
+}
+
+// Every page carries its number and the footer text, nothing reaches into the
+// footer strip, and no heading stands in the last 20 mm above the content bottom.
+void TestReport::checkPages(const QString &path, int pageCount)
+{
+    const QList<Word> words = PopplerTools::words(path);
+    const qreal bottom = contentBottomPoints() + pointsOf(TOLERANCE_MM * 0.5);
+    const qreal footerTop = pointsOf(PAGE_HEIGHT_MM - MARGIN_MM - 5 - TOLERANCE_MM);
+    // A heading starts at least 20 mm above the content bottom; its text 6 mm below that start.
+    const qreal lowestHeading = contentBottomPoints() - pointsOf(20 - 6 - TOLERANCE_MM);
+    QMap<int, QString> pageNumbers;
+    QMap<int, QString> footerTexts;
+    for (qsizetype index = 0; index < words.size(); ++index) {
+        const Word &word = words.at(index);
+        if (word.box.top() >= footerTop) {
+            footerTexts[word.page] += word.text + QLatin1Char(' ');
+            if (word.text == QLatin1String("Page") && index + 1 < words.size())
+                pageNumbers[word.page] = words.at(index + 1).text;
+            continue;
+        }
+        QVERIFY2(word.box.bottom() <= bottom,
+            qPrintable(
+                QStringLiteral("%1 on page %2 reaches %3 pt").arg(word.text).arg(word.page).arg(word.box.bottom())));
+        if (word.text.startsWith(QLatin1String("Heading")) || word.text == QLatin1String("Notes")) {
+            QVERIFY2(word.box.top() <= lowestHeading, qPrintable(word.text));
+            if (word.page > 1 && word.box.top() < pointsOf(MARGIN_MM + 6 + TOLERANCE_MM))
+                ++m_headingsOnTop;
+        }
+    }
+    for (int page = 1; page <= pageCount; ++page) {
+        QCOMPARE(pageNumbers.value(page), QString::number(page));
+        QVERIFY2(footerTexts.value(page).contains(
+                     QLatin1String("Created with Tovelin - self-recorded data, not a diagnosis")),
+            qPrintable(footerTexts.value(page)));
+    }
+}
+
+void TestReport::badInput_data()
+{
+    QTest::addColumn<QString>("profileName");
+    QTest::addColumn<QString>("extra");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+    QTest::addColumn<QString>("unbroken");
+
+    QTest::newRow("extra not json") << ""
+                                    << "{not json"
+                                    << "" << QStringList { "Possible connections" } << QStringList { "{not json" }
+                                    << "";
+    QTest::newRow("extra an object") << ""
+                                     << R"({"heading":"Lonely","text":"Not in a list"})"
+                                     << "" << QStringList { "Possible connections" }
+                                     << QStringList { "Lonely", "Not in a list" } << "";
+    QTest::newRow("extra without text")
+        << ""
+        << R"([1, "loose", {"heading":"No text"}, {"heading":"Blank","text":" \n "}, {"text":"Kept text"}])"
+        << "" << QStringList { "Kept text" } << QStringList { "No text", "Blank" } << "";
+    QTest::newRow("markup in profile name")
+        << "<b>Alex</b> & <i>Sam</i>"
+        << ""
+        << "" << QStringList { "Profile: <b>Alex</b> & <i>Sam</i>" } << QStringList {} << "";
+    const QString longName = QStringLiteral("Start%1End").arg(QString(QStringLiteral("x")).repeated(3000));
+    QTest::newRow("very long profile name")
+        << longName << ""
+        << "" << QStringList { "Profile:", "Period:" } << QStringList {} << QStringLiteral("Profile:") + longName;
+    QStringList words;
+    for (int index = 0; index < 2500; ++index)
+        words << QStringLiteral("w%1").arg(index);
+    QTest::newRow("note of thousands of characters")
+        << ""
+        << "" << words.join(QLatin1Char(' ')) << QStringList { "w0 w1 w2", "w1200 w1201", "w2498 w2499" }
+        << QStringList {} << "";
+    const QString longWord = QStringLiteral("Before%1After").arg(QString(QStringLiteral("y")).repeated(400));
+    QTest::newRow("note with a word longer than a line")
+        << ""
+        << "" << longWord << QStringList { "(Mood)" } << QStringList {} << longWord;
+}
+
+void TestReport::badInput()
+{
+    QFETCH(QString, profileName);
+    QFETCH(QString, extra);
+    QFETCH(QString, note);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    QFETCH(QString, unbroken);
+    fill(Rich);
+    if (!note.isEmpty())
+        QVERIFY(RecordBuilder(m_database->database()).addMood(D::moodStamp(0), 1, 50, 50, note) > 0);
+
+    const QString path = m_report->createReport(30, true, profileName, extra);
+    QVERIFY(!path.isEmpty());
+    const int pageCount = PopplerTools::info(path).value(QStringLiteral("Pages")).toInt();
+    QVERIFY(pageCount >= 1);
+    checkPages(path, pageCount);
+    if (QTest::currentTestFailed())
+        return;
+    const QString text = PopplerTools::text(path);
+    const QString flatText = flat(text);
+    for (const QString &part : present)
+        QVERIFY2(flatText.contains(part), qPrintable(part));
+    for (const QString &part : absent)
+        QVERIFY2(!flatText.contains(part), qPrintable(part));
+    // Long words are broken over lines, not cut off at the margin.
+    QString compact = text;
+    compact.remove(QRegularExpression(QStringLiteral("\\s")));
+    QVERIFY(compact.contains(unbroken));
+}
+
+QTEST_MAIN(TestReport)
+#include "tst_report.moc"
