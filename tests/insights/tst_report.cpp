@@ -30,21 +30,6 @@ qreal contentBottomPoints()
     return pointsOf(PAGE_HEIGHT_MM - MARGIN_MM - FOOTER_MM);
 }
 
-// Checks that the texts stand in this order in the extracted text.
-bool inOrder(const QString &text, const QStringList &parts, QString &missing)
-{
-    qsizetype from = 0;
-    for (const QString &part : parts) {
-        const qsizetype found = text.indexOf(part, from);
-        if (found < 0) {
-            missing = part;
-            return false;
-        }
-        from = found + part.size();
-    }
-    return true;
-}
-
 QString flat(const QString &text)
 {
     return text.simplified();
@@ -218,7 +203,8 @@ void TestReport::sections()
     QVERIFY(!path.isEmpty());
     const QString text = flat(PopplerTools::text(path));
     QString missing;
-    QVERIFY2(inOrder(text, ordered, missing), qPrintable(missing + QStringLiteral(" not in order in: ") + text));
+    QVERIFY2(PopplerTools::inOrder(text, ordered, missing),
+        qPrintable(missing + QStringLiteral(" not in order in: ") + text));
     for (const QString &part : absent)
         QVERIFY2(!text.contains(part), qPrintable(part));
     // The period line follows the title block directly.

@@ -82,3 +82,17 @@ QImage PopplerTools::render(const QString &path, int page, int dpi)
             prefix });
     return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
+
+bool PopplerTools::inOrder(const QString &text, const QStringList &parts, QString &missing)
+{
+    qsizetype from = 0;
+    for (const QString &part : parts) {
+        const qsizetype found = text.indexOf(part, from);
+        if (found < 0) {
+            missing = part;
+            return false;
+        }
+        from = found + part.size();
+    }
+    return true;
+}

@@ -25,5 +25,8 @@ public:
     // One page rendered by pdftoppm; a null image on failure.
     static QImage render(const QString &path, int page, int dpi);
 
+    // Whether the parts stand in this order in the text; names the first one that does not.
+    static bool inOrder(const QString &text, const QStringList &parts, QString &missing);
+
     static constexpr qreal POINTS_PER_MM = 72.0 / 25.4;
 };
