@@ -14,6 +14,74 @@ using Word = PopplerTools::Word;
 
 namespace
 {
+constexpr int DPI = 150;
+
+int pixelsOf(qreal millimetres)
+{
+    return qRound(millimetres * DPI / 25.4);
+}
+
+bool near(QRgb pixel, QRgb colour, int tolerance)
+{
+    return qAbs(qRed(pixel) - qRed(colour)) <= tolerance && qAbs(qGreen(pixel) - qGreen(colour)) <= tolerance
+        && qAbs(qBlue(pixel) - qBlue(colour)) <= tolerance;
+}
+
+// Rows of the chart's grid: light grey across the chart, white left of it
+// (the line under a heading starts at the margin).
+QList<int> gridLines(const QImage &image)
+{
+    QList<int> lines;
+    const int from = pixelsOf(27);
+    const int to = pixelsOf(193);
+    for (int row = 0; row < image.height(); ++row) {
+        int grey = 0;
+        for (int x = from; x < to; ++x)
+            grey += near(image.pixel(x, row), ReportLibrary::RULE_COLOUR, 12);
+        const bool isLine = grey > 0.75 * (to - from) && near(image.pixel(pixelsOf(17), row), 0xffffff, 8);
+        if (isLine && !lines.isEmpty() && lines.last() >= row - 2)
+            lines.last() = row; // a line two pixels thick counts once
+        else if (isLine)
+            lines << row;
+    }
+    return lines;
+}
+
+// Pixels of one colour inside a rectangle.
+QList<QPoint> pixelsIn(const QImage &image, const QRect &area, QRgb colour)
+{
+    QList<QPoint> found;
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (near(image.pixel(x, row), colour, 40))
+                found << QPoint(x, row);
+        }
+    }
+    return found;
+}
+
+bool inBar(const QImage &image, int x, int row)
+{
+    const QRgb pixel = image.pixel(x, row);
+    return near(pixel, ReportLibrary::RULE_COLOUR, 30) || near(pixel, ReportLibrary::TRIGGER_COLOUR, 30);
+}
+
+// The share of a trigger bar's length that is filled, measured along its middle row.
+double filledShare(const QImage &image, int row)
+{
+    int start = pixelsOf(70);
+    while (start < image.width() && !inBar(image, start, row))
+        ++start;
+    int end = start;
+    int filled = 0;
+    // Tolerates the blended pixels where the filled part meets the background.
+    for (int x = start; x + 2 < image.width() && (inBar(image, x, row) || inBar(image, x + 2, row)); ++x) {
+        end = x;
+        filled += near(image.pixel(x, row), ReportLibrary::TRIGGER_COLOUR, 30);
+    }
+    return double(filled) / (end - start + 1);
+}
+
 // The report's page: A4 with 15 mm margins, the lowest 10 mm for the footer.
 constexpr qreal MARGIN_MM = 15;
 constexpr qreal PAGE_HEIGHT_MM = 297;
@@ -52,6 +120,7 @@ private slots:
     void longNotesKeepFooterAndHeadingRules();
     void badInput_data();
     void badInput();
+    void renderedChartAndBars();
 
 private:
     enum Fixture { Empty, OneDay, Rich };
@@ -375,6 +444,86 @@ void TestReport::badInput()
     QString compact = text;
     compact.remove(QRegularExpression(QStringLiteral("\\s")));
     QVERIFY(compact.contains(unbroken));
+}
+
+void TestReport::renderedChartAndBars()
+{
+    // Days 1, 2 and 10 of the period: the gap stays open on the time axis.
+    RecordBuilder records(m_database->database());
+    const QList<QPair<int, int>> days { { -9, 20 }, { -8, 80 }, { 0, 20 } }; // offset, stress
+    for (const auto &day : days) {
+        // Emotions 1 and 2: well-being 62.5 %, off the grid lines.
+        QVERIFY(records.addMood(D::moodStamp(day.first), 1, 40, day.second) > 0);
+        QVERIFY(records.addMood(D::moodStamp(day.first, "11:00:00"), 2, 40, day.second) > 0);
+    }
+    QVERIFY(records.addTrigger(
+                D::triggerStamp(-1), { { "Volume", 10 }, { "Light", 5 }, { "Contacts", 2 }, { "Health", 0 } })
+        > 0);
+    QVERIFY(records.addTrigger(D::triggerStamp(-1, "11:00:00"), { { "Contacts", 3 } }) > 0);
+    const QString path = m_report->createReport(10, false, QString());
+    QVERIFY(!path.isEmpty());
+    const QImage image = PopplerTools::render(path, 1, DPI);
+    QVERIFY(!image.isNull());
+
+    const QList<int> grid = gridLines(image);
+    QCOMPARE(grid.size(), 5);
+    for (qsizetype index = 1; index < grid.size(); ++index)
+        QVERIFY(qAbs(grid.at(index) - grid.at(index - 1) - pixelsOf(15)) <= 2);
+    const int top = grid.first();
+    const int bottom = grid.last();
+    // The grid's ends: where a run of grey pixels starts and stops on the 0 line.
+    const auto greyRun = [&](int x, int step) {
+        for (int offset = 0; offset < 10; offset += 1)
+            if (!near(image.pixel(x + offset * step, bottom), ReportLibrary::RULE_COLOUR, 12))
+                return false;
+        return true;
+    };
+    int left = 0;
+    while (!greyRun(left, 1))
+        ++left;
+    int right = image.width() - 1;
+    while (!greyRun(right, -1))
+        --right;
+    QVERIFY(qAbs(left - pixelsOf(25)) <= 2);
+    const QRect chart(QPoint(left - pixelsOf(1), top - pixelsOf(1)), QPoint(right + pixelsOf(1), bottom + pixelsOf(1)));
+    const auto rowOf = [&](double value) { return bottom - value * (bottom - top) / 100; };
+
+    // Well-being 62.5 % and energy 40 % on every day: level lines over the whole width.
+    const QList<QPair<QRgb, double>> levels { { ReportLibrary::WELLBEING_COLOUR, 62.5 },
+        { ReportLibrary::ENERGY_COLOUR, 40 } };
+    for (const auto &level : levels) {
+        const QList<QPoint> points = pixelsIn(image, chart, level.first);
+        QVERIFY(!points.isEmpty());
+        int minX = image.width(), maxX = 0;
+        for (const QPoint &point : points) {
+            QVERIFY2(qAbs(point.y() - rowOf(level.second)) <= pixelsOf(0.6), qPrintable(QString::number(point.y())));
+            minX = qMin(minX, point.x());
+            maxX = qMax(maxX, point.x());
+        }
+        QVERIFY(qAbs(minX - left) <= pixelsOf(0.6) && qAbs(maxX - right) <= pixelsOf(0.6));
+    }
+    // Stress peaks at 80 % on the second day, one ninth of the way along.
+    const QList<QPoint> stress = pixelsIn(image, chart, ReportLibrary::STRESS_COLOUR);
+    QVERIFY(!stress.isEmpty());
+    const QPoint peak = *std::min_element(
+        stress.cbegin(), stress.cend(), [](const QPoint &a, const QPoint &b) { return a.y() < b.y(); });
+    QVERIFY2(qAbs(peak.x() - (left + (right - left) / 9.0)) <= pixelsOf(1), qPrintable(QString::number(peak.x())));
+    QVERIFY(qAbs(peak.y() - rowOf(80)) <= pixelsOf(0.6));
+
+    // The bars below the chart, longest average first: 10, 5, 2.5 and 0.
+    QList<int> bars;
+    const int column = pixelsOf(80);
+    for (int row = bottom + pixelsOf(5), run = 0; row < image.height(); ++row) {
+        run = inBar(image, column, row) ? run + 1 : 0;
+        if (run == pixelsOf(1.5))
+            bars << row;
+    }
+    QCOMPARE(bars.size(), 4);
+    const QList<double> shares { 1.0, 0.5, 0.25, 0.0 };
+    for (qsizetype index = 0; index < bars.size(); ++index) {
+        const double share = filledShare(image, bars.at(index));
+        QVERIFY2(qAbs(share - shares.at(index)) <= 0.02, qPrintable(QString::number(share)));
+    }
 }
 
 QTEST_MAIN(TestReport)
