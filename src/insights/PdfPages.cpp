@@ -55,6 +55,11 @@ QPainter &PdfPages::painter()
     return m_painter;
 }
 
+QPdfWriter &PdfPages::writer()
+{
+    return m_writer;
+}
+
 qreal PdfPages::width() const
 {
     return m_writer.width();

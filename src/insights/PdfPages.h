@@ -30,6 +30,8 @@ public:
     static QFont font(qreal points, bool bold = false);
 
     QPainter &painter();
+    // The writer as set up, for painting the same page set-up another way.
+    QPdfWriter &writer();
     qreal width() const;
     qreal height() const;
     qreal contentBottom() const;
