@@ -1,4 +1,5 @@
 #include "InsightsLibrary.h"
+#include "MarkingTranslator.h"
 #include "PopplerTools.h"
 #include "PrivateFiles.h"
 #include "ProfileGenerator.h"
@@ -121,6 +122,7 @@ private slots:
     void badInput_data();
     void badInput();
     void renderedChartAndBars();
+    void textsGoThroughTranslation();
 
 private:
     enum Fixture { Empty, OneDay, Rich };
@@ -524,6 +526,30 @@ void TestReport::renderedChartAndBars()
         const double share = filledShare(image, bars.at(index));
         QVERIFY2(qAbs(share - shares.at(index)) <= 0.02, qPrintable(QString::number(share)));
     }
+}
+
+void TestReport::textsGoThroughTranslation()
+{
+    fill(Rich);
+    MarkingTranslator translator("ReportLibrary");
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const QString path = m_report->createReport(30, true, QStringLiteral("Alex"));
+    const QString name = m_report->suggestedFileName();
+    const QString document
+        = m_report->createTextDocument(QStringLiteral("About"), QString(), QString(), QStringLiteral("about.pdf"));
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(name, QStringLiteral("Tovelin-[Report]-%1.pdf").arg(QDate::currentDate().toString(Qt::ISODate)));
+    QCOMPARE(PopplerTools::info(path).value(QStringLiteral("Title")), QStringLiteral("[Tovelin report]"));
+    const QString text = PopplerTools::text(path).simplified();
+    const QStringList marked { "[Tovelin report]", "[Profile: Alex]", "[Summary]", "[Mood entries]", "[67 %]",
+        "[Course per day]", "[Well-being]", "[Triggers (average, 0 to 10)]", "[Additional scales]",
+        "[Sleep quality: 6.5 of 10 on average (2 entries)]", "[Possible connections]" };
+    QString missing;
+    QVERIFY2(PopplerTools::inOrder(text, marked, missing), qPrintable(missing + QStringLiteral(" in: ") + text));
+    for (const QString &part : { "[Notes]", "([Mood])]", "([Triggers])]", "[Page 1]",
+             "[Created with Tovelin - self-recorded data, not a diagnosis]" })
+        QVERIFY2(text.contains(part), qPrintable(part));
+    QVERIFY(PopplerTools::text(document).contains(QLatin1String("[Created with Tovelin]")));
 }
 
 QTEST_MAIN(TestReport)
