@@ -123,6 +123,7 @@ private slots:
     void badInput();
     void renderedChartAndBars();
     void textsGoThroughTranslation();
+    void noOutputFolderGivesEmptyResult();
 
 private:
     enum Fixture { Empty, OneDay, Rich };
@@ -550,6 +551,21 @@ void TestReport::textsGoThroughTranslation()
              "[Created with Tovelin - self-recorded data, not a diagnosis]" })
         QVERIFY2(text.contains(part), qPrintable(part));
     QVERIFY(PopplerTools::text(document).contains(QLatin1String("[Created with Tovelin]")));
+}
+
+void TestReport::noOutputFolderGivesEmptyResult()
+{
+    // A file where the private folder belongs: nothing may be written, and the
+    // caller must learn of it.
+    QFile blocker(QDir(m_database->directory().runtimePath()).filePath(QStringLiteral("Tovelin")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    fill(Rich);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Could not write")));
+    QCOMPARE(m_report->createReport(30, true, QString()), QString());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Could not write")));
+    QCOMPARE(m_report->createTextDocument(QStringLiteral("About"), QString(), QString(), QStringLiteral("a.pdf")),
+        QString());
 }
 
 QTEST_MAIN(TestReport)
