@@ -146,7 +146,7 @@ void TestTextDocument::emptySubtitleTakesNoSpace()
 {
     // The first section's heading follows the title after 4 mm plus its own 4 mm.
     const QString path = m_report.createTextDocument(
-        QStringLiteral("Title"), QString(), sectionsOf({ { "Heading", "Text" } }), QStringLiteral("gap.pdf"));
+        QStringLiteral("Title"), QString(), sectionsOf({ { "Heading", "First\nSecond" } }), QStringLiteral("gap.pdf"));
     const QList<Word> words = PopplerTools::words(path);
     const Word title = firstWord(words, QStringLiteral("Title"));
     const Word heading = firstWord(words, QStringLiteral("Heading"));
@@ -155,6 +155,11 @@ void TestTextDocument::emptySubtitleTakesNoSpace()
     QVERIFY2(qAbs(gap - 8) <= 1.5, qPrintable(QString::number(gap)));
     // The heading stands 4 mm in from the left edge, beside its accent bar.
     QVERIFY(qAbs(millimetresOf(heading.box.left()) - MARGIN_MM - 4) <= TOLERANCE_MM);
+    // A line feed in the text starts a new line.
+    const Word first = firstWord(words, QStringLiteral("First"));
+    const Word second = firstWord(words, QStringLiteral("Second"));
+    QVERIFY(second.box.top() >= first.box.bottom() - 1);
+    QCOMPARE(second.box.left(), first.box.left());
 }
 
 void TestTextDocument::longTextRunsOverPages()
