@@ -31,6 +31,8 @@ bool InsightsLibrary::execute(QSqlQuery &query)
 
 bool InsightsLibrary::prepare(QSqlQuery &query, const QString &sql)
 {
+    // Rows are read once, front to back; without this Qt keeps a copy of every row.
+    query.setForwardOnly(true);
     if (query.prepare(sql))
         return true;
     qCWarning(lcInsights).noquote() << "SQL error:" << query.lastError().text() << sql;
@@ -137,6 +139,20 @@ QJsonObject InsightsLibrary::statistics(int days) const
     return result;
 }
 
+QJsonObject InsightsLibrary::moodDay(const QSqlQuery &query)
+{
+    // Keys in their sorted order and as Latin-1 keep building thousands of days cheap.
+    const double emotion = query.value(1).toDouble();
+    QJsonObject day;
+    day.insert(QLatin1String("count"), query.value(4).toInt());
+    day.insert(QLatin1String("day"), query.value(0).toString());
+    day.insert(QLatin1String("emotion"), roundOneDecimal(emotion));
+    day.insert(QLatin1String("energy"), roundOneDecimal(query.value(2).toDouble()));
+    day.insert(QLatin1String("stress"), roundOneDecimal(query.value(3).toDouble()));
+    day.insert(QLatin1String("wellbeing"), roundOneDecimal(wellbeingOf(emotion)));
+    return day;
+}
+
 QJsonArray InsightsLibrary::statisticsDays(int days) const
 {
     QJsonArray course;
@@ -146,15 +162,8 @@ QJsonArray InsightsLibrary::statisticsDays(int days) const
                            "WHERE %1 GROUP BY date(stamp) ORDER BY date(stamp)")
                 .arg(dateCondition(QStringLiteral("stamp"), days))))
         return course;
-    while (query.next()) {
-        const double emotion = query.value(1).toDouble();
-        course.append(QJsonObject { { QStringLiteral("day"), query.value(0).toString() },
-            { QStringLiteral("wellbeing"), roundOneDecimal(wellbeingOf(emotion)) },
-            { QStringLiteral("emotion"), roundOneDecimal(emotion) },
-            { QStringLiteral("energy"), roundOneDecimal(query.value(2).toDouble()) },
-            { QStringLiteral("stress"), roundOneDecimal(query.value(3).toDouble()) },
-            { QStringLiteral("count"), query.value(4).toInt() } });
-    }
+    while (query.next())
+        course.append(moodDay(query));
     return course;
 }
 
@@ -214,9 +223,10 @@ QJsonArray InsightsLibrary::statisticsScales(int days) const
 {
     QJsonArray scales;
     QSqlQuery query(database());
+    // CROSS JOIN keeps moods as the outer table, so the day index narrows the period first.
     if (!execute(query,
             QStringLiteral("SELECT scales.id, scales.name, scales.type, AVG(moods_scales.value), COUNT(*) "
-                           "FROM moods_scales INNER JOIN moods ON moods.id = moods_scales.moods_id "
+                           "FROM moods CROSS JOIN moods_scales ON moods.id = moods_scales.moods_id "
                            "INNER JOIN scales ON scales.id = moods_scales.scales_id "
                            "WHERE %1 GROUP BY scales.id ORDER BY scales.position, scales.id")
                 .arg(dateCondition(QStringLiteral("moods.stamp"), days))))

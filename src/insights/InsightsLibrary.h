@@ -57,6 +57,8 @@ private:
     static QString toJson(const QJsonObject &object);
     static QString toJson(const QJsonArray &array);
 
+    // A day's averages from a row of day, emotion, energy, stress and count.
+    static QJsonObject moodDay(const QSqlQuery &query);
     QJsonArray statisticsDays(int days) const;
     QJsonObject statisticsSummary(int days) const;
     QJsonArray statisticsTriggers(int days) const;

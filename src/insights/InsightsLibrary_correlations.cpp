@@ -1,6 +1,7 @@
 // Possible connections between factors (triggers, scales) and the day's mood.
 #include "InsightsLibrary.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -25,8 +26,39 @@ struct CorrelationFactor {
     QString name;
     QString kind;
     int type = 0;
-    QMap<QString, double> values;
+    QList<QPair<QString, double>> values; // by day
 };
+
+// Keyed "trigger:" + name or "scale:" + id; the keys compare as texts, so scales come
+// before triggers and scale ids in text order. The hashes find a factor per row.
+struct Factors {
+    QMap<QString, CorrelationFactor> byKey;
+    QHash<QString, CorrelationFactor *> triggers;
+    QHash<int, CorrelationFactor *> scales;
+
+    CorrelationFactor &trigger(const QString &name)
+    {
+        CorrelationFactor *&factor = triggers[name];
+        if (!factor) {
+            factor = &byKey[QStringLiteral("trigger:") + name];
+            factor->name = name;
+            factor->kind = QStringLiteral("trigger");
+        }
+        return *factor;
+    }
+
+    CorrelationFactor &scale(int id)
+    {
+        CorrelationFactor *&factor = scales[id];
+        if (!factor) {
+            factor = &byKey[QStringLiteral("scale:") + QString::number(id)];
+            factor->kind = QStringLiteral("scale");
+        }
+        return *factor;
+    }
+};
+
+using Outcomes = QHash<QString, DayOutcome>;
 
 struct Groups {
     QList<DayOutcome> high;
@@ -84,14 +116,18 @@ Comparison compare(const Groups &groups, Outcome outcome, bool enoughData)
     return comparison;
 }
 
-Groups groupsOf(const CorrelationFactor &factor, const QMap<QString, DayOutcome> &outcomes)
+Groups groupsOf(CorrelationFactor &factor, const Outcomes &outcomes)
 {
+    // The rows come grouped by day; sorting is only a safeguard for the order of the sums.
+    auto byDay = [](const QPair<QString, double> &a, const QPair<QString, double> &b) { return a.first < b.first; };
+    if (!std::is_sorted(factor.values.cbegin(), factor.values.cend(), byDay))
+        std::sort(factor.values.begin(), factor.values.end(), byDay);
     Groups groups;
-    for (auto it = factor.values.cbegin(); it != factor.values.cend(); ++it) {
-        const auto day = outcomes.constFind(it.key());
+    for (const auto &entry : qAsConst(factor.values)) {
+        const auto day = outcomes.constFind(entry.first);
         if (day == outcomes.cend())
             continue;
-        const double value = it.value();
+        const double value = entry.second;
         if (factor.type == 1)
             (value >= 0.5 ? groups.high : groups.low).append(*day);
         else if (value >= 6)
@@ -115,6 +151,33 @@ int selectOutcome(const std::array<Comparison, OutcomeCount> &comparisons, bool 
             selected = outcome;
     }
     return selected;
+}
+
+void readOutcomes(QSqlQuery &query, Outcomes &outcomes)
+{
+    while (query.next()) {
+        DayOutcome &day = outcomes[query.value(0).toString()];
+        day.values[Wellbeing] = InsightsLibrary::wellbeingOf(query.value(1).toDouble());
+        day.values[Energy] = query.value(2).toDouble();
+        day.values[Stress] = query.value(3).toDouble();
+    }
+}
+
+void readTriggerFactors(QSqlQuery &query, Factors &factors)
+{
+    while (query.next())
+        factors.trigger(query.value(1).toString())
+            .values.append({ query.value(0).toString(), query.value(2).toDouble() });
+}
+
+void readScaleFactors(QSqlQuery &query, Factors &factors)
+{
+    while (query.next()) {
+        CorrelationFactor &factor = factors.scale(query.value(1).toInt());
+        factor.name = query.value(2).toString();
+        factor.type = query.value(3).toInt();
+        factor.values.append({ query.value(0).toString(), query.value(4).toDouble() });
+    }
 }
 
 QString sentence(const QString &displayName, int type, bool enoughData, const QJsonObject &item)
@@ -184,54 +247,34 @@ QString InsightsLibrary::getCorrelations(int days) const
 
 QJsonObject InsightsLibrary::correlations(int days) const
 {
-    QMap<QString, DayOutcome> outcomes;
+    Outcomes outcomes;
     QSqlQuery query(database());
     if (execute(query,
             QStringLiteral("SELECT date(stamp), AVG(emotion), AVG(energy), AVG(stress) FROM moods "
                            "WHERE %1 GROUP BY date(stamp)")
-                .arg(dateCondition(QStringLiteral("stamp"), days)))) {
-        while (query.next()) {
-            DayOutcome &day = outcomes[query.value(0).toString()];
-            day.values[Wellbeing] = wellbeingOf(query.value(1).toDouble());
-            day.values[Energy] = query.value(2).toDouble();
-            day.values[Stress] = query.value(3).toDouble();
-        }
-    }
+                .arg(dateCondition(QStringLiteral("stamp"), days))))
+        readOutcomes(query, outcomes);
 
-    // Keys compare as texts: scales before triggers, scale ids in text order.
-    QMap<QString, CorrelationFactor> factors;
+    Factors factors;
     if (execute(query,
             QStringLiteral("SELECT date(triggers.stamp), triggers_data.default_triggers_name, "
                            "AVG(triggers_data.position) FROM triggers "
                            "INNER JOIN triggers_data ON triggers_data.triggers_id = triggers.id "
                            "WHERE %1 GROUP BY date(triggers.stamp), triggers_data.default_triggers_name")
-                .arg(dateCondition(QStringLiteral("triggers.stamp"), days)))) {
-        while (query.next()) {
-            const QString name = query.value(1).toString();
-            CorrelationFactor &factor = factors[QStringLiteral("trigger:") + name];
-            factor.name = name;
-            factor.kind = QStringLiteral("trigger");
-            factor.values.insert(query.value(0).toString(), query.value(2).toDouble());
-        }
-    }
+                .arg(dateCondition(QStringLiteral("triggers.stamp"), days))))
+        readTriggerFactors(query, factors);
+    // CROSS JOIN keeps moods as the outer table, so the day index narrows the period first.
     if (execute(query,
             QStringLiteral("SELECT date(moods.stamp), scales.id, scales.name, scales.type, "
-                           "AVG(moods_scales.value) FROM moods_scales "
-                           "INNER JOIN moods ON moods.id = moods_scales.moods_id "
+                           "AVG(moods_scales.value) FROM moods "
+                           "CROSS JOIN moods_scales ON moods.id = moods_scales.moods_id "
                            "INNER JOIN scales ON scales.id = moods_scales.scales_id "
                            "WHERE %1 GROUP BY date(moods.stamp), scales.id")
-                .arg(dateCondition(QStringLiteral("moods.stamp"), days)))) {
-        while (query.next()) {
-            CorrelationFactor &factor = factors[QStringLiteral("scale:") + query.value(1).toString()];
-            factor.name = query.value(2).toString();
-            factor.kind = QStringLiteral("scale");
-            factor.type = query.value(3).toInt();
-            factor.values.insert(query.value(0).toString(), query.value(4).toDouble());
-        }
-    }
+                .arg(dateCondition(QStringLiteral("moods.stamp"), days))))
+        readScaleFactors(query, factors);
 
     QList<QJsonObject> items;
-    for (const CorrelationFactor &factor : qAsConst(factors))
+    for (CorrelationFactor &factor : factors.byKey)
         items.append(correlationItem(factor, groupsOf(factor, outcomes)));
     std::stable_sort(items.begin(), items.end(), [](const QJsonObject &a, const QJsonObject &b) {
         const bool enoughA = a.value(QLatin1String("enoughData")).toBool();

@@ -100,16 +100,8 @@ void InsightsLibrary::addMoodDays(const QString &fromDay, const QString &toDay, 
                            "WHERE date(stamp) >= :from AND date(stamp) <= :to GROUP BY date(stamp)"),
             fromDay, toDay))
         return;
-    while (query.next()) {
-        const QString day = query.value(0).toString();
-        const double emotion = query.value(1).toDouble();
-        days.insert(day,
-            QJsonObject { { QStringLiteral("day"), day }, { QStringLiteral("emotion"), roundOneDecimal(emotion) },
-                { QStringLiteral("wellbeing"), roundOneDecimal(wellbeingOf(emotion)) },
-                { QStringLiteral("energy"), roundOneDecimal(query.value(2).toDouble()) },
-                { QStringLiteral("stress"), roundOneDecimal(query.value(3).toDouble()) },
-                { QStringLiteral("count"), query.value(4).toInt() } });
-    }
+    while (query.next())
+        days.insert(query.value(0).toString(), moodDay(query));
 }
 
 void InsightsLibrary::addTriggerDays(
@@ -126,9 +118,9 @@ void InsightsLibrary::addTriggerDays(
     while (query.next()) {
         const QString day = query.value(0).toString();
         QJsonObject &object = days[day];
-        object.insert(QStringLiteral("day"), day);
-        object.insert(QStringLiteral("triggers"), roundOneDecimal(query.value(1).toDouble()));
         if (!object.contains(QLatin1String("count")))
-            object.insert(QStringLiteral("count"), 0);
+            object.insert(QLatin1String("count"), 0);
+        object.insert(QLatin1String("day"), day);
+        object.insert(QLatin1String("triggers"), roundOneDecimal(query.value(1).toDouble()));
     }
 }

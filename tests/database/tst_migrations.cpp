@@ -160,6 +160,9 @@ void TestMigrations::newDatabaseSeedAndBookkeeping()
     }
     QCOMPARE(db.scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger'").toInt(), 49);
     QCOMPARE(db.scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = 'activities_day'").toInt(), 1);
+    QCOMPARE(db.scalar("SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_master WHERE type = 'index' "
+                       "AND name IN ('moods_day', 'triggers_day', 'triggers_data_triggers_id') ORDER BY name)").toString(),
+             QStringLiteral("moods_day,triggers_data_triggers_id,triggers_day"));
     QCOMPARE(db.scalar("SELECT group_concat(name, '|') FROM (SELECT name FROM default_triggers ORDER BY rowid)").toString(),
              QStringLiteral("Volume|Light|Contacts|Plan changes|Activities|Health"));
     QCOMPARE(db.scalar("SELECT group_concat(name || ':' || position || ':' || kind, '|') FROM routines").toString(),

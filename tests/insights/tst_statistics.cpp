@@ -27,6 +27,7 @@ private slots:
     void triggersOrderedByAverageThenName();
     void scalesOrderedByPositionWithShareOfYes();
     void emptyProfile();
+    void closedDatabaseGivesEmptyResults();
 };
 
 void TestStatistics::dateCondition_data()
@@ -264,6 +265,28 @@ void TestStatistics::emptyProfile()
         QStringLiteral("{\"days\":[],\"from\":\"%1\",\"periodDays\":0,\"scales\":[],"
                        "\"summary\":{\"moodEntries\":0,\"triggerEntries\":0},\"to\":\"%1\",\"triggers\":[]}")
             .arg(D::day(0)));
+}
+
+void TestStatistics::closedDatabaseGivesEmptyResults()
+{
+    TestDataDirectory directory;
+    DatabaseLibrary database(ApplicationInfo::VERSION, QStringLiteral("never opened"));
+    InsightsLibrary insights(&database);
+    // Every query fails; the warnings of Qt and of the library are expected here.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.warning=false\ntovelin.insights.warning=false"));
+    const QJsonObject statistics = D::object(insights.getStatistics(30));
+    QCOMPARE(statistics.value("summary").toObject(), QJsonObject({ { "triggerEntries", 0 } }));
+    QCOMPARE(statistics.value("days").toArray(), QJsonArray());
+    QCOMPARE(insights.getCorrelations(0),
+        QStringLiteral("{\"evaluatedDays\":0,\"items\":[],\"minimumDays\":3,\"notableDifference\":10}"));
+    QCOMPARE(insights.getDays("2025-03-01", "2025-03-31"), QStringLiteral("[]"));
+    QCOMPARE(insights.notes(0), QJsonArray());
+    QCOMPARE(insights.getEarlyWarning(), QStringLiteral("{\"enoughData\":false,\"reasons\":[],\"warning\":false}"));
+    const QJsonObject review = D::object(insights.getWeekReview("2025-03-03"));
+    QVERIFY(!review.contains("activities"));
+    QCOMPARE(review.value("routineSteps").toInt(-1), 0);
+    QCOMPARE(review.value("sentences").toArray(), QJsonArray({ "There are no mood entries in this week." }));
+    QLoggingCategory::setFilterRules(QString());
 }
 
 QTEST_GUILESS_MAIN(TestStatistics)
