@@ -300,4 +300,143 @@
         <translation>Jetzt: %1</translation>
     </message>
 </context>
+<context>
+    <name>ReportLibrary</name>
+    <message>
+        <source>Tovelin report</source>
+        <translation>Tovelin-Bericht</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>Created with Tovelin - self-recorded data, not a diagnosis</source>
+        <translation>Erstellt mit Tovelin – selbst erfasste Daten, keine Diagnose</translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Profil: %1</translation>
+    </message>
+    <message>
+        <source>Period: %1 to %2</source>
+        <translation>Zeitraum: %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Created on %1</source>
+        <translation>Erstellt am %1</translation>
+    </message>
+    <message>
+        <source>This report contains data that the person recorded themselves in the Tovelin app. It is meant as a basis for conversations and is not a medical or therapeutic assessment.</source>
+        <translation>Dieser Bericht enthält Daten, die die Person selbst in der App Tovelin erfasst hat. Er ist als Grundlage für Gespräche gedacht und keine medizinische oder therapeutische Einschätzung.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>There are no mood entries in this period.</source>
+        <translation>In diesem Zeitraum gibt es keine Stimmungseinträge.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Mood entries</source>
+        <translation>Stimmungseinträge</translation>
+    </message>
+    <message>
+        <source>Trigger entries</source>
+        <translation>Auslösereinträge</translation>
+    </message>
+    <message>
+        <source>Average well-being</source>
+        <translation>Durchschnittliches Wohlbefinden</translation>
+    </message>
+    <message>
+        <source>Average energy</source>
+        <translation>Durchschnittliche Energie</translation>
+    </message>
+    <message>
+        <source>Average stress</source>
+        <translation>Durchschnittlicher Stress</translation>
+    </message>
+    <message>
+        <source>Well-being: 100 % = very good, 0 % = very bad.</source>
+        <translation>Wohlbefinden: 100 % = sehr gut, 0 % = sehr schlecht.</translation>
+    </message>
+    <message>
+        <source>Course per day</source>
+        <translation>Verlauf pro Tag</translation>
+    </message>
+    <message>
+        <source>Well-being</source>
+        <translation>Wohlbefinden</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>Stress</translation>
+    </message>
+    <message>
+        <source>Triggers (average, 0 to 10)</source>
+        <translation>Auslöser (Durchschnitt, 0 bis 10)</translation>
+    </message>
+    <message>
+        <source>Additional scales</source>
+        <translation>Weitere Skalen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: yes in %2 % of %n entries</source>
+        <translation><numerusform>%1: ja in %2 % von %n Eintrag</numerusform><numerusform>%1: ja in %2 % von %n Einträgen</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of 10 on average (%n entries)</source>
+        <translation><numerusform>%1: im Schnitt %2 von 10 (%n Eintrag)</numerusform><numerusform>%1: im Schnitt %2 von 10 (%n Einträge)</numerusform></translation>
+    </message>
+    <message>
+        <source>Possible connections</source>
+        <translation>Mögliche Zusammenhänge</translation>
+    </message>
+    <message>
+        <source>There is not enough data yet to compare days with each other.</source>
+        <translation>Es gibt noch nicht genug Daten, um Tage miteinander zu vergleichen.</translation>
+    </message>
+    <message>
+        <source>Days with high values (6 to 10) are compared with days with low values (0 to 3). Bold: clear difference of at least %1 percentage points that is unlikely to be chance. A connection does not prove a cause.</source>
+        <translation>Tage mit hohen Werten (6 bis 10) werden mit Tagen mit niedrigen Werten (0 bis 3) verglichen. Fett: deutlicher Unterschied von mindestens %1 Prozentpunkten, der wahrscheinlich kein Zufall ist. Ein Zusammenhang beweist keine Ursache.</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>There are no notes in this period.</source>
+        <translation>In diesem Zeitraum gibt es keine Notizen.</translation>
+    </message>
+    <message>
+        <source>Mood</source>
+        <translation>Stimmung</translation>
+    </message>
+    <message>
+        <source>Triggers</source>
+        <translation>Auslöser</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Created with Tovelin</source>
+        <translation>Erstellt mit Tovelin</translation>
+    </message>
+</context>
 </TS>

@@ -8,6 +8,7 @@
 #include "ProfileLibrary.h"
 #include "QuickActionLibrary.h"
 #include "ReminderLibrary.h"
+#include "ReportLibrary.h"
 #include "SettingsLibrary.h"
 #include "ShareLibrary.h"
 #include "SingleInstance.h"
@@ -42,6 +43,7 @@ int main(int argc, char *argv[])
     if (openErrors.hasErrors())
         qDebug().noquote() << openErrors.getErrorsAsString(QStringLiteral("\n"));
     InsightsLibrary insightsLibrary(&databaseLibrary);
+    ReportLibrary reportLibrary(&insightsLibrary);
     ReminderLibrary reminderLibrary(&settingsLibrary, &databaseLibrary);
     reminderLibrary.setNameTranslation(InsightsLibrary::translateName);
     AuthLibrary authLibrary;
@@ -74,6 +76,7 @@ int main(int argc, char *argv[])
     context->setContextProperty(QStringLiteral("settingsLibrary"), &settingsLibrary);
     context->setContextProperty(QStringLiteral("profileLibrary"), &profileLibrary);
     context->setContextProperty(QStringLiteral("insightsLibrary"), &insightsLibrary);
+    context->setContextProperty(QStringLiteral("reportLibrary"), &reportLibrary);
     context->setContextProperty(QStringLiteral("reminderLibrary"), &reminderLibrary);
     context->setContextProperty(QStringLiteral("authLibrary"), &authLibrary);
     context->setContextProperty(QStringLiteral("shareLibrary"), &shareLibrary);
