@@ -175,7 +175,9 @@ private:
     QString restoreBackup(const QJsonObject &backup);
     QString deleteForRestore();
     QString insertBackupRows(const QJsonObject &tables);
+    QString insertTableRows(const QString &table, const QJsonArray &rows);
     QString failRestore(const QString &message);
+    static bool isEncryptedBackupObject(const QJsonObject &object);
     static QString decryptBackup(const QJsonObject &backup, const QString &password, QByteArray &plain);
 
     QString m_version;

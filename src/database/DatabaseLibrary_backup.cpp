@@ -118,7 +118,11 @@ QString DatabaseLibrary::exportEncryptedBackup(const QString &password) const
 
 bool DatabaseLibrary::isEncryptedBackup(const QString &content) const
 {
-    const QJsonObject object = QJsonDocument::fromJson(content.toUtf8()).object();
+    return isEncryptedBackupObject(QJsonDocument::fromJson(content.toUtf8()).object());
+}
+
+bool DatabaseLibrary::isEncryptedBackupObject(const QJsonObject &object)
+{
     return object.value(QStringLiteral("application")) == QJsonValue(application)
         && object.value(QStringLiteral("type")) == QJsonValue(BACKUP_TYPE)
         && object.value(QStringLiteral("encryption")).isObject();
@@ -139,14 +143,16 @@ QString DatabaseLibrary::decryptBackup(const QJsonObject &backup, const QString 
 
 QString DatabaseLibrary::importBackup(const QString &content, const QString &password)
 {
-    QByteArray text = content.toUtf8();
-    if (isEncryptedBackup(content)) {
-        const QString failure = decryptBackup(QJsonDocument::fromJson(text).object(), password, text);
+    // Parsed once: a plain backup of years is tens of megabytes.
+    QJsonParseError error;
+    QJsonDocument document = QJsonDocument::fromJson(content.toUtf8(), &error);
+    if (isEncryptedBackupObject(document.object())) {
+        QByteArray plain;
+        const QString failure = decryptBackup(document.object(), password, plain);
         if (!failure.isEmpty())
             return failure;
+        document = QJsonDocument::fromJson(plain, &error);
     }
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return notValidMessage();
     const QJsonObject backup = document.object();
@@ -206,40 +212,58 @@ QString DatabaseLibrary::deleteForRestore()
 
 QString DatabaseLibrary::insertBackupRows(const QJsonObject &tables)
 {
-    // One prepared statement per table and set of columns, reused for every row.
-    QHash<QString, QSqlQuery> statements;
     for (const QString &table : BACKUP_TABLES) {
         if (!tables.contains(table) || !existsTable(table))
             continue;
-        const QStringList columns = tableColumns(table);
-        const bool isPreferences = table == QStringLiteral("preferences");
-        const QJsonArray rows = tables.value(table).toArray();
-        for (const QJsonValue &element : rows) {
-            const QJsonObject row = element.toObject();
-            if (isPreferences && isLocalPreference(row))
+        const QString failure = insertTableRows(table, tables.value(table).toArray());
+        if (!failure.isEmpty())
+            return failure;
+    }
+    return QString();
+}
+
+QString DatabaseLibrary::insertTableRows(const QString &table, const QJsonArray &rows)
+{
+    const QStringList columns = tableColumns(table);
+    // One prepared statement per set of columns, found by a mask of the columns a row has.
+    if (columns.isEmpty() || columns.size() > 64)
+        return QString();
+    const bool isPreferences = table == QStringLiteral("preferences");
+    QHash<quint64, QSqlQuery> statements;
+    QList<QJsonValue> values;
+    for (const QJsonValue &element : rows) {
+        const QJsonObject row = element.toObject();
+        if (isPreferences && isLocalPreference(row))
+            continue;
+        quint64 mask = 0;
+        values.clear();
+        for (int i = 0; i < columns.size(); ++i) {
+            const QJsonValue value = row.value(columns.at(i));
+            if (value.isUndefined())
                 continue;
-            QStringList present;
-            for (const QString &column : columns) {
-                if (row.contains(column))
-                    present.append(column);
-            }
-            if (present.isEmpty())
-                continue;
-            const QString key = table + QLatin1Char('|') + present.join(QLatin1Char(','));
-            auto statement = statements.find(key);
-            if (statement == statements.end()) {
-                QSqlQuery query(m_database);
-                const QStringList marks(present.size(), QStringLiteral("?"));
-                if (!query.prepare(QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
-                                       .arg(table, present.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")))))
-                    return tr("Could not restore table %1: %2").arg(table, query.lastError().text());
-                statement = statements.insert(key, query);
-            }
-            for (int i = 0; i < present.size(); ++i)
-                statement->bindValue(i, bindableValue(row.value(present.at(i))));
-            if (!statement->exec())
-                return tr("Could not restore table %1: %2").arg(table, statement->lastError().text());
+            mask |= quint64(1) << i;
+            values.append(value);
         }
+        if (mask == 0)
+            continue;
+        auto statement = statements.find(mask);
+        if (statement == statements.end()) {
+            QStringList present;
+            for (int i = 0; i < columns.size(); ++i) {
+                if (mask & (quint64(1) << i))
+                    present.append(columns.at(i));
+            }
+            QSqlQuery query(m_database);
+            const QStringList marks(present.size(), QStringLiteral("?"));
+            if (!query.prepare(QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
+                                   .arg(table, present.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")))))
+                return tr("Could not restore table %1: %2").arg(table, query.lastError().text());
+            statement = statements.insert(mask, query);
+        }
+        for (int i = 0; i < values.size(); ++i)
+            statement->bindValue(i, bindableValue(values.at(i)));
+        if (!statement->exec())
+            return tr("Could not restore table %1: %2").arg(table, statement->lastError().text());
     }
     return QString();
 }
