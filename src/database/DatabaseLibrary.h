@@ -176,6 +176,7 @@ private:
     QString deleteForRestore();
     QString insertBackupRows(const QJsonObject &tables);
     QString insertTableRows(const QString &table, const QJsonArray &rows);
+    static QString insertStatementText(const QString &table, const QStringList &columns, quint64 mask);
     QString failRestore(const QString &message);
     static bool isEncryptedBackupObject(const QJsonObject &object);
     static QString decryptBackup(const QJsonObject &backup, const QString &password, QByteArray &plain);

@@ -1,10 +1,13 @@
 #include "DatabaseLibrary.h"
 
 #include "CryptoLibrary.h"
+#include "SqliteStatement.h"
 
-#include <QHash>
 #include <QJsonDocument>
 #include <QSqlError>
+
+#include <memory>
+#include <unordered_map>
 
 const QStringList DatabaseLibrary::BACKUP_TABLES{
     QStringLiteral("preferences"),   QStringLiteral("default_triggers"),   QStringLiteral("scales"),
@@ -32,26 +35,6 @@ QString indented(const QJsonObject &object)
 int formatOf(const QJsonObject &object)
 {
     return object.value(QStringLiteral("format")).toInt(0);
-}
-
-// Whole numbers go back to the database as integers, so a round trip keeps
-// the stored type and value of every column.
-QVariant bindableValue(const QJsonValue &value)
-{
-    if (value.isNull() || value.isUndefined())
-        return QVariant();
-    if (value.isDouble()) {
-        const double number = value.toDouble();
-        const double limit = 9007199254740992.0; // 2^53
-        if (number == double(qint64(number)) && number > -limit && number < limit)
-            return QVariant(qint64(number));
-        return QVariant(number);
-    }
-    if (value.isBool())
-        return QVariant(value.toBool());
-    if (value.isString())
-        return QVariant(value.toString());
-    return QVariant(QString::fromUtf8(QJsonDocument::fromVariant(value.toVariant()).toJson(QJsonDocument::Compact)));
 }
 
 QString notValidMessage()
@@ -229,7 +212,7 @@ QString DatabaseLibrary::insertTableRows(const QString &table, const QJsonArray 
     if (columns.isEmpty() || columns.size() > 64)
         return QString();
     const bool isPreferences = table == QStringLiteral("preferences");
-    QHash<quint64, QSqlQuery> statements;
+    std::unordered_map<quint64, std::unique_ptr<SqliteStatement>> statements;
     QList<QJsonValue> values;
     for (const QJsonValue &element : rows) {
         const QJsonObject row = element.toObject();
@@ -246,24 +229,27 @@ QString DatabaseLibrary::insertTableRows(const QString &table, const QJsonArray 
         }
         if (mask == 0)
             continue;
-        auto statement = statements.find(mask);
-        if (statement == statements.end()) {
-            QStringList present;
-            for (int i = 0; i < columns.size(); ++i) {
-                if (mask & (quint64(1) << i))
-                    present.append(columns.at(i));
-            }
-            QSqlQuery query(m_database);
-            const QStringList marks(present.size(), QStringLiteral("?"));
-            if (!query.prepare(QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
-                                   .arg(table, present.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")))))
-                return tr("Could not restore table %1: %2").arg(table, query.lastError().text());
-            statement = statements.insert(mask, query);
-        }
+        std::unique_ptr<SqliteStatement> &statement = statements[mask];
+        if (!statement)
+            statement = std::make_unique<SqliteStatement>(m_database, insertStatementText(table, columns, mask));
+        if (!statement->isValid())
+            return tr("Could not restore table %1: %2").arg(table, statement->errorText());
         for (int i = 0; i < values.size(); ++i)
-            statement->bindValue(i, bindableValue(values.at(i)));
-        if (!statement->exec())
-            return tr("Could not restore table %1: %2").arg(table, statement->lastError().text());
+            statement->bind(i, values.at(i));
+        if (!statement->execute())
+            return tr("Could not restore table %1: %2").arg(table, statement->errorText());
     }
     return QString();
+}
+
+QString DatabaseLibrary::insertStatementText(const QString &table, const QStringList &columns, quint64 mask)
+{
+    QStringList present;
+    for (int i = 0; i < columns.size(); ++i) {
+        if (mask & (quint64(1) << i))
+            present.append(columns.at(i));
+    }
+    const QStringList marks(present.size(), QStringLiteral("?"));
+    return QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
+        .arg(table, present.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
 }

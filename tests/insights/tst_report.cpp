@@ -547,7 +547,7 @@ void TestReport::textsGoThroughTranslation()
         "[Sleep quality: 6.5 of 10 on average (2 entries)]", "[Possible connections]" };
     QString missing;
     QVERIFY2(PopplerTools::inOrder(text, marked, missing), qPrintable(missing + QStringLiteral(" in: ") + text));
-    for (const QString &part : { "[Notes]", "([Mood])]", "([Triggers])]", "[Page 1]",
+    for (const char *part : { "[Notes]", "([Mood])]", "([Triggers])]", "[Page 1]",
              "[Created with Tovelin - self-recorded data, not a diagnosis]" })
         QVERIFY2(text.contains(part), qPrintable(part));
     QVERIFY(PopplerTools::text(document).contains(QLatin1String("[Created with Tovelin]")));

@@ -76,6 +76,8 @@ private slots:
     void badFilesChangeNothing();
     void failingInsertRollsBackEverything();
     void rowsWithUnknownColumnsOrNoObjects();
+    void jsonValuesKeepTheirType_data();
+    void jsonValuesKeepTheirType();
     void isEncryptedBackup_data();
     void isEncryptedBackup();
     void killedRestoreLeavesOldContent();
@@ -234,6 +236,34 @@ void TestBackup::rowsWithUnknownColumnsOrNoObjects()
     // Tables missing from the file stay empty, tombstones included.
     QCOMPARE(db.scalar("SELECT COUNT(*) FROM routines").toInt(), 0);
     QCOMPARE(db.scalar("SELECT COUNT(*) FROM deletions").toInt(), 0);
+}
+
+void TestBackup::jsonValuesKeepTheirType_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("whole number") << "50" << "integer 50";
+    QTest::newRow("whole number with exponent") << "1e1" << "integer 10";
+    QTest::newRow("negative") << "-7" << "integer -7";
+    QTest::newRow("fraction") << "50.5" << "real 50.5";
+    QTest::newRow("beyond 2^53") << "1e300" << "real 1.0e+300";
+    QTest::newRow("true") << "true" << "integer 1";
+    QTest::newRow("false") << "false" << "integer 0";
+    QTest::newRow("text") << R"("it's \"quoted\" 💬")" << R"(text 'it''s "quoted" 💬')";
+    QTest::newRow("object") << R"({"a": [1, "b"]})" << R"(text '{"a":[1,"b"]}')";
+    QTest::newRow("array") << "[1, 2]" << "text '[1,2]'";
+}
+
+// An integer column keeps reals and texts that are not numbers as they were bound.
+void TestBackup::jsonValuesKeepTheirType()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, stored);
+    TestDatabase db;
+    const QString text = QStringLiteral(R"({"application": "Tovelin", "format": 1, "tables": {
+        "deletions": [{"table_name": "moods", "uuid": "u-1", "deleted_at": %1, "deleted_by": "peer"}]}})").arg(value);
+    QCOMPARE(db.library().importBackup(text), QString());
+    QCOMPARE(db.scalar("SELECT typeof(deleted_at) || ' ' || quote(deleted_at) FROM deletions").toString(), stored);
 }
 
 void TestBackup::isEncryptedBackup_data()

@@ -1,0 +1,83 @@
+#include "SqliteStatement.h"
+
+#include <QJsonDocument>
+#include <QSqlDriver>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+SqliteStatement::SqliteStatement(const QSqlDatabase &database, const QString &sql)
+    : m_handle(handleOf(database))
+{
+    if (!m_handle) {
+        m_error = QStringLiteral("not an open SQLite connection");
+        return;
+    }
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(m_handle, text.constData(), int(text.size()), &m_statement, nullptr) != SQLITE_OK) {
+        m_error = QString::fromUtf8(sqlite3_errmsg(m_handle));
+        sqlite3_finalize(m_statement);
+        m_statement = nullptr;
+    }
+}
+
+SqliteStatement::~SqliteStatement() { sqlite3_finalize(m_statement); }
+
+sqlite3 *SqliteStatement::handleOf(const QSqlDatabase &database)
+{
+    if (!database.isOpen() || !database.driver())
+        return nullptr;
+    const QVariant handle = database.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+QString SqliteStatement::errorText() const { return m_error; }
+
+// Whole numbers are bound as integers, so a round trip keeps the stored type
+// and value of every column. Nested JSON is stored as its compact text.
+void SqliteStatement::bind(int index, const QJsonValue &value)
+{
+    const int position = index + 1;
+    switch (value.type()) {
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        sqlite3_bind_null(m_statement, position);
+        return;
+    case QJsonValue::Bool:
+        sqlite3_bind_int(m_statement, position, value.toBool() ? 1 : 0);
+        return;
+    case QJsonValue::Double: {
+        const double number = value.toDouble();
+        const double limit = 9007199254740992.0; // 2^53
+        if (number > -limit && number < limit && number == double(qint64(number)))
+            sqlite3_bind_int64(m_statement, position, qint64(number));
+        else
+            sqlite3_bind_double(m_statement, position, number);
+        return;
+    }
+    case QJsonValue::String: {
+        const QByteArray text = value.toString().toUtf8();
+        sqlite3_bind_text(m_statement, position, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    case QJsonValue::Array:
+    case QJsonValue::Object: {
+        const QByteArray text = QJsonDocument::fromVariant(value.toVariant()).toJson(QJsonDocument::Compact);
+        sqlite3_bind_text(m_statement, position, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    }
+}
+
+bool SqliteStatement::execute()
+{
+    const int result = sqlite3_step(m_statement);
+    const bool done = result == SQLITE_DONE || result == SQLITE_ROW;
+    if (!done)
+        m_error = QString::fromUtf8(sqlite3_errmsg(m_handle));
+    sqlite3_reset(m_statement);
+    sqlite3_clear_bindings(m_statement);
+    return done;
+}
