@@ -6,8 +6,7 @@
 
 #include <sqlite3.h>
 
-SqliteStatement::SqliteStatement(const QSqlDatabase &database, const QString &sql)
-    : m_handle(handleOf(database))
+SqliteStatement::SqliteStatement(const QSqlDatabase &database, const QString &sql) : m_handle(handleOf(database))
 {
     if (!m_handle) {
         m_error = QStringLiteral("not an open SQLite connection");
@@ -21,7 +20,16 @@ SqliteStatement::SqliteStatement(const QSqlDatabase &database, const QString &sq
     }
 }
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(m_statement); }
+SqliteStatement::SqliteStatement(SqliteStatement &&other) noexcept
+    : m_handle(other.m_handle), m_statement(other.m_statement), m_error(std::move(other.m_error))
+{
+    other.m_statement = nullptr;
+}
+
+SqliteStatement::~SqliteStatement()
+{
+    sqlite3_finalize(m_statement);
+}
 
 sqlite3 *SqliteStatement::handleOf(const QSqlDatabase &database)
 {
@@ -33,7 +41,10 @@ sqlite3 *SqliteStatement::handleOf(const QSqlDatabase &database)
     return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
-QString SqliteStatement::errorText() const { return m_error; }
+QString SqliteStatement::errorText() const
+{
+    return m_error;
+}
 
 // Whole numbers are bound as integers, so a round trip keeps the stored type
 // and value of every column. Nested JSON is stored as its compact text.
@@ -71,8 +82,50 @@ void SqliteStatement::bind(int index, const QJsonValue &value)
     }
 }
 
+void SqliteStatement::bind(const char *name, const QJsonValue &value)
+{
+    const int position = sqlite3_bind_parameter_index(m_statement, name);
+    if (position > 0)
+        bind(position - 1, value);
+}
+
+bool SqliteStatement::next()
+{
+    if (!m_statement)
+        return false;
+    const int result = sqlite3_step(m_statement);
+    if (result == SQLITE_ROW)
+        return true;
+    if (result != SQLITE_DONE)
+        m_error = QString::fromUtf8(sqlite3_errmsg(m_handle));
+    return false;
+}
+
+bool SqliteStatement::isNull(int column) const
+{
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
+QString SqliteStatement::text(int column) const
+{
+    const auto *characters = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+    return characters ? QString::fromUtf8(characters, sqlite3_column_bytes(m_statement, column)) : QString();
+}
+
+double SqliteStatement::real(int column) const
+{
+    return sqlite3_column_double(m_statement, column);
+}
+
+int SqliteStatement::integer(int column) const
+{
+    return int(sqlite3_column_int64(m_statement, column));
+}
+
 bool SqliteStatement::execute()
 {
+    if (!m_statement)
+        return false;
     const int result = sqlite3_step(m_statement);
     const bool done = result == SQLITE_DONE || result == SQLITE_ROW;
     if (!done)

@@ -9,7 +9,8 @@ struct sqlite3_stmt;
 
 // A statement prepared straight on the SQLite handle of a Qt connection.
 // Restoring a backup binds millions of values, and Qt's positional binding
-// formats a placeholder name for every one of them.
+// formats a placeholder name for every one of them; reading through Qt boxes
+// every column in a QVariant and converts every text to UTF-16 first.
 class SqliteStatement
 {
 public:
@@ -17,13 +18,25 @@ public:
     ~SqliteStatement();
     SqliteStatement(const SqliteStatement &) = delete;
     SqliteStatement &operator=(const SqliteStatement &) = delete;
+    SqliteStatement(SqliteStatement &&other) noexcept;
+    SqliteStatement &operator=(SqliteStatement &&) = delete;
 
     static sqlite3 *handleOf(const QSqlDatabase &database);
 
     bool isValid() const { return m_statement != nullptr; }
     QString errorText() const;
     void bind(int index, const QJsonValue &value);
+    void bind(const char *name, const QJsonValue &value);
+    // Runs a statement that returns no rows; false when it failed.
     bool execute();
+
+    // Steps to the next row; false at the end or when the step failed.
+    bool next();
+    bool hasFailed() const { return !m_error.isEmpty(); }
+    bool isNull(int column) const;
+    QString text(int column) const;
+    double real(int column) const;
+    int integer(int column) const;
 
 private:
     sqlite3 *m_handle = nullptr;

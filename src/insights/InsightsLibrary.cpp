@@ -1,12 +1,11 @@
 #include "InsightsLibrary.h"
 
 #include "DatabaseLibrary.h"
+#include "JsonTextWriter.h"
 
 #include <QDate>
 #include <QJsonDocument>
 #include <QLoggingCategory>
-#include <QSqlError>
-#include <QSqlQuery>
 
 Q_LOGGING_CATEGORY(lcInsights, "tovelin.insights")
 
@@ -17,37 +16,40 @@ QSqlDatabase InsightsLibrary::database() const
     return m_database ? m_database->database() : QSqlDatabase();
 }
 
-bool InsightsLibrary::execute(QSqlQuery &query)
+SqliteStatement InsightsLibrary::query(const QString &sql) const
 {
-    if (query.exec())
-        return true;
-    qCWarning(lcInsights).noquote() << "SQL error:" << query.lastError().text() << query.lastQuery();
-    return false;
+    SqliteStatement statement(database(), sql);
+    if (!statement.isValid())
+        qCWarning(lcInsights).noquote() << "SQL error:" << statement.errorText() << sql;
+    return statement;
 }
 
-bool InsightsLibrary::prepare(QSqlQuery &query, const QString &sql)
+SqliteStatement InsightsLibrary::rangeQuery(const QString &sql, const QString &fromDay, const QString &toDay) const
 {
-    // Rows are read once, front to back; without this Qt keeps a copy of every row.
-    query.setForwardOnly(true);
-    if (query.prepare(sql))
-        return true;
-    qCWarning(lcInsights).noquote() << "SQL error:" << query.lastError().text() << sql;
-    return false;
-}
-
-bool InsightsLibrary::execute(QSqlQuery &query, const QString &sql)
-{
-    return prepare(query, sql) && execute(query);
+    SqliteStatement statement = query(sql);
+    statement.bind(":from", fromDay);
+    statement.bind(":to", toDay);
+    return statement;
 }
 
 QString InsightsLibrary::toJson(const QJsonObject &object)
 {
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    return QString::fromUtf8(toCompactJson(object));
 }
 
 QString InsightsLibrary::toJson(const QJsonArray &array)
 {
-    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+    return QString::fromUtf8(toCompactJson(array));
+}
+
+QByteArray InsightsLibrary::toCompactJson(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+QByteArray InsightsLibrary::toCompactJson(const QJsonArray &array)
+{
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
 }
 
 QString InsightsLibrary::dateCondition(const QString &column, int days)
@@ -111,12 +113,9 @@ double InsightsLibrary::roundOneDecimal(double value)
     return qRound(value * 10.0) / 10.0;
 }
 
+// The text is written first: the day series of a long period is too large to build as a
+// QJsonArray on every refresh. The report reads the same text back.
 QString InsightsLibrary::getStatistics(int days) const
-{
-    return toJson(statistics(days));
-}
-
-QJsonObject InsightsLibrary::statistics(int days) const
 {
     const QJsonObject summary = statisticsSummary(days);
     const QDate today = QDate::currentDate();
@@ -124,69 +123,105 @@ QJsonObject InsightsLibrary::statistics(int days) const
     const QString from = days >= 1 ? today.addDays(-(days - 1)).toString(Qt::ISODate)
                                    : summary.value(QLatin1String("firstMood")).toString(todayText);
 
-    QJsonObject result;
-    result.insert(QStringLiteral("days"), statisticsDays(days));
-    result.insert(QStringLiteral("summary"), summary);
-    result.insert(QStringLiteral("triggers"), statisticsTriggers(days));
-    result.insert(QStringLiteral("scales"), statisticsScales(days));
-    result.insert(QStringLiteral("from"), from);
-    result.insert(QStringLiteral("to"), todayText);
-    result.insert(QStringLiteral("periodDays"), days);
-    return result;
+    JsonTextWriter writer;
+    writer.beginObject();
+    writer.key(QLatin1String("days"));
+    writeStatisticsDays(writer, days);
+    writer.key(QLatin1String("from"));
+    writer.value(from);
+    writer.key(QLatin1String("periodDays"));
+    writer.value(days);
+    writer.key(QLatin1String("scales"));
+    writer.encoded(toCompactJson(statisticsScales(days)));
+    writer.key(QLatin1String("summary"));
+    writer.encoded(toCompactJson(summary));
+    writer.key(QLatin1String("to"));
+    writer.value(todayText);
+    writer.key(QLatin1String("triggers"));
+    writer.encoded(toCompactJson(statisticsTriggers(days)));
+    writer.endObject();
+    return writer.text();
 }
 
-QJsonObject InsightsLibrary::moodDay(const QSqlQuery &query)
+QJsonObject InsightsLibrary::statistics(int days) const
 {
-    // Keys in their sorted order and as Latin-1 keep building thousands of days cheap.
-    const double emotion = query.value(1).toDouble();
-    QJsonObject day;
-    day.insert(QLatin1String("count"), query.value(4).toInt());
-    day.insert(QLatin1String("day"), query.value(0).toString());
-    day.insert(QLatin1String("emotion"), roundOneDecimal(emotion));
-    day.insert(QLatin1String("energy"), roundOneDecimal(query.value(2).toDouble()));
-    day.insert(QLatin1String("stress"), roundOneDecimal(query.value(3).toDouble()));
-    day.insert(QLatin1String("wellbeing"), roundOneDecimal(wellbeingOf(emotion)));
+    return QJsonDocument::fromJson(getStatistics(days).toUtf8()).object();
+}
+
+DayValues InsightsLibrary::moodDay(const SqliteStatement &row)
+{
+    DayValues day;
+    day.day = row.text(0);
+    day.hasMood = true;
+    day.emotion = row.real(1);
+    day.energy = row.real(2);
+    day.stress = row.real(3);
+    day.count = row.integer(4);
     return day;
 }
 
-QJsonArray InsightsLibrary::statisticsDays(int days) const
+// Keys in sorted order, as QJsonObject writes them.
+void InsightsLibrary::writeDay(JsonTextWriter &writer, const DayValues &day)
 {
-    QJsonArray course;
-    QSqlQuery query(database());
-    if (!execute(query,
-                 QStringLiteral("SELECT date(stamp), AVG(emotion), AVG(energy), AVG(stress), COUNT(*) FROM moods "
-                                "WHERE %1 GROUP BY date(stamp) ORDER BY date(stamp)")
-                     .arg(dateCondition(QStringLiteral("stamp"), days))))
-        return course;
-    while (query.next())
-        course.append(moodDay(query));
-    return course;
+    writer.beginObject();
+    writer.key(QLatin1String("count"));
+    writer.value(day.count);
+    writer.key(QLatin1String("day"));
+    writer.value(day.day);
+    if (day.hasMood) {
+        writer.key(QLatin1String("emotion"));
+        writer.value(roundOneDecimal(day.emotion));
+        writer.key(QLatin1String("energy"));
+        writer.value(roundOneDecimal(day.energy));
+        writer.key(QLatin1String("stress"));
+        writer.value(roundOneDecimal(day.stress));
+    }
+    if (day.hasTriggers) {
+        writer.key(QLatin1String("triggers"));
+        writer.value(roundOneDecimal(day.triggers));
+    }
+    if (day.hasMood) {
+        writer.key(QLatin1String("wellbeing"));
+        writer.value(roundOneDecimal(wellbeingOf(day.emotion)));
+    }
+    writer.endObject();
+}
+
+void InsightsLibrary::writeStatisticsDays(JsonTextWriter &writer, int days) const
+{
+    SqliteStatement rows = query(QStringLiteral("SELECT date(stamp), AVG(emotion), AVG(energy), AVG(stress), COUNT(*) "
+                                                "FROM moods WHERE %1 GROUP BY date(stamp) ORDER BY date(stamp)")
+                                     .arg(dateCondition(QStringLiteral("stamp"), days)));
+    writer.beginArray();
+    while (rows.next())
+        writeDay(writer, moodDay(rows));
+    writer.endArray();
 }
 
 QJsonObject InsightsLibrary::statisticsSummary(int days) const
 {
     QJsonObject summary;
     const QString condition = dateCondition(QStringLiteral("stamp"), days);
-    QSqlQuery query(database());
-    if (execute(query, QStringLiteral("SELECT COUNT(*), AVG(emotion), AVG(energy), AVG(stress), MIN(date(stamp)), "
-                                      "MAX(date(stamp)) FROM moods WHERE %1")
-                           .arg(condition))
-        && query.next()) {
-        const int count = query.value(0).toInt();
+    SqliteStatement moods = query(QStringLiteral("SELECT COUNT(*), AVG(emotion), AVG(energy), AVG(stress), "
+                                                 "MIN(date(stamp)), MAX(date(stamp)) FROM moods WHERE %1")
+                                      .arg(condition));
+    if (moods.next()) {
+        const int count = moods.integer(0);
         summary.insert(QStringLiteral("moodEntries"), count);
         if (count > 0) {
-            const double emotion = query.value(1).toDouble();
+            const double emotion = moods.real(1);
             summary.insert(QStringLiteral("wellbeing"), roundOneDecimal(wellbeingOf(emotion)));
             summary.insert(QStringLiteral("emotion"), qRound(emotion));
-            summary.insert(QStringLiteral("energy"), roundOneDecimal(query.value(2).toDouble()));
-            summary.insert(QStringLiteral("stress"), roundOneDecimal(query.value(3).toDouble()));
-            summary.insert(QStringLiteral("firstMood"), query.value(4).toString());
-            summary.insert(QStringLiteral("lastMood"), query.value(5).toString());
+            summary.insert(QStringLiteral("energy"), roundOneDecimal(moods.real(2)));
+            summary.insert(QStringLiteral("stress"), roundOneDecimal(moods.real(3)));
+            summary.insert(QStringLiteral("firstMood"), moods.text(4));
+            summary.insert(QStringLiteral("lastMood"), moods.text(5));
         }
     }
     int triggerEntries = 0;
-    if (execute(query, QStringLiteral("SELECT COUNT(*) FROM triggers WHERE %1").arg(condition)) && query.next())
-        triggerEntries = query.value(0).toInt();
+    SqliteStatement triggers = query(QStringLiteral("SELECT COUNT(*) FROM triggers WHERE %1").arg(condition));
+    if (triggers.next())
+        triggerEntries = triggers.integer(0);
     summary.insert(QStringLiteral("triggerEntries"), triggerEntries);
     return summary;
 }
@@ -194,22 +229,19 @@ QJsonObject InsightsLibrary::statisticsSummary(int days) const
 QJsonArray InsightsLibrary::statisticsTriggers(int days) const
 {
     QJsonArray triggers;
-    QSqlQuery query(database());
-    if (!execute(query,
-                 QStringLiteral("SELECT triggers_data.default_triggers_name AS name, "
-                                "AVG(triggers_data.position) AS average, MAX(triggers_data.position), COUNT(*) "
-                                "FROM triggers INNER JOIN triggers_data ON triggers_data.triggers_id = triggers.id "
-                                "WHERE %1 GROUP BY triggers_data.default_triggers_name "
-                                "ORDER BY average DESC, name ASC")
-                     .arg(dateCondition(QStringLiteral("triggers.stamp"), days))))
-        return triggers;
-    while (query.next()) {
-        const QString name = query.value(0).toString();
+    SqliteStatement rows = query(QStringLiteral("SELECT triggers_data.default_triggers_name AS name, "
+                                                "AVG(triggers_data.position) AS average, MAX(triggers_data.position), "
+                                                "COUNT(*) FROM triggers INNER JOIN triggers_data ON "
+                                                "triggers_data.triggers_id = triggers.id WHERE %1 GROUP BY "
+                                                "triggers_data.default_triggers_name ORDER BY average DESC, name ASC")
+                                     .arg(dateCondition(QStringLiteral("triggers.stamp"), days)));
+    while (rows.next()) {
+        const QString name = rows.text(0);
         triggers.append(QJsonObject{{QStringLiteral("name"), name},
                                     {QStringLiteral("displayName"), translateName(name)},
-                                    {QStringLiteral("average"), roundOneDecimal(query.value(1).toDouble())},
-                                    {QStringLiteral("maximum"), query.value(2).toInt()},
-                                    {QStringLiteral("count"), query.value(3).toInt()}});
+                                    {QStringLiteral("average"), roundOneDecimal(rows.real(1))},
+                                    {QStringLiteral("maximum"), rows.integer(2)},
+                                    {QStringLiteral("count"), rows.integer(3)}});
     }
     return triggers;
 }
@@ -217,22 +249,21 @@ QJsonArray InsightsLibrary::statisticsTriggers(int days) const
 QJsonArray InsightsLibrary::statisticsScales(int days) const
 {
     QJsonArray scales;
-    QSqlQuery query(database());
     // CROSS JOIN keeps moods as the outer table, so the day index narrows the period first.
-    if (!execute(query, QStringLiteral("SELECT scales.id, scales.name, scales.type, AVG(moods_scales.value), COUNT(*) "
-                                       "FROM moods CROSS JOIN moods_scales ON moods.id = moods_scales.moods_id "
-                                       "INNER JOIN scales ON scales.id = moods_scales.scales_id "
-                                       "WHERE %1 GROUP BY scales.id ORDER BY scales.position, scales.id")
-                            .arg(dateCondition(QStringLiteral("moods.stamp"), days))))
-        return scales;
-    while (query.next()) {
-        const QString name = query.value(1).toString();
-        scales.append(QJsonObject{{QStringLiteral("id"), query.value(0).toInt()},
+    SqliteStatement rows = query(QStringLiteral("SELECT scales.id, scales.name, scales.type, AVG(moods_scales.value), "
+                                                "COUNT(*) FROM moods CROSS JOIN moods_scales ON moods.id = "
+                                                "moods_scales.moods_id INNER JOIN scales ON scales.id = "
+                                                "moods_scales.scales_id WHERE %1 GROUP BY scales.id "
+                                                "ORDER BY scales.position, scales.id")
+                                     .arg(dateCondition(QStringLiteral("moods.stamp"), days)));
+    while (rows.next()) {
+        const QString name = rows.text(1);
+        scales.append(QJsonObject{{QStringLiteral("id"), rows.integer(0)},
                                   {QStringLiteral("name"), name},
                                   {QStringLiteral("displayName"), translateName(name)},
-                                  {QStringLiteral("type"), query.value(2).toInt()},
-                                  {QStringLiteral("average"), roundOneDecimal(query.value(3).toDouble())},
-                                  {QStringLiteral("count"), query.value(4).toInt()}});
+                                  {QStringLiteral("type"), rows.integer(2)},
+                                  {QStringLiteral("average"), roundOneDecimal(rows.real(3))},
+                                  {QStringLiteral("count"), rows.integer(4)}});
     }
     return scales;
 }

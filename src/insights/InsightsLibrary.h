@@ -1,6 +1,8 @@
 #pragma once
 
+#include "DayValues.h"
 #include "PeriodAverages.h"
+#include "SqliteStatement.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -10,8 +12,8 @@
 #include <QString>
 
 class DatabaseLibrary;
+class JsonTextWriter;
 class QDate;
-class QSqlQuery;
 
 // Turns the current profile's moods, triggers and scales into figures and
 // sentences. Every call reads the database afresh, so a profile switch shows
@@ -50,22 +52,24 @@ public:
 
 private:
     QSqlDatabase database() const;
-    static bool prepare(QSqlQuery &query, const QString &sql);
-    static bool execute(QSqlQuery &query);
-    static bool execute(QSqlQuery &query, const QString &sql);
-    static bool executeRange(QSqlQuery &query, const QString &sql, const QString &fromDay, const QString &toDay);
+    // Rows are read straight from SQLite; a statement that cannot be prepared is logged and has no rows.
+    SqliteStatement query(const QString &sql) const;
+    SqliteStatement rangeQuery(const QString &sql, const QString &fromDay, const QString &toDay) const;
     static QString toJson(const QJsonObject &object);
     static QString toJson(const QJsonArray &array);
+    static QByteArray toCompactJson(const QJsonObject &object);
+    static QByteArray toCompactJson(const QJsonArray &array);
 
     // A day's averages from a row of day, emotion, energy, stress and count.
-    static QJsonObject moodDay(const QSqlQuery &query);
-    QJsonArray statisticsDays(int days) const;
+    static DayValues moodDay(const SqliteStatement &row);
+    static void writeDay(JsonTextWriter &writer, const DayValues &day);
+    void writeStatisticsDays(JsonTextWriter &writer, int days) const;
     QJsonObject statisticsSummary(int days) const;
     QJsonArray statisticsTriggers(int days) const;
     QJsonArray statisticsScales(int days) const;
 
-    void addMoodDays(const QString &fromDay, const QString &toDay, QMap<QString, QJsonObject> &days) const;
-    void addTriggerDays(const QString &fromDay, const QString &toDay, QMap<QString, QJsonObject> &days) const;
+    void addMoodDays(const QString &fromDay, const QString &toDay, QMap<QString, DayValues> &days) const;
+    void addTriggerDays(const QString &fromDay, const QString &toDay, QMap<QString, DayValues> &days) const;
 
     void addWeekDays(const QString &fromDay, const QString &toDay, QJsonObject &review) const;
     void addWeekTriggers(const QDate &start, QJsonObject &review) const;

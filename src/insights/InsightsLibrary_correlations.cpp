@@ -2,7 +2,6 @@
 #include "InsightsLibrary.h"
 
 #include <QHash>
-#include <QSqlQuery>
 
 #include <algorithm>
 #include <array>
@@ -157,30 +156,29 @@ int selectOutcome(const std::array<Comparison, OutcomeCount> &comparisons, bool 
     return selected;
 }
 
-void readOutcomes(QSqlQuery &query, Outcomes &outcomes)
+void readOutcomes(SqliteStatement &rows, Outcomes &outcomes)
 {
-    while (query.next()) {
-        DayOutcome &day = outcomes[query.value(0).toString()];
-        day.values[Wellbeing] = InsightsLibrary::wellbeingOf(query.value(1).toDouble());
-        day.values[Energy] = query.value(2).toDouble();
-        day.values[Stress] = query.value(3).toDouble();
+    while (rows.next()) {
+        DayOutcome &day = outcomes[rows.text(0)];
+        day.values[Wellbeing] = InsightsLibrary::wellbeingOf(rows.real(1));
+        day.values[Energy] = rows.real(2);
+        day.values[Stress] = rows.real(3);
     }
 }
 
-void readTriggerFactors(QSqlQuery &query, Factors &factors)
+void readTriggerFactors(SqliteStatement &rows, Factors &factors)
 {
-    while (query.next())
-        factors.trigger(query.value(1).toString())
-            .values.append({query.value(0).toString(), query.value(2).toDouble()});
+    while (rows.next())
+        factors.trigger(rows.text(1)).values.append({rows.text(0), rows.real(2)});
 }
 
-void readScaleFactors(QSqlQuery &query, Factors &factors)
+void readScaleFactors(SqliteStatement &rows, Factors &factors)
 {
-    while (query.next()) {
-        CorrelationFactor &factor = factors.scale(query.value(1).toInt());
-        factor.name = query.value(2).toString();
-        factor.type = query.value(3).toInt();
-        factor.values.append({query.value(0).toString(), query.value(4).toDouble()});
+    while (rows.next()) {
+        CorrelationFactor &factor = factors.scale(rows.integer(1));
+        factor.name = rows.text(2);
+        factor.type = rows.integer(3);
+        factor.values.append({rows.text(0), rows.real(4)});
     }
 }
 
@@ -257,27 +255,28 @@ QString InsightsLibrary::getCorrelations(int days) const
 QJsonObject InsightsLibrary::correlations(int days) const
 {
     Outcomes outcomes;
-    QSqlQuery query(database());
-    if (execute(query, QStringLiteral("SELECT date(stamp), AVG(emotion), AVG(energy), AVG(stress) FROM moods "
-                                      "WHERE %1 GROUP BY date(stamp)")
-                           .arg(dateCondition(QStringLiteral("stamp"), days))))
-        readOutcomes(query, outcomes);
+    SqliteStatement moods = query(QStringLiteral("SELECT date(stamp), AVG(emotion), AVG(energy), AVG(stress) FROM "
+                                                 "moods WHERE %1 GROUP BY date(stamp)")
+                                      .arg(dateCondition(QStringLiteral("stamp"), days)));
+    readOutcomes(moods, outcomes);
 
     Factors factors;
-    if (execute(query, QStringLiteral("SELECT date(triggers.stamp), triggers_data.default_triggers_name, "
-                                      "AVG(triggers_data.position) FROM triggers "
-                                      "INNER JOIN triggers_data ON triggers_data.triggers_id = triggers.id "
-                                      "WHERE %1 GROUP BY date(triggers.stamp), triggers_data.default_triggers_name")
-                           .arg(dateCondition(QStringLiteral("triggers.stamp"), days))))
-        readTriggerFactors(query, factors);
+    SqliteStatement triggers
+        = query(QStringLiteral("SELECT date(triggers.stamp), triggers_data.default_triggers_name, "
+                               "AVG(triggers_data.position) FROM triggers "
+                               "INNER JOIN triggers_data ON triggers_data.triggers_id = triggers.id "
+                               "WHERE %1 GROUP BY date(triggers.stamp), "
+                               "triggers_data.default_triggers_name")
+                    .arg(dateCondition(QStringLiteral("triggers.stamp"), days)));
+    readTriggerFactors(triggers, factors);
     // CROSS JOIN keeps moods as the outer table, so the day index narrows the period first.
-    if (execute(query, QStringLiteral("SELECT date(moods.stamp), scales.id, scales.name, scales.type, "
-                                      "AVG(moods_scales.value) FROM moods "
-                                      "CROSS JOIN moods_scales ON moods.id = moods_scales.moods_id "
-                                      "INNER JOIN scales ON scales.id = moods_scales.scales_id "
-                                      "WHERE %1 GROUP BY date(moods.stamp), scales.id")
-                           .arg(dateCondition(QStringLiteral("moods.stamp"), days))))
-        readScaleFactors(query, factors);
+    SqliteStatement scales = query(QStringLiteral("SELECT date(moods.stamp), scales.id, scales.name, scales.type, "
+                                                  "AVG(moods_scales.value) FROM moods "
+                                                  "CROSS JOIN moods_scales ON moods.id = moods_scales.moods_id "
+                                                  "INNER JOIN scales ON scales.id = moods_scales.scales_id "
+                                                  "WHERE %1 GROUP BY date(moods.stamp), scales.id")
+                                       .arg(dateCondition(QStringLiteral("moods.stamp"), days)));
+    readScaleFactors(scales, factors);
 
     QList<QJsonObject> items;
     for (CorrelationFactor &factor : factors.byKey)

@@ -1,124 +1,102 @@
 // Notes of a period, averages of a day range and the day series.
 #include "InsightsLibrary.h"
 
-#include <QSqlQuery>
-
-namespace {
-void bindRange(QSqlQuery &query, const QString &fromDay, const QString &toDay)
-{
-    query.bindValue(QStringLiteral(":from"), fromDay);
-    query.bindValue(QStringLiteral(":to"), toDay);
-}
-}
-
-bool InsightsLibrary::executeRange(QSqlQuery &query, const QString &sql, const QString &fromDay, const QString &toDay)
-{
-    if (!prepare(query, sql))
-        return false;
-    bindRange(query, fromDay, toDay);
-    return execute(query);
-}
+#include "JsonTextWriter.h"
 
 QJsonArray InsightsLibrary::notes(int days) const
 {
     QJsonArray notes;
     const QString condition = dateCondition(QStringLiteral("stamp"), days);
-    QSqlQuery query(database());
-    if (!execute(query, QStringLiteral("SELECT stamp, 'mood' AS type, notes FROM moods WHERE %1 AND "
-                                       "TRIM(IFNULL(notes, '')) <> '' UNION ALL SELECT stamp, 'trigger' AS type, notes "
-                                       "FROM triggers WHERE %2 AND TRIM(IFNULL(notes, '')) <> '' ORDER BY stamp")
-                            .arg(condition, condition)))
-        return notes;
-    while (query.next())
-        notes.append(QJsonObject{{QStringLiteral("stamp"), query.value(0).toString()},
-                                 {QStringLiteral("type"), query.value(1).toString()},
-                                 {QStringLiteral("notes"), query.value(2).toString()}});
+    SqliteStatement rows = query(QStringLiteral("SELECT stamp, 'mood' AS type, notes FROM moods WHERE %1 AND "
+                                                "TRIM(IFNULL(notes, '')) <> '' UNION ALL SELECT stamp, 'trigger' AS "
+                                                "type, notes FROM triggers WHERE %2 AND TRIM(IFNULL(notes, '')) <> '' "
+                                                "ORDER BY stamp")
+                                     .arg(condition, condition));
+    while (rows.next())
+        notes.append(QJsonObject{{QStringLiteral("stamp"), rows.text(0)},
+                                 {QStringLiteral("type"), rows.text(1)},
+                                 {QStringLiteral("notes"), rows.text(2)}});
     return notes;
 }
 
 PeriodAverages InsightsLibrary::averages(const QString &fromDay, const QString &toDay) const
 {
     PeriodAverages result;
-    QSqlQuery query(database());
-    if (executeRange(query,
-                     QStringLiteral("SELECT COUNT(*), AVG(emotion), AVG(energy), AVG(stress) FROM (SELECT AVG(emotion) "
+    SqliteStatement moods
+        = rangeQuery(QStringLiteral("SELECT COUNT(*), AVG(emotion), AVG(energy), AVG(stress) FROM (SELECT AVG(emotion) "
                                     "AS emotion, AVG(energy) AS energy, AVG(stress) AS stress FROM moods WHERE "
                                     "date(stamp) >= :from AND date(stamp) <= :to GROUP BY date(stamp))"),
-                     fromDay, toDay)
-        && query.next()) {
-        result.days = query.value(0).toInt();
+                     fromDay, toDay);
+    if (moods.next()) {
+        result.days = moods.integer(0);
         if (result.days > 0) {
-            result.wellbeing = wellbeingOf(query.value(1).toDouble());
-            result.energy = query.value(2).toDouble();
-            result.stress = query.value(3).toDouble();
+            result.wellbeing = wellbeingOf(moods.real(1));
+            result.energy = moods.real(2);
+            result.stress = moods.real(3);
         }
     }
-    if (executeRange(query,
-                     QStringLiteral("SELECT AVG(triggers_data.position) FROM triggers INNER JOIN triggers_data ON "
+    SqliteStatement triggers
+        = rangeQuery(QStringLiteral("SELECT AVG(triggers_data.position) FROM triggers INNER JOIN triggers_data ON "
                                     "triggers_data.triggers_id = triggers.id WHERE date(triggers.stamp) >= :from AND "
                                     "date(triggers.stamp) <= :to"),
-                     fromDay, toDay)
-        && query.next() && !query.value(0).isNull())
-        result.triggers = query.value(0).toDouble();
+                     fromDay, toDay);
+    if (triggers.next() && !triggers.isNull(0))
+        result.triggers = triggers.real(0);
     return result;
 }
 
 QMap<QString, double> InsightsLibrary::triggerAverages(const QString &fromDay, const QString &toDay) const
 {
     QMap<QString, double> averages;
-    QSqlQuery query(database());
-    if (!executeRange(query,
-                      QStringLiteral("SELECT triggers_data.default_triggers_name, AVG(triggers_data.position) FROM "
-                                     "triggers INNER JOIN triggers_data ON triggers_data.triggers_id = triggers.id "
-                                     "WHERE date(triggers.stamp) >= :from AND date(triggers.stamp) <= :to "
-                                     "GROUP BY triggers_data.default_triggers_name"),
-                      fromDay, toDay))
-        return averages;
-    while (query.next())
-        averages.insert(query.value(0).toString(), query.value(1).toDouble());
+    SqliteStatement rows
+        = rangeQuery(QStringLiteral("SELECT triggers_data.default_triggers_name, AVG(triggers_data.position) FROM "
+                                    "triggers INNER JOIN triggers_data ON triggers_data.triggers_id = triggers.id "
+                                    "WHERE date(triggers.stamp) >= :from AND date(triggers.stamp) <= :to "
+                                    "GROUP BY triggers_data.default_triggers_name"),
+                     fromDay, toDay);
+    while (rows.next())
+        averages.insert(rows.text(0), rows.real(1));
     return averages;
 }
 
 QString InsightsLibrary::getDays(const QString &fromDay, const QString &toDay) const
 {
-    QMap<QString, QJsonObject> days;
+    QMap<QString, DayValues> days;
     addMoodDays(fromDay, toDay, days);
     addTriggerDays(fromDay, toDay, days);
-    QJsonArray series;
-    for (const QJsonObject &day : qAsConst(days))
-        series.append(day);
-    return toJson(series);
+    JsonTextWriter writer;
+    writer.beginArray();
+    for (const DayValues &day : qAsConst(days))
+        writeDay(writer, day);
+    writer.endArray();
+    return writer.text();
 }
 
-void InsightsLibrary::addMoodDays(const QString &fromDay, const QString &toDay, QMap<QString, QJsonObject> &days) const
+void InsightsLibrary::addMoodDays(const QString &fromDay, const QString &toDay, QMap<QString, DayValues> &days) const
 {
-    QSqlQuery query(database());
-    if (!executeRange(query,
-                      QStringLiteral("SELECT date(stamp), AVG(emotion), AVG(energy), AVG(stress), COUNT(*) FROM moods "
-                                     "WHERE date(stamp) >= :from AND date(stamp) <= :to GROUP BY date(stamp)"),
-                      fromDay, toDay))
-        return;
-    while (query.next())
-        days.insert(query.value(0).toString(), moodDay(query));
+    SqliteStatement rows
+        = rangeQuery(QStringLiteral("SELECT date(stamp), AVG(emotion), AVG(energy), AVG(stress), COUNT(*) FROM moods "
+                                    "WHERE date(stamp) >= :from AND date(stamp) <= :to GROUP BY date(stamp)"),
+                     fromDay, toDay);
+    while (rows.next()) {
+        DayValues day = moodDay(rows);
+        days.insert(day.day, day);
+    }
 }
 
-void InsightsLibrary::addTriggerDays(const QString &fromDay, const QString &toDay,
-                                     QMap<QString, QJsonObject> &days) const
+void InsightsLibrary::addTriggerDays(const QString &fromDay, const QString &toDay, QMap<QString, DayValues> &days) const
 {
-    QSqlQuery query(database());
-    if (!executeRange(query,
-                      QStringLiteral("SELECT date(triggers.stamp), AVG(triggers_data.position) FROM triggers "
-                                     "INNER JOIN triggers_data ON triggers_data.triggers_id = triggers.id WHERE "
-                                     "date(triggers.stamp) >= :from AND date(triggers.stamp) <= :to "
-                                     "GROUP BY date(triggers.stamp)"),
-                      fromDay, toDay))
-        return;
-    while (query.next()) {
-        const QString day = query.value(0).toString();
-        QJsonObject &object = days[day];
-        if (!object.contains(QLatin1String("count")))
-            object.insert(QLatin1String("count"), 0);
-        object.insert(QLatin1String("day"), day);
-        object.insert(QLatin1String("triggers"), roundOneDecimal(query.value(1).toDouble()));
+    SqliteStatement rows
+        = rangeQuery(QStringLiteral("SELECT date(triggers.stamp), AVG(triggers_data.position) FROM triggers "
+                                    "INNER JOIN triggers_data ON triggers_data.triggers_id = triggers.id WHERE "
+                                    "date(triggers.stamp) >= :from AND date(triggers.stamp) <= :to "
+                                    "GROUP BY date(triggers.stamp)"),
+                     fromDay, toDay);
+    while (rows.next()) {
+        const QString day = rows.text(0);
+        DayValues &values = days[day];
+        values.day = day;
+        values.hasTriggers = true;
+        values.triggers = rows.real(1);
     }
 }

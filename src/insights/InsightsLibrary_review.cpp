@@ -3,7 +3,6 @@
 
 #include <QDate>
 #include <QLocale>
-#include <QSqlQuery>
 
 #include <cmath>
 
@@ -94,24 +93,22 @@ void InsightsLibrary::addWeekDays(const QString &fromDay, const QString &toDay, 
     QString hardestDay;
     double best = -1;
     double hardest = 101;
-    QSqlQuery query(database());
-    if (executeRange(query,
-                     QStringLiteral("SELECT date(stamp), AVG(emotion) FROM moods WHERE date(stamp) >= :from AND "
-                                    "date(stamp) <= :to GROUP BY date(stamp) ORDER BY date(stamp)"),
-                     fromDay, toDay)) {
-        while (query.next()) {
-            const QString day = query.value(0).toString();
-            const double wellbeing = wellbeingOf(query.value(1).toDouble());
-            goodDays += atLeast(wellbeing, goodDayWellbeing) ? 1 : 0;
-            difficultDays += atMost(wellbeing, difficultDayWellbeing) ? 1 : 0;
-            if (wellbeing > best) {
-                best = wellbeing;
-                bestDay = day;
-            }
-            if (wellbeing < hardest) {
-                hardest = wellbeing;
-                hardestDay = day;
-            }
+    SqliteStatement rows = rangeQuery(QStringLiteral("SELECT date(stamp), AVG(emotion) FROM moods WHERE "
+                                                     "date(stamp) >= :from AND date(stamp) <= :to GROUP BY "
+                                                     "date(stamp) ORDER BY date(stamp)"),
+                                      fromDay, toDay);
+    while (rows.next()) {
+        const QString day = rows.text(0);
+        const double wellbeing = wellbeingOf(rows.real(1));
+        goodDays += atLeast(wellbeing, goodDayWellbeing) ? 1 : 0;
+        difficultDays += atMost(wellbeing, difficultDayWellbeing) ? 1 : 0;
+        if (wellbeing > best) {
+            best = wellbeing;
+            bestDay = day;
+        }
+        if (wellbeing < hardest) {
+            hardest = wellbeing;
+            hardestDay = day;
         }
     }
     if (hardestDay == bestDay)
@@ -147,27 +144,22 @@ void InsightsLibrary::addWeekTriggers(const QDate &start, QJsonObject &review) c
 
 void InsightsLibrary::addWeekActivities(const QString &fromDay, const QString &toDay, QJsonObject &review) const
 {
-    QSqlQuery query(database());
-    if (!executeRange(
-            query,
-            QStringLiteral("SELECT COUNT(*), IFNULL(SUM(done), 0), IFNULL(SUM(CASE WHEN done = 1 AND cost > 0 "
-                           "THEN cost ELSE 0 END), 0) FROM activities WHERE day >= :from AND day <= :to"),
-            fromDay, toDay)
-        || !query.next())
+    SqliteStatement row
+        = rangeQuery(QStringLiteral("SELECT COUNT(*), IFNULL(SUM(done), 0), IFNULL(SUM(CASE WHEN done = 1 AND cost > 0 "
+                                    "THEN cost ELSE 0 END), 0) FROM activities WHERE day >= :from AND day <= :to"),
+                     fromDay, toDay);
+    if (!row.next())
         return;
-    review.insert(QStringLiteral("activities"), query.value(0).toInt());
-    review.insert(QStringLiteral("activitiesDone"), query.value(1).toInt());
-    review.insert(QStringLiteral("energyUsed"), query.value(2).toInt());
+    review.insert(QStringLiteral("activities"), row.integer(0));
+    review.insert(QStringLiteral("activitiesDone"), row.integer(1));
+    review.insert(QStringLiteral("energyUsed"), row.integer(2));
 }
 
 int InsightsLibrary::routineSteps(const QString &fromDay, const QString &toDay) const
 {
-    QSqlQuery query(database());
-    if (!executeRange(query, QStringLiteral("SELECT COUNT(*) FROM routine_done WHERE day >= :from AND day <= :to"),
-                      fromDay, toDay)
-        || !query.next())
-        return 0;
-    return query.value(0).toInt();
+    SqliteStatement row = rangeQuery(
+        QStringLiteral("SELECT COUNT(*) FROM routine_done WHERE day >= :from AND day <= :to"), fromDay, toDay);
+    return row.next() ? row.integer(0) : 0;
 }
 
 QStringList InsightsLibrary::weekSentences(const QJsonObject &review, const PeriodAverages &week,

@@ -133,7 +133,9 @@ void TestDays_::daySeries()
                     {"triggers", 3.5}},
         QJsonObject{
             {"day", "2025-03-04"}, {"emotion", 4}, {"wellbeing", 0}, {"energy", 0}, {"stress", 100}, {"count", 1}}};
-    QCOMPARE(D::array(insights.getDays("2025-02-28", "2025-03-04")), expected);
+    // The series is written as text; it must be exactly what Qt writes for the same array.
+    QCOMPARE(insights.getDays("2025-02-28", "2025-03-04"),
+             QString::fromUtf8(QJsonDocument(expected).toJson(QJsonDocument::Compact)));
 }
 
 void TestDays_::daySeriesOfBadRange_data()

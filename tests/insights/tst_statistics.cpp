@@ -1,5 +1,6 @@
 #include "InsightsLibrary.h"
 #include "MarkingTranslator.h"
+#include "ProfileGenerator.h"
 #include "RecordBuilder.h"
 #include "TestDatabase.h"
 #include "TestDays.h"
@@ -28,6 +29,8 @@ private slots:
     void scalesOrderedByPositionWithShareOfYes();
     void emptyProfile();
     void closedDatabaseGivesEmptyResults();
+    void textIsWhatQtWrites_data();
+    void textIsWhatQtWrites();
 };
 
 void TestStatistics::dateCondition_data()
@@ -287,6 +290,33 @@ void TestStatistics::closedDatabaseGivesEmptyResults()
     QCOMPARE(review.value("routineSteps").toInt(-1), 0);
     QCOMPARE(review.value("sentences").toArray(), QJsonArray({"There are no mood entries in this week."}));
     QLoggingCategory::setFilterRules(QString());
+}
+
+void TestStatistics::textIsWhatQtWrites_data()
+{
+    QTest::addColumn<int>("days");
+    QTest::newRow("30 days") << 30;
+    QTest::newRow("one year") << 365;
+    QTest::newRow("whole history") << 0;
+}
+
+// The statistics are written as text without a QJsonDocument; reading the text and
+// writing it again with Qt must give the same characters, fractions and all.
+void TestStatistics::textIsWhatQtWrites()
+{
+    QFETCH(int, days);
+    TestDatabase db;
+    QVERIFY(ProfileGenerator().generate(db.database(), 1));
+    RecordBuilder records(db.database());
+    QVERIFY(records.addDefaultTrigger("Say \"no\" 🙂"));
+    QVERIFY(records.addTrigger(D::triggerStamp(0), {{"Say \"no\" 🙂", 7}}) > 0);
+    InsightsLibrary insights(&db.library());
+    const QString text = insights.getStatistics(days);
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    QVERIFY(document.isObject());
+    QVERIFY(document.object().value("days").toArray().size() >= qMin(days, 300));
+    QCOMPARE(text, QString::fromUtf8(document.toJson(QJsonDocument::Compact)));
+    QCOMPARE(insights.statistics(days), document.object());
 }
 
 QTEST_GUILESS_MAIN(TestStatistics)
