@@ -174,6 +174,7 @@ private:
     QJsonObject backupTables() const;
     QString restoreBackup(const QJsonObject &backup);
     QString deleteForRestore();
+    QJsonArray backupRows(const QString &table, bool &ok) const;
     QString insertBackupRows(const QJsonObject &tables);
     QString insertTableRows(const QString &table, const QJsonArray &rows);
     static QString insertStatementText(const QString &table, const QStringList &columns, quint64 mask);

@@ -62,26 +62,40 @@ QString DatabaseLibrary::wrongPasswordCode() const
     return WRONG_PASSWORD;
 }
 
+// Read straight from SQLite: a backup of years has millions of values.
 QJsonObject DatabaseLibrary::backupTables() const
 {
     QJsonObject tables;
     for (const QString &table : BACKUP_TABLES) {
         if (!existsTable(table))
             continue;
-        QSqlQuery query(m_database);
-        query.setForwardOnly(true);
-        if (!query.exec(QStringLiteral("SELECT * FROM %1").arg(table)))
+        bool ok = false;
+        const QJsonArray rows = backupRows(table, ok);
+        if (!ok)
             return QJsonObject();
-        QJsonArray rows = queryToJsonArray(query);
-        if (table == QStringLiteral("preferences")) {
-            for (int i = int(rows.size()) - 1; i >= 0; --i) {
-                if (isLocalPreference(rows.at(i).toObject()))
-                    rows.removeAt(i);
-            }
-        }
         tables.insert(table, rows);
     }
     return tables;
+}
+
+QJsonArray DatabaseLibrary::backupRows(const QString &table, bool &ok) const
+{
+    QJsonArray rows;
+    SqliteStatement statement(m_database, QStringLiteral("SELECT * FROM %1").arg(table));
+    QStringList names;
+    for (int i = 0; i < statement.columnCount(); ++i)
+        names.append(statement.columnName(i));
+    const bool isPreferences = table == QStringLiteral("preferences");
+    while (statement.next()) {
+        QJsonObject row;
+        for (int i = 0; i < names.size(); ++i)
+            row.insert(names.at(i), statement.jsonValue(i));
+        if (!isPreferences || !isLocalPreference(row))
+            rows.append(row);
+    }
+    // A read that fails half way must not give a backup that looks complete.
+    ok = statement.isValid() && !statement.hasFailed();
+    return rows;
 }
 
 QString DatabaseLibrary::exportBackup() const

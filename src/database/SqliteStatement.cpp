@@ -122,6 +122,30 @@ int SqliteStatement::integer(int column) const
     return int(sqlite3_column_int64(m_statement, column));
 }
 
+int SqliteStatement::columnCount() const
+{
+    return sqlite3_column_count(m_statement);
+}
+
+QString SqliteStatement::columnName(int column) const
+{
+    return QString::fromUtf8(sqlite3_column_name(m_statement, column));
+}
+
+QJsonValue SqliteStatement::jsonValue(int column) const
+{
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER:
+        return QJsonValue(qint64(sqlite3_column_int64(m_statement, column)));
+    case SQLITE_FLOAT:
+        return QJsonValue(sqlite3_column_double(m_statement, column));
+    case SQLITE_NULL:
+        return QJsonValue(QJsonValue::Null);
+    default:
+        return QJsonValue(text(column));
+    }
+}
+
 bool SqliteStatement::execute()
 {
     if (!m_statement)

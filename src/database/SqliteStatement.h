@@ -37,6 +37,10 @@ public:
     QString text(int column) const;
     double real(int column) const;
     int integer(int column) const;
+    int columnCount() const;
+    QString columnName(int column) const;
+    // The column's value with its stored type: integer, real, text or null.
+    QJsonValue jsonValue(int column) const;
 
 private:
     sqlite3 *m_handle = nullptr;

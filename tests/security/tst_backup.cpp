@@ -76,6 +76,7 @@ private slots:
     void badFilesChangeNothing();
     void failingInsertRollsBackEverything();
     void rowsWithUnknownColumnsOrNoObjects();
+    void damagedTableGivesNoBackup();
     void jsonValuesKeepTheirType_data();
     void jsonValuesKeepTheirType();
     void isEncryptedBackup_data();
@@ -236,6 +237,29 @@ void TestBackup::rowsWithUnknownColumnsOrNoObjects()
     // Tables missing from the file stay empty, tombstones included.
     QCOMPARE(db.scalar("SELECT COUNT(*) FROM routines").toInt(), 0);
     QCOMPARE(db.scalar("SELECT COUNT(*) FROM deletions").toInt(), 0);
+}
+
+// A table that cannot be read to its end must not give a backup that looks complete.
+void TestBackup::damagedTableGivesNoBackup()
+{
+    TestDatabase db;
+    QVERIFY(ProfileGenerator().generate(db.database(), 1));
+    QVERIFY(!db.library().exportBackup().isEmpty());
+    const int pageSize = db.scalar("PRAGMA page_size").toInt();
+    const qint64 leaf = db.scalar("SELECT pageno FROM dbstat WHERE name = 'moods' AND pagetype = 'leaf' "
+                                  "ORDER BY pageno LIMIT 1 OFFSET 20")
+                            .toLongLong();
+    QVERIFY(leaf > 1);
+    db.database().close();
+    QFile file(db.path());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek((leaf - 1) * pageSize));
+    QVERIFY(file.write(QByteArray(64, char(0xff))) == 64);
+    file.close();
+    QVERIFY(db.database().open());
+    QVERIFY(db.scalar("SELECT COUNT(*) FROM preferences").toInt() > 0);
+    QCOMPARE(db.library().exportBackup(), QString());
+    QCOMPARE(db.library().exportEncryptedBackup(QStringLiteral("secret")), QString());
 }
 
 void TestBackup::jsonValuesKeepTheirType_data()
