@@ -4,6 +4,7 @@
 // Targets: import within 1.5x and export within 1.5x of the floor.
 #include "DatabaseLibrary.h"
 #include "ProfileGenerator.h"
+#include "PairedTiming.h"
 #include "RatioReporter.h"
 
 #include <QCoreApplication>
@@ -73,36 +74,26 @@ QJsonArray readTable(sqlite3 *db, const QString &table)
     return rows;
 }
 
-void exportOurs(benchmark::State &state)
+void exportFloor(sqlite3 *db)
 {
-    Profile &p = profile();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(p.library.exportBackup());
+    QJsonObject tables;
+    for (const QString &table : DatabaseLibrary::BACKUP_TABLES)
+        tables.insert(table, readTable(db, table));
+    const QJsonObject backup{{QStringLiteral("application"), QStringLiteral("Tovelin")}, {QStringLiteral("format"), 1},
+                             {QStringLiteral("version"), QStringLiteral("1.0.2")},
+                             {QStringLiteral("created"), QStringLiteral("2026-06-30T12:00:00")},
+                             {QStringLiteral("tables"), tables}};
+    benchmark::DoNotOptimize(QJsonDocument(backup).toJson(QJsonDocument::Indented));
 }
 
-void exportFloor(benchmark::State &state)
+void exportPaired(benchmark::State &state)
 {
     Profile &p = profile();
     sqlite3 *db = nullptr;
     sqlite3_open_v2(p.path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    for (auto _ : state) {
-        QJsonObject tables;
-        for (const QString &table : DatabaseLibrary::BACKUP_TABLES)
-            tables.insert(table, readTable(db, table));
-        const QJsonObject backup{{QStringLiteral("application"), QStringLiteral("Tovelin")}, {QStringLiteral("format"), 1},
-                                 {QStringLiteral("version"), QStringLiteral("1.0.2")},
-                                 {QStringLiteral("created"), QStringLiteral("2026-06-30T12:00:00")},
-                                 {QStringLiteral("tables"), tables}};
-        benchmark::DoNotOptimize(QJsonDocument(backup).toJson(QJsonDocument::Indented));
-    }
+    PairedTiming::run(
+        state, [&p] { benchmark::DoNotOptimize(p.library.exportBackup()); }, [db] { exportFloor(db); });
     sqlite3_close(db);
-}
-
-void importOurs(benchmark::State &state)
-{
-    Profile &p = profile();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(p.library.importBackup(p.backup));
 }
 
 void bind(sqlite3_stmt *statement, int index, const QJsonValue &value)
@@ -136,28 +127,33 @@ void insertTable(sqlite3 *db, const QString &table, const QJsonArray &rows)
 }
 
 // The same statements as a restore, the rows taken from the parsed backup.
-void importFloor(benchmark::State &state)
+void importFloor(sqlite3 *db, const QJsonObject &tables)
+{
+    sqlite3_exec(db, "BEGIN; REPLACE INTO preferences (configuration, content) VALUES ('sync.paused', '1')", nullptr,
+                 nullptr, nullptr);
+    for (auto table = DatabaseLibrary::BACKUP_TABLES.crbegin(); table != DatabaseLibrary::BACKUP_TABLES.crend(); ++table) {
+        const QString sql = *table == QStringLiteral("preferences")
+            ? QStringLiteral("DELETE FROM preferences WHERE configuration NOT IN ('version', 'device.id', 'sync.paused')")
+            : QStringLiteral("DELETE FROM %1").arg(*table);
+        sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    }
+    for (const QString &table : DatabaseLibrary::BACKUP_TABLES)
+        insertTable(db, table, tables.value(table).toArray());
+    sqlite3_exec(db, "DELETE FROM preferences WHERE configuration = 'sync.paused'; COMMIT", nullptr, nullptr, nullptr);
+}
+
+// Ours through the library's connection, the floor through a second one on the same file.
+void importPaired(benchmark::State &state)
 {
     Profile &p = profile();
-    p.library.database().close();
     const QJsonObject tables = QJsonDocument::fromJson(p.backup.toUtf8()).object().value(QStringLiteral("tables")).toObject();
     sqlite3 *db = nullptr;
     sqlite3_open_v2(p.path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
-    for (auto _ : state) {
-        sqlite3_exec(db, "BEGIN; REPLACE INTO preferences (configuration, content) VALUES ('sync.paused', '1')", nullptr, nullptr, nullptr);
-        for (auto table = DatabaseLibrary::BACKUP_TABLES.crbegin(); table != DatabaseLibrary::BACKUP_TABLES.crend(); ++table) {
-            const QString sql = *table == QStringLiteral("preferences")
-                ? QStringLiteral("DELETE FROM preferences WHERE configuration NOT IN ('version', 'device.id', 'sync.paused')")
-                : QStringLiteral("DELETE FROM %1").arg(*table);
-            sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
-        }
-        for (const QString &table : DatabaseLibrary::BACKUP_TABLES)
-            insertTable(db, table, tables.value(table).toArray());
-        sqlite3_exec(db, "DELETE FROM preferences WHERE configuration = 'sync.paused'; COMMIT", nullptr, nullptr, nullptr);
-    }
+    PairedTiming::run(
+        state, [&p] { benchmark::DoNotOptimize(p.library.importBackup(p.backup)); },
+        [db, &tables] { importFloor(db, tables); });
     sqlite3_close(db);
-    p.library.loadUpdateOrCreateDatabase(p.path);
 }
 
 void parseOnly(benchmark::State &state)
@@ -167,32 +163,30 @@ void parseOnly(benchmark::State &state)
         benchmark::DoNotOptimize(QJsonDocument::fromJson(p.backup.toUtf8()));
 }
 
-void exportEncrypted(benchmark::State &state)
+void exportEncryptedPaired(benchmark::State &state)
 {
     Profile &p = profile();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(p.library.exportEncryptedBackup(QStringLiteral("bench password")));
+    PairedTiming::run(
+        state, [&p] { benchmark::DoNotOptimize(p.library.exportEncryptedBackup(QStringLiteral("bench password"))); },
+        [&p] { benchmark::DoNotOptimize(p.library.exportBackup()); });
 }
 }
 
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    const auto slow = [](benchmark::internal::Benchmark *benchmark) {
-        benchmark->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+    const auto paired = [](benchmark::internal::Benchmark *benchmark, int pairs) {
+        benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(pairs);
     };
-    slow(benchmark::RegisterBenchmark("export/floor", exportFloor));
-    slow(benchmark::RegisterBenchmark("export/ours", exportOurs));
-    slow(benchmark::RegisterBenchmark("export/encrypted", exportEncrypted));
-    slow(benchmark::RegisterBenchmark("import/parse", parseOnly));
-    slow(benchmark::RegisterBenchmark("import/floor", importFloor));
-    slow(benchmark::RegisterBenchmark("import/ours", importOurs));
+    paired(benchmark::RegisterBenchmark("export", exportPaired), 7);
+    paired(benchmark::RegisterBenchmark("export/encrypted", exportEncryptedPaired), 3);
+    benchmark::RegisterBenchmark("import/parse", parseOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
+    paired(benchmark::RegisterBenchmark("import", importPaired), 7);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    reporter.addRatio("exportBackup / C API read + same JSON text (target <= 1.50)", "export/ours", "export/floor");
-    reporter.addRatio("exportEncryptedBackup / plain exportBackup (reported only)", "export/encrypted", "export/ours");
-    reporter.addRatio("importBackup / C API insert of the parsed rows (target <= 1.50)", "import/ours", "import/floor");
-    reporter.addRatio("JSON parsing / C API insert of the parsed rows (part of importBackup)", "import/parse", "import/floor");
+    reporter.addPairedRatio("exportBackup / C API read + same JSON text (target <= 1.50)", "export");
+    reporter.addPairedRatio("exportEncryptedBackup / plain exportBackup (reported only)", "export/encrypted");
+    reporter.addPairedRatio("importBackup / C API insert of the parsed rows (target <= 1.50)", "import");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
     return 0;

@@ -6,8 +6,9 @@
 #include <QList>
 #include <QMap>
 
-// The console table, then one line per ratio of two benchmarks' median times:
-// on a shared machine the ratio to the floor is the figure that means something.
+// The console table, then one line per ratio: of two benchmarks' median times, or
+// the "x_floor" counter of a benchmark timed in pairs (PairedTiming). On a shared
+// machine the ratio to the floor is the figure that means something.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -15,17 +16,22 @@ public:
 
     // ours / floor for times; floor / ours when the figure is a throughput.
     void addRatio(const QByteArray &label, const QByteArray &ours, const QByteArray &floor, bool throughput = false);
+    void addPairedRatio(const QByteArray &label, const QByteArray &paired, bool throughput = false);
     void ReportRuns(const std::vector<Run> &runs) override;
     void printRatios() const;
 
 private:
-    struct Ratio {
+    struct Ratio
+    {
         QByteArray label;
         QByteArray ours;
         QByteArray floor;
         bool throughput;
     };
+    double ratioOf(const Ratio &ratio) const;
+
     QMap<QByteArray, double> m_seconds;
+    QMap<QByteArray, double> m_pairedRatios;
     QList<Ratio> m_ratios;
 };
 

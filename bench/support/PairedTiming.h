@@ -1,0 +1,16 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+// Times our work and its floor in turns, one pair per benchmark iteration, and
+// keeps the median of the pairs' ratios as the counter "x_floor". A slow spell
+// on a shared machine then touches both sides of a pair, instead of one side
+// of the whole comparison. The iteration time reported is ours.
+class PairedTiming
+{
+public:
+    using Work = std::function<void()>;
+    static void run(benchmark::State &state, const Work &ours, const Work &floor);
+};
