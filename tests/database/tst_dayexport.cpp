@@ -1,12 +1,13 @@
-#include "RecordBuilders.h"
+#include "LibraryRecords.h"
 #include "TestDatabase.h"
+#include "TestJson.h"
 
 #include <QJsonDocument>
 #include <QProcess>
 #include <QSaveFile>
 #include <QtTest>
 
-using RB = RecordBuilders;
+using RB = LibraryRecords;
 
 namespace {
 // Reads a tab-separated file with Python's csv module and prints the rows as JSON.
@@ -88,8 +89,8 @@ void TestDayExport::dayDetails()
                             R"("triggers":[{"id":2,"name":"Contacts","notes":"","position":2,"stamp":"2025-03-01T09:00:00.000"},)"
                             R"({"id":1,"name":"Light","notes":"bus","position":7,"stamp":"2025-03-01T12:00:00.000"},)"
                             R"({"id":1,"name":"Health","notes":"bus","position":3,"stamp":"2025-03-01T12:00:00.000"}]})"));
-    QCOMPARE(RB::object(library.getDayDetails("2025-03-01"))["activities"].toArray(),
-             RB::array(library.getActivities("2025-03-01")));
+    QCOMPARE(TestJson::object(library.getDayDetails("2025-03-01"))["activities"].toArray(),
+             TestJson::array(library.getActivities("2025-03-01")));
 }
 
 void TestDayExport::exportRefusesUnknown_data()

@@ -1,17 +1,18 @@
-#include "RecordBuilders.h"
+#include "LibraryRecords.h"
 #include "TestDatabase.h"
+#include "TestJson.h"
 
 #include <QDate>
 #include <QtTest>
 
-using RB = RecordBuilders;
+using RB = LibraryRecords;
 
 namespace {
 // "yyyy-MM-dd" of every mood in a result, in result order.
 QStringList daysOf(const QString &json)
 {
     QStringList days;
-    for (const QJsonValue &mood : RB::array(json))
+    for (const QJsonValue &mood : TestJson::array(json))
         days << mood["stamp"].toString().left(10);
     return days;
 }
@@ -74,9 +75,9 @@ void TestMoods::textsRoundTrip()
     DatabaseLibrary &library = db.library();
     const int id = RB::mood(library, "2025-02-03T10:00:00", 1, 60, 30, notes);
     QVERIFY(id > 0);
-    QCOMPARE(RB::object(library.getMood(id))["notes"].toString(), notes.isNull() ? QString("") : notes);
+    QCOMPARE(TestJson::object(library.getMood(id))["notes"].toString(), notes.isNull() ? QString("") : notes);
     QVERIFY(library.updateMood(id, RB::localStamp("2025-02-03T11:00:00"), 2, 70, 40, notes + notes));
-    QCOMPARE(RB::object(library.getMood(id))["notes"].toString(), notes + notes);
+    QCOMPARE(TestJson::object(library.getMood(id))["notes"].toString(), notes + notes);
     QCOMPARE(db.scalar("SELECT typeof(notes) FROM moods WHERE id = ?", {id}).toString(), QStringLiteral("text"));
 }
 
@@ -91,11 +92,11 @@ void TestMoods::moodJson()
 
     const int valued = RB::mood(library, "2024-05-03T09:00:00", 3, 20, 80);
     QVERIFY(library.setMoodScales(valued, RB::scaleValues({{2, 1}, {1, 7}})));
-    const QJsonObject mood = RB::object(library.getMood(valued));
+    const QJsonObject mood = TestJson::object(library.getMood(valued));
     QCOMPARE(mood.keys(), (QStringList{"emotion", "energy", "id", "notes", "scales", "stamp", "stress"}));
     QCOMPARE(mood["scales"].toArray().size(), 2);
     for (const QJsonValue &scale : mood["scales"].toArray())
-        QCOMPARE(RB::text(scale.toObject()), scale["id"].toInt() == 1 ? R"({"id":1,"value":7})" : R"({"id":2,"value":1})");
+        QCOMPARE(TestJson::text(scale.toObject()), scale["id"].toInt() == 1 ? R"({"id":1,"value":7})" : R"({"id":2,"value":1})");
 
     QCOMPARE(library.getMood(9999), QStringLiteral("{}"));
     QCOMPARE(library.getMoods(2024, 5),
@@ -116,7 +117,7 @@ void TestMoods::lastMoodAndOldestYear()
     const int first = RB::mood(library, "2024-06-01T10:00:00", 2);
     const int second = RB::mood(library, "2024-06-01T10:00:00", 3);
     QVERIFY(first > 0 && second > first);
-    QCOMPARE(RB::object(library.getLastMood())["id"].toInt(), second);
+    QCOMPARE(TestJson::object(library.getLastMood())["id"].toInt(), second);
     QCOMPARE(library.getMoodsOldestYear(), 2021);
 }
 
@@ -223,7 +224,7 @@ void TestMoods::monthlyAverages()
     RB::mood(library, "2023-03-07T10:00:00", 1, 40, 60);
 
     QStringList found;
-    for (const QJsonValue &entry : RB::array(library.getMoodsMonths(year, month))) {
+    for (const QJsonValue &entry : TestJson::array(library.getMoodsMonths(year, month))) {
         QCOMPARE(entry.toObject().keys(), (QStringList{"emotion", "energy", "id", "notes", "stamp", "stress"}));
         found << QStringLiteral("%1: %2/%3/%4")
                      .arg(entry["stamp"].toString().left(7))

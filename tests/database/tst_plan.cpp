@@ -1,9 +1,10 @@
-#include "RecordBuilders.h"
+#include "LibraryRecords.h"
 #include "TestDatabase.h"
+#include "TestJson.h"
 
 #include <QtTest>
 
-using RB = RecordBuilders;
+using RB = LibraryRecords;
 
 namespace {
 QStringList namesOf(const QJsonArray &rows)
@@ -50,9 +51,9 @@ void TestPlan::strategies()
                             R"({"id":3,"position":3,"text":"Breathe slowly"},{"id":%1,"position":4,"text":"Count to ten; 'slowly' 🔢"}])")
                  .arg(own));
     QVERIFY(db.exec("UPDATE strategies SET position = 4 WHERE id = 1"));
-    QCOMPARE(namesOf(RB::array(library.getStrategies())).size(), 4);
-    QCOMPARE(RB::array(library.getStrategies()).at(2)["id"].toInt(), 1);
-    QCOMPARE(RB::array(library.getStrategies()).at(3)["id"].toInt(), own);
+    QCOMPARE(namesOf(TestJson::array(library.getStrategies())).size(), 4);
+    QCOMPARE(TestJson::array(library.getStrategies()).at(2)["id"].toInt(), 1);
+    QCOMPARE(TestJson::array(library.getStrategies()).at(3)["id"].toInt(), own);
 }
 
 void TestPlan::activityTemplates()
@@ -69,10 +70,10 @@ void TestPlan::activityTemplates()
     QVERIFY(!library.updateActivityTemplate("Rest", 5, "Big shop"));
     QVERIFY(!library.updateActivityTemplate(" ", 5, "Big shop"));
     QVERIFY(library.removeActivityTemplate("Big shop"));
-    QCOMPARE(RB::array(library.getActivityTemplates()).size(), 6);
+    QCOMPARE(TestJson::array(library.getActivityTemplates()).size(), 6);
     // Planned activities are copies and stay.
-    QCOMPARE(RB::array(library.getActivities("2025-03-01")).at(0)["id"].toInt(), planned);
-    QCOMPARE(RB::array(library.getActivities("2025-03-01")).at(0)["name"].toString(), QStringLiteral("Shopping"));
+    QCOMPARE(TestJson::array(library.getActivities("2025-03-01")).at(0)["id"].toInt(), planned);
+    QCOMPARE(TestJson::array(library.getActivities("2025-03-01")).at(0)["name"].toString(), QStringLiteral("Shopping"));
 }
 
 void TestPlan::templateNames_data()
@@ -123,7 +124,7 @@ void TestPlan::activityOrder()
     for (const QString &item : setup)
         QVERIFY(library.addActivity("2025-03-01", item.section('@', 0, 0), 1, item.section('@', 1)) > 0);
     QVERIFY(library.addActivity("2025-03-02", "other day", 1, "01:00") > 0);
-    QCOMPARE(namesOf(RB::array(library.getActivities("2025-03-01"))), expected);
+    QCOMPARE(namesOf(TestJson::array(library.getActivities("2025-03-01"))), expected);
 }
 
 void TestPlan::activityJsonAndPositions()
@@ -230,7 +231,7 @@ void TestPlan::timedActivitiesJson()
     const QString expected = QStringLiteral("[{\"day\":\"2025-03-01\",\"done\":0,\"duration\":45,\"id\":%1,"
                                             "\"name\":\"Dentist \\\"Dr. Ö\\\"\",\"time\":\"09:00\"}]")
                                  .arg(id);
-    QCOMPARE(RB::text(db.library().timedActivities("2025-03-01", "2025-03-01")), expected);
+    QCOMPARE(TestJson::text(db.library().timedActivities("2025-03-01", "2025-03-01")), expected);
 }
 
 QTEST_GUILESS_MAIN(TestPlan)

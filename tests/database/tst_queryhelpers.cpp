@@ -1,5 +1,6 @@
-#include "RecordBuilders.h"
+#include "LibraryRecords.h"
 #include "TestDatabase.h"
+#include "TestJson.h"
 
 #include <QSqlQuery>
 #include <QtTest>
@@ -43,7 +44,7 @@ void TestQueryHelpers::queryToJsonArray()
     TestDatabase db;
     QSqlQuery query(db.database());
     query.exec(sql);
-    QCOMPARE(RecordBuilders::text(DatabaseLibrary::queryToJsonArray(query)), expected);
+    QCOMPARE(TestJson::text(DatabaseLibrary::queryToJsonArray(query)), expected);
 }
 
 void TestQueryHelpers::queryNotExecutedGivesEmptyArray()

@@ -1,9 +1,10 @@
-#include "RecordBuilders.h"
+#include "LibraryRecords.h"
 #include "TestDatabase.h"
+#include "TestJson.h"
 
 #include <QtTest>
 
-using RB = RecordBuilders;
+using RB = LibraryRecords;
 
 namespace {
 // "id:position" of every row of a table or of one routine's steps, by id.
@@ -39,14 +40,14 @@ void TestRoutines::routineReminders()
 {
     TestDatabase db;
     DatabaseLibrary &library = db.library();
-    QCOMPARE(RB::text(library.routineReminders()), QStringLiteral("[]"));
+    QCOMPARE(TestJson::text(library.routineReminders()), QStringLiteral("[]"));
 
     QVERIFY(library.updateRoutine(2, "Evening", "21:00"));
     QVERIFY(library.updateRoutine(1, "Morning", "07:30"));
     const int own = library.addRoutine("Tea 🍵");
     QVERIFY(own > 0);
     QVERIFY(library.updateRoutine(own, "Tea 🍵", "16:00"));
-    QCOMPARE(RB::text(library.routineReminders()),
+    QCOMPARE(TestJson::text(library.routineReminders()),
              QStringLiteral(R"([{"id":1,"name":"Morning","reminder":"07:30"},{"id":%1,"name":"Tea 🍵","reminder":"16:00"},)"
                             R"({"id":2,"name":"Evening","reminder":"21:00"}])")
                  .arg(own));
@@ -78,16 +79,16 @@ void TestRoutines::routineJson()
                  .arg(first)
                  .arg(second));
     // Every day starts open.
-    QCOMPARE(RB::object(library.getRoutine(id, "2025-03-02"))["doneCount"].toInt(), 0);
+    QCOMPARE(TestJson::object(library.getRoutine(id, "2025-03-02"))["doneCount"].toInt(), 0);
     QCOMPARE(library.getRoutine(99, "2025-03-01"), QStringLiteral("{}"));
 
-    const QJsonArray routines = RB::array(library.getRoutines("2025-03-01"));
+    const QJsonArray routines = TestJson::array(library.getRoutines("2025-03-01"));
     QStringList names;
     for (const QJsonValue &routine : routines)
         names << routine["name"].toString() + "/" + QString::number(routine["stepCount"].toInt());
     QCOMPARE(names, (QStringList{"Morning/6", "Evening/4", "Prepare an appointment/5", "Packing list for on the go/6",
                                  "Sensory emergency kit/6", "Night; 'quiet'/2"}));
-    QCOMPARE(routines.last().toObject(), RB::object(library.getRoutine(id, "2025-03-01")));
+    QCOMPARE(routines.last().toObject(), TestJson::object(library.getRoutine(id, "2025-03-01")));
 }
 
 void TestRoutines::routineKind_data()
@@ -109,10 +110,10 @@ void TestRoutines::routineKind()
     TestDatabase db;
     const int id = db.library().addRoutine("Trip", kind);
     QVERIFY(id > 0);
-    QCOMPARE(RB::object(db.library().getRoutine(id, "2025-03-01"))["kind"].toString(), stored);
+    QCOMPARE(TestJson::object(db.library().getRoutine(id, "2025-03-01"))["kind"].toString(), stored);
     // The kind never changes after creation.
     QVERIFY(db.library().updateRoutine(id, "Trip 2", "08:00"));
-    QCOMPARE(RB::object(db.library().getRoutine(id, "2025-03-01"))["kind"].toString(), stored);
+    QCOMPARE(TestJson::object(db.library().getRoutine(id, "2025-03-01"))["kind"].toString(), stored);
 }
 
 void TestRoutines::doneMarks()
@@ -124,7 +125,7 @@ void TestRoutines::doneMarks()
     QVERIFY(library.setRoutineStepDone(1, "2025-03-01", true));
     QVERIFY(db.scalar("SELECT modified_at > 1 FROM routine_steps WHERE id = 1").toBool());
     QVERIFY(library.setRoutineStepDone(1, "2025-03-01", false));
-    QCOMPARE(RB::object(library.getRoutine(1, "2025-03-01"))["doneCount"].toInt(), 0);
+    QCOMPARE(TestJson::object(library.getRoutine(1, "2025-03-01"))["doneCount"].toInt(), 0);
     QVERIFY(!library.setRoutineStepDone(999, "2025-03-01", true));
 
     // Steps 1 and 2 of the morning, step 7 of the evening, and step 1 on another day.
@@ -153,7 +154,7 @@ void TestRoutines::stepsAndRemoval()
     QVERIFY(!library.updateRoutine(2, " ", ""));
     QVERIFY(library.setRoutineStepDone(step, "2025-03-01", true));
     QVERIFY(library.removeRoutineStep(7));
-    QCOMPARE(RB::object(library.getRoutine(2, "2025-03-01"))["stepCount"].toInt(), 4);
+    QCOMPARE(TestJson::object(library.getRoutine(2, "2025-03-01"))["stepCount"].toInt(), 4);
 
     QVERIFY(library.removeRoutine(2));
     QCOMPARE(db.scalar("SELECT COUNT(*) FROM routine_steps WHERE routines_id = 2").toInt(), 0);
@@ -165,18 +166,18 @@ void TestRoutines::cards()
 {
     TestDatabase db;
     DatabaseLibrary &library = db.library();
-    QCOMPARE(RB::text(RB::array(library.getCards()).at(1).toObject()),
+    QCOMPARE(TestJson::text(TestJson::array(library.getCards()).at(1).toObject()),
              QStringLiteral(R"({"id":2,"position":2,"symbol":"✋","text":"I need a break."})"));
     const int id = library.addCard("  Bitte leiser, danke!  ", " 🔉 ");
     QCOMPARE(library.addCard(" ", "🔉"), -1);
-    QCOMPARE(RB::text(RB::array(library.getCards()).last().toObject()),
+    QCOMPARE(TestJson::text(TestJson::array(library.getCards()).last().toObject()),
              QStringLiteral(R"({"id":%1,"position":10,"symbol":"🔉","text":"Bitte leiser, danke!"})").arg(id));
     QVERIFY(library.updateCard(id, " Quiet, please ", ""));
     QVERIFY(!library.updateCard(id, "\t", "x"));
     QCOMPARE(db.scalar("SELECT text || '|' || symbol FROM cards WHERE id = ?", {id}).toString(),
              QStringLiteral("Quiet, please|"));
     QVERIFY(library.removeCard(id));
-    QCOMPARE(RB::array(library.getCards()).size(), 9);
+    QCOMPARE(TestJson::array(library.getCards()).size(), 9);
 }
 
 void TestRoutines::moveRow_data()

@@ -1,17 +1,18 @@
-#include "RecordBuilders.h"
+#include "LibraryRecords.h"
 #include "TestDatabase.h"
+#include "TestJson.h"
 
 #include <QDate>
 #include <QtTest>
 
-using RB = RecordBuilders;
+using RB = LibraryRecords;
 
 namespace {
 // "id:name=position,…" for every entry of a result, or "stamp:…" for aggregates.
 QStringList summaryOf(const QString &json)
 {
     QStringList entries;
-    for (const QJsonValue &entry : RB::array(json)) {
+    for (const QJsonValue &entry : TestJson::array(json)) {
         QStringList items;
         for (const QJsonValue &item : entry["items"].toArray())
             items << QStringLiteral("%1=%2").arg(item["name"].toString()).arg(item["position"].toInt());
@@ -136,8 +137,8 @@ void TestTriggers::entryJson()
     const QString quoted = QStringLiteral("she said \"stop\"\n\tand left");
     const int other = library.createOrUpdateTrigger(RB::triggerItems({{"Health", 10}}),
                                                     RB::localStamp("2024-02-11T09:00:00.250"), -1, quoted);
-    QCOMPARE(RB::object(library.getTrigger(other))["notes"].toString(), quoted);
-    QCOMPARE(RB::object(library.getTrigger(other))["stamp"].toString(), QStringLiteral("2024-02-11T09:00:00.250"));
+    QCOMPARE(TestJson::object(library.getTrigger(other))["notes"].toString(), quoted);
+    QCOMPARE(TestJson::object(library.getTrigger(other))["stamp"].toString(), QStringLiteral("2024-02-11T09:00:00.250"));
 }
 
 void TestTriggers::saveEntry_data()
@@ -270,7 +271,7 @@ void TestTriggers::statistic()
     RB::triggerEntry(library, at(7), {{"Health", 1}});
     RB::triggerEntry(library, at(-1), {{"Health", 1}});
 
-    const QJsonArray result = RB::array(library.getTriggerStatistic(backDays));
+    const QJsonArray result = TestJson::array(library.getTriggerStatistic(backDays));
     if (items.isEmpty()) {
         QCOMPARE(library.getTriggerStatistic(backDays), QStringLiteral("[]"));
         return;
@@ -278,7 +279,7 @@ void TestTriggers::statistic()
     QCOMPARE(result.size(), 1);
     QCOMPARE(result[0]["id"].toInt(), 0);
     QCOMPARE(result[0]["stamp"].toString(), today.toString("yyyy-MM-dd"));
-    QStringList found = summaryOf(RB::text(result)).first().section(':', 1).split(',');
+    QStringList found = summaryOf(TestJson::text(result)).first().section(':', 1).split(',');
     found.sort();
     QCOMPARE(found.join(','), items);
 }

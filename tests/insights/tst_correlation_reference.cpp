@@ -1,7 +1,8 @@
 #include "InsightsLibrary.h"
-#include "RecordBuilder.h"
+#include "SqlRecords.h"
 #include "TestDatabase.h"
 #include "TestDays.h"
+#include "TestJson.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -19,7 +20,7 @@ double mix(double load, double noise, double weight)
 
 // 150 days of uneven data: days without moods, days without triggers, triggers
 // recorded on some days only, several entries a day, slider and yes/no scales.
-bool writeProfile(TestDatabase &db, RecordBuilder &records)
+bool writeProfile(TestDatabase &db, SqlRecords &records)
 {
     QRandomGenerator random(20260322);
     QStringList triggers{"Volume", "Light", "Contacts", "Plan changes", "Activities", "Health"};
@@ -87,7 +88,7 @@ QJsonObject reference(const QString &path, int days)
         qWarning().noquote() << "reference failed:" << python.readAllStandardError();
         return QJsonObject();
     }
-    return D::object(QString::fromUtf8(python.readAllStandardOutput()));
+    return TestJson::object(QString::fromUtf8(python.readAllStandardOutput()));
 }
 
 // Ours is rounded to one decimal, the reference is not.
@@ -113,7 +114,7 @@ private:
 void TestCorrelationReference::initTestCase()
 {
     m_db = std::make_unique<TestDatabase>();
-    RecordBuilder records(m_db->database());
+    SqlRecords records(m_db->database());
     QVERIFY(writeProfile(*m_db, records));
 }
 
@@ -129,7 +130,7 @@ void TestCorrelationReference::agreesWithScipy()
 {
     QFETCH(int, days);
     InsightsLibrary insights(&m_db->library());
-    const QJsonObject ours = D::object(insights.getCorrelations(days));
+    const QJsonObject ours = TestJson::object(insights.getCorrelations(days));
     const QJsonObject theirs = reference(m_db->path(), days);
     QVERIFY2(!theirs.isEmpty(), "the Python reference gave no result");
     QCOMPARE(ours.value("evaluatedDays").toInt(), theirs.value("evaluatedDays").toInt());

@@ -1,8 +1,9 @@
 #include "InsightsLibrary.h"
 #include "MarkingTranslator.h"
-#include "RecordBuilder.h"
+#include "SqlRecords.h"
 #include "TestDatabase.h"
 #include "TestDays.h"
+#include "TestJson.h"
 
 #include <QtTest>
 
@@ -32,7 +33,7 @@ FixtureDays days(std::initializer_list<int> stresses)
 }
 
 // High days carry "Light" at 8, low days at 1; each day also gets its mood entries.
-bool addLightDays(RecordBuilder &records, const FixtureDays &high, const FixtureDays &low)
+bool addLightDays(SqlRecords &records, const FixtureDays &high, const FixtureDays &low)
 {
     int offset = -1;
     for (const FixtureDays *group : {&high, &low}) {
@@ -51,7 +52,7 @@ bool addLightDays(RecordBuilder &records, const FixtureDays &high, const Fixture
 
 QJsonObject onlyItem(const InsightsLibrary &insights, int days = 90)
 {
-    const QJsonArray items = D::object(insights.getCorrelations(days)).value("items").toArray();
+    const QJsonArray items = TestJson::object(insights.getCorrelations(days)).value("items").toArray();
     return items.size() == 1 ? items.at(0).toObject() : QJsonObject();
 }
 }
@@ -78,10 +79,10 @@ private slots:
 void TestCorrelations::clearDifferenceInStress()
 {
     TestDatabase db;
-    RecordBuilder records(db.database());
+    SqlRecords records(db.database());
     QVERIFY(addLightDays(records, days({80, 80, 80}), days({20, 20, 20})));
     InsightsLibrary insights(&db.library());
-    const QJsonObject result = D::object(insights.getCorrelations(90));
+    const QJsonObject result = TestJson::object(insights.getCorrelations(90));
     QCOMPARE(result.value("evaluatedDays").toInt(), 6);
     QCOMPARE(result.value("minimumDays").toInt(), 3);
     QCOMPARE(result.value("notableDifference").toDouble(), 10.0);
@@ -155,7 +156,7 @@ void TestCorrelations::evaluation()
     QFETCH(double, t);
     QFETCH(bool, notable);
     TestDatabase db;
-    RecordBuilder records(db.database());
+    SqlRecords records(db.database());
     QVERIFY(addLightDays(records, high, low));
     InsightsLibrary insights(&db.library());
     const QJsonObject item = onlyItem(insights);
@@ -188,7 +189,7 @@ void TestCorrelations::notEnoughDataSentences()
     QFETCH(int, type);
     QFETCH(QString, text);
     TestDatabase db;
-    RecordBuilder records(db.database());
+    SqlRecords records(db.database());
     const int scale = int(records.addScale("Noise", type));
     const int high = type == 1 ? 1 : 7;
     for (int offset : {-1, -2})
@@ -221,7 +222,7 @@ void TestCorrelations::groups()
     QFETCH(int, highDays);
     QFETCH(int, lowDays);
     TestDatabase db;
-    RecordBuilder records(db.database());
+    SqlRecords records(db.database());
     const int scale = int(records.addScale("Own", 1));
     int offset = -1;
     for (const QList<int> &day : recordings) {
@@ -243,13 +244,13 @@ void TestCorrelations::groups()
 void TestCorrelations::daysWithoutMoodsTakeNoPart()
 {
     TestDatabase db;
-    RecordBuilder records(db.database());
+    SqlRecords records(db.database());
     for (int offset = -1; offset >= -6; --offset)
         QVERIFY(records.addTrigger(D::triggerStamp(offset), {{"Volume", offset % 2 ? 9 : 0}}) > 0);
     // A mood entry on another day does not help the trigger.
     QVERIFY(records.addMood(D::moodStamp(-8), 0, 90, 10) > 0);
     InsightsLibrary insights(&db.library());
-    QCOMPARE(D::object(insights.getCorrelations(30)).value("evaluatedDays").toInt(), 1);
+    QCOMPARE(TestJson::object(insights.getCorrelations(30)).value("evaluatedDays").toInt(), 1);
     const QJsonObject item = onlyItem(insights, 30);
     QCOMPARE(item.value("highDays").toInt(), 0);
     QCOMPARE(item.value("lowDays").toInt(), 0);
@@ -262,7 +263,7 @@ void TestCorrelations::daysWithoutMoodsTakeNoPart()
 void TestCorrelations::itemsOrder()
 {
     TestDatabase db;
-    RecordBuilder records(db.database());
+    SqlRecords records(db.database());
     QVERIFY(records.addDefaultTrigger("Crowds"));
     QVERIFY(records.addDefaultTrigger("Smells"));
     // Ten days: stress follows "Light" closely and "Volume" loosely; energy follows "Smells" exactly but
@@ -278,7 +279,7 @@ void TestCorrelations::itemsOrder()
                 > 0);
     }
     InsightsLibrary insights(&db.library());
-    const QJsonArray items = D::object(insights.getCorrelations(30)).value("items").toArray();
+    const QJsonArray items = TestJson::object(insights.getCorrelations(30)).value("items").toArray();
     QStringList order;
     for (const QJsonValue &value : items) {
         const QJsonObject item = value.toObject();
@@ -293,7 +294,7 @@ void TestCorrelations::itemsOrder()
 void TestCorrelations::sentenceTranslatedAndNameKept()
 {
     TestDatabase db;
-    RecordBuilder records(db.database());
+    SqlRecords records(db.database());
     QVERIFY(records.addDefaultTrigger("50%2 loud"));
     for (int offset = -1; offset >= -6; --offset) {
         QVERIFY(records.addTrigger(D::triggerStamp(offset), {{"50%2 loud", offset > -4 ? 8 : 1}, {"Light", 5}}) > 0);
@@ -302,7 +303,7 @@ void TestCorrelations::sentenceTranslatedAndNameKept()
     MarkingTranslator translator("InsightsLibrary");
     QVERIFY(QCoreApplication::installTranslator(&translator));
     InsightsLibrary insights(&db.library());
-    const QJsonArray items = D::object(insights.getCorrelations(30)).value("items").toArray();
+    const QJsonArray items = TestJson::object(insights.getCorrelations(30)).value("items").toArray();
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(items.size(), 2);
     QCOMPARE(items.at(0).toObject().value("text").toString(),

@@ -1,7 +1,8 @@
 #include "InsightsLibrary.h"
-#include "RecordBuilder.h"
+#include "SqlRecords.h"
 #include "TestDatabase.h"
 #include "TestDays.h"
+#include "TestJson.h"
 #include "TimeZoneOverride.h"
 
 #include <QtTest>
@@ -29,7 +30,7 @@ private slots:
 void TestDays_::notes()
 {
     TestDatabase db;
-    RecordBuilder records(db.database());
+    SqlRecords records(db.database());
     QVERIFY(records.addMood(D::moodStamp(-2, "08:00:00"), 1, 50, 50, "  slept badly ") > 0);
     QVERIFY(records.addMood(D::moodStamp(-1), 1, 50, 50, "   ") > 0);
     QVERIFY(records.addMood(D::moodStamp(-1), 1, 50, 50) > 0);
@@ -82,7 +83,7 @@ void TestDays_::averages()
     QFETCH(double, stress);
     QFETCH(double, triggers);
     TestDatabase db;
-    RecordBuilder records(db.database());
+    SqlRecords records(db.database());
     QVERIFY(records.addMood("2025-03-01T00:00:00", 0, 40, 10) > 0);
     QVERIFY(records.addMood("2025-03-01T23:59:59", 0, 40, 30) > 0);
     QVERIFY(records.addMood("2025-03-02T12:00:00", 4, 40, 80) > 0);
@@ -101,7 +102,7 @@ void TestDays_::averages()
 void TestDays_::triggerAverages()
 {
     TestDatabase db;
-    RecordBuilder records(db.database());
+    SqlRecords records(db.database());
     QVERIFY(records.addDefaultTrigger("Crowds"));
     QVERIFY(records.addTrigger("2025-03-01T09:00:00.000", {{"Light", 2}, {"Crowds", 5}}) > 0);
     QVERIFY(records.addTrigger("2025-03-03T09:00:00.000", {{"Light", 7}}) > 0);
@@ -114,7 +115,7 @@ void TestDays_::triggerAverages()
 void TestDays_::daySeries()
 {
     TestDatabase db;
-    RecordBuilder records(db.database());
+    SqlRecords records(db.database());
     QVERIFY(records.addMood("2025-03-02T08:00:00", 1, 65, 20) > 0);
     QVERIFY(records.addMood("2025-03-02T20:00:00", 2, 30, 45) > 0);
     QVERIFY(records.addTrigger("2025-03-02T09:00:00.000", {{"Light", 3}, {"Volume", 4}}) > 0);
@@ -155,7 +156,7 @@ void TestDays_::daySeriesOfBadRange()
     QFETCH(QString, from);
     QFETCH(QString, to);
     TestDatabase db;
-    RecordBuilder records(db.database());
+    SqlRecords records(db.database());
     QVERIFY(records.addMood("2025-03-02T08:00:00", 1, 65, 20) > 0);
     InsightsLibrary insights(&db.library());
     QCOMPARE(insights.getDays(from, to), QStringLiteral("[]"));
@@ -182,16 +183,16 @@ void TestDays_::localDaysAcrossDaylightSaving()
     QFETCH(QStringList, expected);
     TimeZoneOverride zone("Europe/Berlin");
     TestDatabase db;
-    RecordBuilder records(db.database());
+    SqlRecords records(db.database());
     for (const QString &stamp : stamps) {
         QVERIFY(records.addMood(stamp, 2, 50, 50) > 0);
         QVERIFY(records.addTrigger(stamp + ".000", {{"Light", 5}}) > 0);
     }
     InsightsLibrary insights(&db.library());
-    const QJsonObject review = D::object(insights.getWeekReview(from));
+    const QJsonObject review = TestJson::object(insights.getWeekReview(from));
     QCOMPARE(review.value("to").toString(), QDate::fromString(from, Qt::ISODate).addDays(6).toString(Qt::ISODate));
     QStringList days;
-    for (const QJsonValue &value : D::array(insights.getDays(from, review.value("to").toString()))) {
+    for (const QJsonValue &value : TestJson::array(insights.getDays(from, review.value("to").toString()))) {
         const QJsonObject day = value.toObject();
         days << day.value("day").toString() + QLatin1Char(':') + QString::number(day.value("count").toInt());
     }
@@ -213,7 +214,7 @@ void TestDays_::periodEndsAtLocalMidnight()
     QFETCH(QByteArray, zone);
     TimeZoneOverride override(zone);
     TestDatabase db;
-    RecordBuilder records(db.database());
+    SqlRecords records(db.database());
     QVERIFY(records.addMood(D::moodStamp(0, "00:00:00"), 0, 90, 10) > 0);
     QVERIFY(records.addMood(D::moodStamp(-1, "23:59:59"), 4, 10, 90) > 0);
     QVERIFY(records.addMood(D::moodStamp(-2, "23:59:59"), 4, 10, 90) > 0);
@@ -221,7 +222,7 @@ void TestDays_::periodEndsAtLocalMidnight()
     QVERIFY(records.addTrigger(D::triggerStamp(-1, "23:59:59"), {{"Light", 9}}) > 0);
     InsightsLibrary insights(&db.library());
 
-    const QJsonObject today = D::object(insights.getStatistics(1));
+    const QJsonObject today = TestJson::object(insights.getStatistics(1));
     QCOMPARE(today.value("to").toString(), D::day(0));
     QCOMPARE(today.value("from").toString(), D::day(0));
     const QJsonArray days = today.value("days").toArray();
@@ -229,8 +230,8 @@ void TestDays_::periodEndsAtLocalMidnight()
     QCOMPARE(days.at(0).toObject().value("day").toString(), D::day(0));
     QCOMPARE(today.value("summary").toObject().value("triggerEntries").toInt(), 1);
     QCOMPARE(today.value("triggers").toArray().at(0).toObject().value("maximum").toInt(), 2);
-    QCOMPARE(D::object(insights.getStatistics(2)).value("summary").toObject().value("moodEntries").toInt(), 2);
-    QCOMPARE(D::object(insights.getCorrelations(2)).value("evaluatedDays").toInt(), 2);
+    QCOMPARE(TestJson::object(insights.getStatistics(2)).value("summary").toObject().value("moodEntries").toInt(), 2);
+    QCOMPARE(TestJson::object(insights.getCorrelations(2)).value("evaluatedDays").toInt(), 2);
     QCOMPARE(insights.averages(D::day(-2), D::day(0)).days, 3);
 }
 

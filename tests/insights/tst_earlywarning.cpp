@@ -1,7 +1,8 @@
 #include "InsightsLibrary.h"
-#include "RecordBuilder.h"
+#include "SqlRecords.h"
 #include "TestDatabase.h"
 #include "TestDays.h"
+#include "TestJson.h"
 
 #include <QtTest>
 
@@ -91,7 +92,7 @@ void TestEarlyWarning::checks()
     QFETCH(bool, enoughData);
     QFETCH(QStringList, reasons);
     TestDatabase db;
-    RecordBuilder records(db.database());
+    SqlRecords records(db.database());
     for (int day = 0; day < recentDays + usualDays; ++day) {
         const bool isRecent = day < recentDays;
         const int offset = isRecent ? -day : -3 - (day - recentDays);
@@ -107,7 +108,7 @@ void TestEarlyWarning::checks()
         QVERIFY(records.addTrigger(D::triggerStamp(offset), {{"Light", 0}}) > 0);
     }
     InsightsLibrary insights(&db.library());
-    const QJsonObject warning = D::object(insights.getEarlyWarning());
+    const QJsonObject warning = TestJson::object(insights.getEarlyWarning());
     QCOMPARE(warning.value("enoughData").toBool(), enoughData);
     QCOMPARE(reasonsOf(warning), reasons);
     QCOMPARE(warning.value("warning").toBool(), !reasons.isEmpty());

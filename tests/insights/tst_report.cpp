@@ -3,8 +3,8 @@
 #include "PopplerTools.h"
 #include "PrivateFiles.h"
 #include "ProfileGenerator.h"
-#include "RecordBuilder.h"
 #include "ReportLibrary.h"
+#include "SqlRecords.h"
 #include "TestDatabase.h"
 #include "TestDays.h"
 
@@ -154,7 +154,7 @@ void TestReport::cleanup()
 
 void TestReport::fill(Fixture fixture)
 {
-    RecordBuilder records(m_database->database());
+    SqlRecords records(m_database->database());
     const qint64 sleep = records.scaleId(QStringLiteral("Sleep quality"));
     const qint64 medication = records.scaleId(QStringLiteral("Medication taken"));
     if (fixture == Empty) {
@@ -428,7 +428,7 @@ void TestReport::badInput()
     QFETCH(QString, unbroken);
     fill(Rich);
     if (!note.isEmpty())
-        QVERIFY(RecordBuilder(m_database->database()).addMood(D::moodStamp(0), 1, 50, 50, note) > 0);
+        QVERIFY(SqlRecords(m_database->database()).addMood(D::moodStamp(0), 1, 50, 50, note) > 0);
 
     const QString path = m_report->createReport(30, true, profileName, extra);
     QVERIFY(!path.isEmpty());
@@ -452,7 +452,7 @@ void TestReport::badInput()
 void TestReport::renderedChartAndBars()
 {
     // Days 1, 2 and 10 of the period: the gap stays open on the time axis.
-    RecordBuilder records(m_database->database());
+    SqlRecords records(m_database->database());
     const QList<QPair<int, int>> days { { -9, 20 }, { -8, 80 }, { 0, 20 } }; // offset, stress
     for (const auto &day : days) {
         // Emotions 1 and 2: well-being 62.5 %, off the grid lines.

@@ -1,9 +1,10 @@
 #include "InsightsLibrary.h"
 #include "MarkingTranslator.h"
 #include "ProfileGenerator.h"
-#include "RecordBuilder.h"
+#include "SqlRecords.h"
 #include "TestDatabase.h"
 #include "TestDays.h"
+#include "TestJson.h"
 
 #include <QtTest>
 
@@ -124,7 +125,7 @@ void TestStatistics::summary()
     QFETCH(double, wellbeing);
     QFETCH(int, emotion);
     TestDatabase db;
-    RecordBuilder records(db.database());
+    SqlRecords records(db.database());
     int offset = 1 - emotions.size();
     for (int value : emotions) {
         QVERIFY(records.addMood(D::moodStamp(offset), value, 50, 35) > 0);
@@ -134,7 +135,7 @@ void TestStatistics::summary()
     QVERIFY(records.addTrigger(D::triggerStamp(-40), {{"Light", 4}}) > 0);
 
     InsightsLibrary insights(&db.library());
-    const QJsonObject summary = D::object(insights.getStatistics(30)).value("summary").toObject();
+    const QJsonObject summary = TestJson::object(insights.getStatistics(30)).value("summary").toObject();
     QCOMPARE(summary.value("moodEntries").toInt(), emotions.size());
     QCOMPARE(summary.value("wellbeing").toDouble(), wellbeing);
     QVERIFY(summary.value("emotion").isDouble());
@@ -164,11 +165,11 @@ void TestStatistics::periodKeepsItsDays()
     QFETCH(int, entries);
     QFETCH(QString, from);
     TestDatabase db;
-    RecordBuilder records(db.database());
+    SqlRecords records(db.database());
     for (int offset : {-29, -30, -400, 1})
         QVERIFY(records.addMood(D::moodStamp(offset, "23:59:59"), 2, 50, 50) > 0);
     InsightsLibrary insights(&db.library());
-    const QJsonObject statistics = D::object(insights.getStatistics(days));
+    const QJsonObject statistics = TestJson::object(insights.getStatistics(days));
     QCOMPARE(statistics.value("summary").toObject().value("moodEntries").toInt(), entries);
     QCOMPARE(statistics.value("days").toArray().size(), entries);
     QCOMPARE(statistics.value("from").toString(), from);
@@ -180,12 +181,12 @@ void TestStatistics::periodKeepsItsDays()
 void TestStatistics::courseWeighsEntriesPerDay()
 {
     TestDatabase db;
-    RecordBuilder records(db.database());
+    SqlRecords records(db.database());
     for (int emotion : {2, 2, 2, 3})
         QVERIFY(records.addMood(D::moodStamp(-1), emotion, 55, 10 * emotion) > 0);
     QVERIFY(records.addMood(D::moodStamp(0, "00:00:00"), 0, 100, 0) > 0);
     InsightsLibrary insights(&db.library());
-    const QJsonObject statistics = D::object(insights.getStatistics(7));
+    const QJsonObject statistics = TestJson::object(insights.getStatistics(7));
     const QJsonArray days = statistics.value("days").toArray();
     QCOMPARE(days.size(), 2);
     const QJsonObject first = days.at(0).toObject();
@@ -205,7 +206,7 @@ void TestStatistics::courseWeighsEntriesPerDay()
 void TestStatistics::triggersOrderedByAverageThenName()
 {
     TestDatabase db;
-    RecordBuilder records(db.database());
+    SqlRecords records(db.database());
     QVERIFY(records.addDefaultTrigger("Crowds"));
     QVERIFY(records.addTrigger(D::triggerStamp(-2), {{"Volume", 2}, {"Light", 9}, {"Crowds", 5}}) > 0);
     QVERIFY(records.addTrigger(D::triggerStamp(-1), {{"Volume", 8}, {"Light", 1}, {"Crowds", 6}}) > 0);
@@ -215,7 +216,7 @@ void TestStatistics::triggersOrderedByAverageThenName()
     MarkingTranslator translator("InsightsLibrary");
     QVERIFY(QCoreApplication::installTranslator(&translator));
     InsightsLibrary insights(&db.library());
-    const QJsonArray triggers = D::object(insights.getStatistics(30)).value("triggers").toArray();
+    const QJsonArray triggers = TestJson::object(insights.getStatistics(30)).value("triggers").toArray();
     QCoreApplication::removeTranslator(&translator);
 
     QStringList order;
@@ -233,7 +234,7 @@ void TestStatistics::triggersOrderedByAverageThenName()
 void TestStatistics::scalesOrderedByPositionWithShareOfYes()
 {
     TestDatabase db;
-    RecordBuilder records(db.database());
+    SqlRecords records(db.database());
     const qint64 sleep = records.scaleId("Sleep quality");
     const qint64 medication = records.scaleId("Medication taken");
     const qint64 own = records.addScale("Noise at work", 0);
@@ -244,7 +245,7 @@ void TestStatistics::scalesOrderedByPositionWithShareOfYes()
     QVERIFY(records.addMood(D::moodStamp(-90), 1, 50, 50, {}, {{int(sleep), 1}}) > 0);
 
     InsightsLibrary insights(&db.library());
-    const QJsonArray scales = D::object(insights.getStatistics(30)).value("scales").toArray();
+    const QJsonArray scales = TestJson::object(insights.getStatistics(30)).value("scales").toArray();
     QCOMPARE(scales.size(), 3);
     const QJsonObject first = scales.at(0).toObject();
     QCOMPARE(first.value("name").toString(), QStringLiteral("Noise at work"));
@@ -277,7 +278,7 @@ void TestStatistics::closedDatabaseGivesEmptyResults()
     InsightsLibrary insights(&database);
     // Every query fails; the warnings of Qt and of the library are expected here.
     QLoggingCategory::setFilterRules(QStringLiteral("default.warning=false\ntovelin.insights.warning=false"));
-    const QJsonObject statistics = D::object(insights.getStatistics(30));
+    const QJsonObject statistics = TestJson::object(insights.getStatistics(30));
     QCOMPARE(statistics.value("summary").toObject(), QJsonObject({{"triggerEntries", 0}}));
     QCOMPARE(statistics.value("days").toArray(), QJsonArray());
     QCOMPARE(insights.getCorrelations(0),
@@ -285,7 +286,7 @@ void TestStatistics::closedDatabaseGivesEmptyResults()
     QCOMPARE(insights.getDays("2025-03-01", "2025-03-31"), QStringLiteral("[]"));
     QCOMPARE(insights.notes(0), QJsonArray());
     QCOMPARE(insights.getEarlyWarning(), QStringLiteral("{\"enoughData\":false,\"reasons\":[],\"warning\":false}"));
-    const QJsonObject review = D::object(insights.getWeekReview("2025-03-03"));
+    const QJsonObject review = TestJson::object(insights.getWeekReview("2025-03-03"));
     QVERIFY(!review.contains("activities"));
     QCOMPARE(review.value("routineSteps").toInt(-1), 0);
     QCOMPARE(review.value("sentences").toArray(), QJsonArray({"There are no mood entries in this week."}));
@@ -307,7 +308,7 @@ void TestStatistics::textIsWhatQtWrites()
     QFETCH(int, days);
     TestDatabase db;
     QVERIFY(ProfileGenerator().generate(db.database(), 1));
-    RecordBuilder records(db.database());
+    SqlRecords records(db.database());
     QVERIFY(records.addDefaultTrigger("Say \"no\" 🙂"));
     QVERIFY(records.addTrigger(D::triggerStamp(0), {{"Say \"no\" 🙂", 7}}) > 0);
     InsightsLibrary insights(&db.library());

@@ -1,8 +1,9 @@
 #include "InsightsLibrary.h"
 #include "MarkingTranslator.h"
-#include "RecordBuilder.h"
+#include "SqlRecords.h"
 #include "TestDatabase.h"
 #include "TestDays.h"
+#include "TestJson.h"
 
 #include <QtTest>
 
@@ -18,7 +19,7 @@ QString dayOfWeek(int offset)
 }
 
 // Each entry is {emotion, energy, stress}, all on the given day.
-bool addEntries(RecordBuilder &records, int offset, const QList<QList<int>> &entries)
+bool addEntries(SqlRecords &records, int offset, const QList<QList<int>> &entries)
 {
     for (const QList<int> &entry : entries) {
         if (records.addMood(dayOfWeek(offset) + "T12:00:00", entry.at(0), entry.at(1), entry.at(2)) < 0)
@@ -84,13 +85,13 @@ void TestWeekReview::goodAndDifficultDays()
     QFETCH(QString, hardest);
     QFETCH(QString, countSentence);
     TestDatabase db;
-    RecordBuilder records(db.database());
+    SqlRecords records(db.database());
     for (int emotion : monday)
         QVERIFY(addEntries(records, 0, {{emotion, 50, 50}}));
     for (int emotion : wednesday)
         QVERIFY(addEntries(records, 2, {{emotion, 50, 50}}));
     InsightsLibrary insights(&db.library());
-    const QJsonObject review = D::object(insights.getWeekReview(::monday));
+    const QJsonObject review = TestJson::object(insights.getWeekReview(::monday));
     QCOMPARE(review.value("goodDays").toInt(), good);
     QCOMPARE(review.value("difficultDays").toInt(), difficult);
     QCOMPARE(review.value("bestDay").toString(), best);
@@ -136,14 +137,14 @@ void TestWeekReview::comparisonWithLastWeek()
     QFETCH(QList<QList<int>>, previous);
     QFETCH(QStringList, sentences);
     TestDatabase db;
-    RecordBuilder records(db.database());
+    SqlRecords records(db.database());
     QVERIFY(addEntries(records, 0, week));
     QVERIFY(addEntries(records, -7, previous));
     // Outside both weeks.
     QVERIFY(addEntries(records, -8, {{4, 0, 100}}));
     QVERIFY(addEntries(records, 7, {{4, 0, 100}}));
     InsightsLibrary insights(&db.library());
-    const QJsonObject review = D::object(insights.getWeekReview(monday));
+    const QJsonObject review = TestJson::object(insights.getWeekReview(monday));
     QCOMPARE(review.value("previous").toObject().value("days").toInt(), 1);
     QCOMPARE(sentencesOf(review).mid(1).filter("last week"), sentences);
 }
@@ -167,13 +168,13 @@ void TestWeekReview::triggerChange()
     QFETCH(QList<int>, usual);
     QFETCH(QString, listed);
     TestDatabase db;
-    RecordBuilder records(db.database());
+    SqlRecords records(db.database());
     for (int value : week)
         QVERIFY(records.addTrigger(dayOfWeek(1) + "T09:00:00.000", {{"Light", value}}) > 0);
     for (int value : usual)
         QVERIFY(records.addTrigger(dayOfWeek(-20) + "T09:00:00.000", {{"Light", value}}) > 0);
     InsightsLibrary insights(&db.library());
-    const QJsonObject review = D::object(insights.getWeekReview(monday));
+    const QJsonObject review = TestJson::object(insights.getWeekReview(monday));
     for (const char *key : {"triggersHigher", "triggersLower"})
         QCOMPARE(review.value(QLatin1String(key)).toArray().size(), listed == QLatin1String(key) ? 1 : 0);
 }
@@ -181,7 +182,7 @@ void TestWeekReview::triggerChange()
 void TestWeekReview::fullWeek()
 {
     TestDatabase db;
-    RecordBuilder records(db.database());
+    SqlRecords records(db.database());
     QVERIFY(records.addDefaultTrigger("Crowds"));
     QVERIFY(addEntries(records, 0, {{1, 50, 50}}));
     QVERIFY(addEntries(records, -3, {{1, 50, 50}}));
@@ -211,7 +212,7 @@ void TestWeekReview::fullWeek()
     MarkingTranslator translator("InsightsLibrary");
     QVERIFY(QCoreApplication::installTranslator(&translator));
     InsightsLibrary insights(&db.library());
-    const QJsonObject review = D::object(insights.getWeekReview(monday));
+    const QJsonObject review = TestJson::object(insights.getWeekReview(monday));
     QCoreApplication::removeTranslator(&translator);
 
     QCOMPARE(review.value("from").toString(), monday);
@@ -263,10 +264,10 @@ void TestWeekReview::emptyWeek()
     QFETCH(QString, from);
     QFETCH(QString, to);
     TestDatabase db;
-    RecordBuilder records(db.database());
+    SqlRecords records(db.database());
     QVERIFY(addEntries(records, 0, {{1, 50, 50}}));
     InsightsLibrary insights(&db.library());
-    const QJsonObject review = D::object(insights.getWeekReview(start));
+    const QJsonObject review = TestJson::object(insights.getWeekReview(start));
     QCOMPARE(review.value("from").toString(), from);
     QCOMPARE(review.value("to").toString(), to);
     QCOMPARE(review.value("week").toObject(),

@@ -1,7 +1,6 @@
 #include "TestDays.h"
 
 #include <QDate>
-#include <QJsonDocument>
 
 QString TestDays::day(int offset)
 {
@@ -16,14 +15,4 @@ QString TestDays::moodStamp(int offset, const QString &time)
 QString TestDays::triggerStamp(int offset, const QString &time)
 {
     return moodStamp(offset, time) + QStringLiteral(".000");
-}
-
-QJsonObject TestDays::object(const QString &json)
-{
-    return QJsonDocument::fromJson(json.toUtf8()).object();
-}
-
-QJsonArray TestDays::array(const QString &json)
-{
-    return QJsonDocument::fromJson(json.toUtf8()).array();
 }

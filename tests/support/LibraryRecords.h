@@ -2,17 +2,15 @@
 
 #include "DatabaseLibrary.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QPair>
 #include <QString>
 #include <QVariantList>
 
 #include <initializer_list>
 
-// Short ways to make records through the library's own operations, and to
-// read its results back, so that tests state only what matters to them.
-class RecordBuilders
+// Short ways to make records through the library's own operations, so that
+// tests state only what matters to them. SqlRecords writes without them.
+class LibraryRecords
 {
 public:
     // stamp in the form "yyyy-MM-ddTHH:mm:ss", local time.
@@ -24,9 +22,4 @@ public:
     static int triggerEntry(DatabaseLibrary &library, const QString &stamp,
                             std::initializer_list<QPair<QString, int>> items, const QString &notes = QString());
     static QDateTime localStamp(const QString &stamp);
-
-    static QString text(const QJsonArray &array);
-    static QString text(const QJsonObject &object);
-    static QJsonArray array(const QString &json);
-    static QJsonObject object(const QString &json);
 };

@@ -1,13 +1,13 @@
-#include "RecordBuilder.h"
+#include "SqlRecords.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 #include <QtDebug>
 
-RecordBuilder::RecordBuilder(const QSqlDatabase &database) : m_database(database) { }
+SqlRecords::SqlRecords(const QSqlDatabase &database) : m_database(database) { }
 
-qint64 RecordBuilder::insert(const QString &sql, const QVariantList &values)
+qint64 SqlRecords::insert(const QString &sql, const QVariantList &values)
 {
     QSqlQuery query(m_database);
     query.prepare(sql);
@@ -20,7 +20,7 @@ qint64 RecordBuilder::insert(const QString &sql, const QVariantList &values)
     return query.lastInsertId().toLongLong();
 }
 
-qint64 RecordBuilder::addMood(const QString &stamp, int emotion, int energy, int stress, const QString &notes,
+qint64 SqlRecords::addMood(const QString &stamp, int emotion, int energy, int stress, const QString &notes,
                               const QMap<int, int> &scaleValues)
 {
     const qint64 id
@@ -35,7 +35,7 @@ qint64 RecordBuilder::addMood(const QString &stamp, int emotion, int energy, int
     return id;
 }
 
-qint64 RecordBuilder::addTrigger(const QString &stamp, const QMap<QString, int> &positions, const QString &notes)
+qint64 SqlRecords::addTrigger(const QString &stamp, const QMap<QString, int> &positions, const QString &notes)
 {
     const qint64 id = insert(QStringLiteral("INSERT INTO triggers (stamp, notes) VALUES (?, ?)"), {stamp, notes});
     for (auto it = positions.cbegin(); id >= 0 && it != positions.cend(); ++it) {
@@ -48,30 +48,30 @@ qint64 RecordBuilder::addTrigger(const QString &stamp, const QMap<QString, int> 
     return id;
 }
 
-qint64 RecordBuilder::addScale(const QString &name, int type)
+qint64 SqlRecords::addScale(const QString &name, int type)
 {
     return insert(QStringLiteral("INSERT INTO scales (name, type, active, position) "
                                  "VALUES (?, ?, 1, (SELECT IFNULL(MAX(position), 0) + 1 FROM scales))"),
                   {name, type});
 }
 
-bool RecordBuilder::addDefaultTrigger(const QString &name)
+bool SqlRecords::addDefaultTrigger(const QString &name)
 {
     return insert(QStringLiteral("INSERT INTO default_triggers (name) VALUES (?)"), {name}) >= 0;
 }
 
-qint64 RecordBuilder::addActivity(const QString &day, const QString &name, int cost, bool done)
+qint64 SqlRecords::addActivity(const QString &day, const QString &name, int cost, bool done)
 {
     return insert(QStringLiteral("INSERT INTO activities (day, name, cost, done) VALUES (?, ?, ?, ?)"),
                   {day, name, cost, done ? 1 : 0});
 }
 
-bool RecordBuilder::addRoutineDone(int stepId, const QString &day)
+bool SqlRecords::addRoutineDone(int stepId, const QString &day)
 {
     return insert(QStringLiteral("INSERT INTO routine_done (routine_steps_id, day) VALUES (?, ?)"), {stepId, day}) >= 0;
 }
 
-qint64 RecordBuilder::scaleId(const QString &name) const
+qint64 SqlRecords::scaleId(const QString &name) const
 {
     QSqlQuery query(m_database);
     query.prepare(QStringLiteral("SELECT id FROM scales WHERE name = ?"));

@@ -5,11 +5,12 @@
 #include <QString>
 
 // Writes moods, triggers, activities and ticked routine steps with plain SQL,
-// so that tests of the readers do not depend on the record operations.
-class RecordBuilder
+// so that tests of the readers do not depend on the record operations
+// (LibraryRecords makes records through them).
+class SqlRecords
 {
 public:
-    explicit RecordBuilder(const QSqlDatabase &database);
+    explicit SqlRecords(const QSqlDatabase &database);
 
     // Returns the new row's id, or -1 when the insert failed.
     qint64 addMood(const QString &stamp, int emotion, int energy, int stress, const QString &notes = QString(),
