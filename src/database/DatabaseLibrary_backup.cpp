@@ -9,21 +9,12 @@
 #include <memory>
 #include <unordered_map>
 
-const QStringList DatabaseLibrary::BACKUP_TABLES{QStringLiteral("preferences"),
-                                                 QStringLiteral("default_triggers"),
-                                                 QStringLiteral("scales"),
-                                                 QStringLiteral("moods"),
-                                                 QStringLiteral("moods_scales"),
-                                                 QStringLiteral("triggers"),
-                                                 QStringLiteral("triggers_data"),
-                                                 QStringLiteral("strategies"),
-                                                 QStringLiteral("activity_templates"),
-                                                 QStringLiteral("activities"),
-                                                 QStringLiteral("routines"),
-                                                 QStringLiteral("routine_steps"),
-                                                 QStringLiteral("routine_done"),
-                                                 QStringLiteral("cards"),
-                                                 QStringLiteral("deletions")};
+const QStringList DatabaseLibrary::BACKUP_TABLES{
+    QStringLiteral("preferences"),   QStringLiteral("default_triggers"),   QStringLiteral("scales"),
+    QStringLiteral("moods"),         QStringLiteral("moods_scales"),       QStringLiteral("triggers"),
+    QStringLiteral("triggers_data"), QStringLiteral("strategies"),         QStringLiteral("activity_templates"),
+    QStringLiteral("activities"),    QStringLiteral("routines"),           QStringLiteral("routine_steps"),
+    QStringLiteral("routine_done"),  QStringLiteral("cards"),              QStringLiteral("deletions")};
 const QString DatabaseLibrary::BACKUP_TYPE = QStringLiteral("backup");
 
 namespace {
@@ -57,10 +48,7 @@ QString newerVersionMessage()
 }
 }
 
-QString DatabaseLibrary::wrongPasswordCode() const
-{
-    return WRONG_PASSWORD;
-}
+QString DatabaseLibrary::wrongPasswordCode() const { return WRONG_PASSWORD; }
 
 // Read straight from SQLite: a backup of years has millions of values.
 QJsonObject DatabaseLibrary::backupTables() const
@@ -133,8 +121,8 @@ bool DatabaseLibrary::isEncryptedBackup(const QString &content) const
 bool DatabaseLibrary::isEncryptedBackupObject(const QJsonObject &object)
 {
     return object.value(QStringLiteral("application")) == QJsonValue(application)
-           && object.value(QStringLiteral("type")) == QJsonValue(BACKUP_TYPE)
-           && object.value(QStringLiteral("encryption")).isObject();
+        && object.value(QStringLiteral("type")) == QJsonValue(BACKUP_TYPE)
+        && object.value(QStringLiteral("encryption")).isObject();
 }
 
 QString DatabaseLibrary::decryptBackup(const QJsonObject &backup, const QString &password, QByteArray &plain)
@@ -142,8 +130,7 @@ QString DatabaseLibrary::decryptBackup(const QJsonObject &backup, const QString 
     if (formatOf(backup) >= 2)
         return newerVersionMessage();
     bool ok = false;
-    const QByteArray decrypted
-        = CryptoLibrary::decrypt(backup.value(QStringLiteral("encryption")).toObject(), password, &ok);
+    const QByteArray decrypted = CryptoLibrary::decrypt(backup.value(QStringLiteral("encryption")).toObject(), password, &ok);
     if (!ok)
         return WRONG_PASSWORD;
     plain = backup.value(QStringLiteral("compression")).toString() == QStringLiteral("zlib") ? qUncompress(decrypted)
@@ -210,10 +197,9 @@ QString DatabaseLibrary::deleteForRestore()
     for (auto it = BACKUP_TABLES.crbegin(); it != BACKUP_TABLES.crend(); ++it) {
         if (!existsTable(*it))
             continue;
-        const QString sql
-            = *it == QStringLiteral("preferences") ? QStringLiteral(
-                  "DELETE FROM preferences WHERE configuration NOT IN ('version', 'device.id', 'sync.paused')")
-                                                   : QStringLiteral("DELETE FROM %1").arg(*it);
+        const QString sql = *it == QStringLiteral("preferences")
+            ? QStringLiteral("DELETE FROM preferences WHERE configuration NOT IN ('version', 'device.id', 'sync.paused')")
+            : QStringLiteral("DELETE FROM %1").arg(*it);
         QSqlQuery query(m_database);
         if (!query.exec(sql))
             return tr("Could not remove existing data: %1").arg(query.lastError().text());

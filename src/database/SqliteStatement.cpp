@@ -1,6 +1,8 @@
 #include "SqliteStatement.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlDriver>
 #include <QVariant>
 
@@ -75,7 +77,8 @@ void SqliteStatement::bind(int index, const QJsonValue &value)
     }
     case QJsonValue::Array:
     case QJsonValue::Object: {
-        const QByteArray text = QJsonDocument::fromVariant(value.toVariant()).toJson(QJsonDocument::Compact);
+        const QJsonDocument document = value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
+        const QByteArray text = document.toJson(QJsonDocument::Compact);
         sqlite3_bind_text(m_statement, position, text.constData(), int(text.size()), SQLITE_TRANSIENT);
         return;
     }

@@ -21,6 +21,7 @@ public:
     SqliteStatement(SqliteStatement &&other) noexcept;
     SqliteStatement &operator=(SqliteStatement &&) = delete;
 
+    // The connection's own handle, or null when it is not an open SQLite connection.
     static sqlite3 *handleOf(const QSqlDatabase &database);
 
     bool isValid() const { return m_statement != nullptr; }

@@ -37,11 +37,6 @@ QString InsightsLibrary::toJson(const QJsonObject &object)
     return QString::fromUtf8(toCompactJson(object));
 }
 
-QString InsightsLibrary::toJson(const QJsonArray &array)
-{
-    return QString::fromUtf8(toCompactJson(array));
-}
-
 QByteArray InsightsLibrary::toCompactJson(const QJsonObject &object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);

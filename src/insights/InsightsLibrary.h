@@ -56,7 +56,6 @@ private:
     SqliteStatement query(const QString &sql) const;
     SqliteStatement rangeQuery(const QString &sql, const QString &fromDay, const QString &toDay) const;
     static QString toJson(const QJsonObject &object);
-    static QString toJson(const QJsonArray &array);
     static QByteArray toCompactJson(const QJsonObject &object);
     static QByteArray toCompactJson(const QJsonArray &array);
 

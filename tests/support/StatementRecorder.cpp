@@ -1,11 +1,10 @@
 #include "StatementRecorder.h"
 
-#include <QSqlDriver>
-#include <QVariant>
+#include "SqliteStatement.h"
 
 #include <sqlite3.h>
 
-StatementRecorder::StatementRecorder(const QSqlDatabase &database) : m_handle(handleOf(database))
+StatementRecorder::StatementRecorder(const QSqlDatabase &database) : m_handle(SqliteStatement::handleOf(database))
 {
     if (m_handle)
         sqlite3_trace_v2(m_handle, SQLITE_TRACE_STMT, record, this);
@@ -20,14 +19,6 @@ StatementRecorder::~StatementRecorder()
 QByteArrayList StatementRecorder::statements() const
 {
     return m_statements;
-}
-
-sqlite3 *StatementRecorder::handleOf(const QSqlDatabase &database)
-{
-    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
 int StatementRecorder::record(unsigned, void *context, void *statement, void *)

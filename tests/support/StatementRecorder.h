@@ -14,7 +14,6 @@ public:
     ~StatementRecorder();
 
     QByteArrayList statements() const;
-    static sqlite3 *handleOf(const QSqlDatabase &database);
 
 private:
     static int record(unsigned type, void *context, void *statement, void *);
