@@ -15,6 +15,9 @@ PACKAGES=(
   qml6-module-qtquick-dialogs qml6-module-qtqml-models qml6-module-qttest
   qt6-qpa-plugins
   qt6-speech-dev qml6-module-qttexttospeech qt6-speech-flite-plugin qt6-speech-speechd-plugin
+  # the pages: pictures, effects, file dialogs, colour emoji
+  libqt6svg6 qt6-svg-dev qml6-module-qt5compat-graphicaleffects qml6-module-qt-labs-folderlistmodel
+  fonts-noto-color-emoji
   # libraries
   libsqlite3-dev libssl-dev libbenchmark-dev
   # resources compiled in
@@ -23,6 +26,8 @@ PACKAGES=(
   # PDF tools, a session bus and the desktop-file checkers
   python3 python3-cryptography python3-scipy sqlite3 chromium poppler-utils
   dbus dbus-daemon desktop-file-utils appstream
+  # end-to-end journeys through the accessibility tree, and their screenshots
+  xvfb xauth at-spi2-core python3-pyatspi xdotool imagemagick
 )
 
 missing=()

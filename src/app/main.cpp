@@ -1,4 +1,5 @@
 #include "ApplicationInfo.h"
+#include "BackEndObjects.h"
 #include "AuthLibrary.h"
 #include "CryptoLibrary.h"
 #include "DataExportLibrary.h"
@@ -19,7 +20,6 @@
 #include <QDebug>
 #include <QIcon>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QSettings>
 
 int main(int argc, char *argv[])
@@ -67,24 +67,9 @@ int main(int argc, char *argv[])
 
     QQmlApplicationEngine engine;
     engine.setInitialProperties({{QStringLiteral("builtInStyles"), StartUp::builtInStyles()}});
-    StartUp::registerSingletons();
-
-    QQmlContext *context = engine.rootContext();
-    context->setContextProperty(QStringLiteral("applicationVersion"), ApplicationInfo::VERSION);
-    context->setContextProperty(QStringLiteral("localeName"), StartUp::localeName());
-    context->setContextProperty(QStringLiteral("databaseLibrary"), &databaseLibrary);
-    context->setContextProperty(QStringLiteral("settingsLibrary"), &settingsLibrary);
-    context->setContextProperty(QStringLiteral("profileLibrary"), &profileLibrary);
-    context->setContextProperty(QStringLiteral("insightsLibrary"), &insightsLibrary);
-    context->setContextProperty(QStringLiteral("reportLibrary"), &reportLibrary);
-    context->setContextProperty(QStringLiteral("reminderLibrary"), &reminderLibrary);
-    context->setContextProperty(QStringLiteral("authLibrary"), &authLibrary);
-    context->setContextProperty(QStringLiteral("shareLibrary"), &shareLibrary);
-    context->setContextProperty(QStringLiteral("cryptoLibrary"), &cryptoLibrary);
-    context->setContextProperty(QStringLiteral("dataExportLibrary"), &dataExportLibrary);
-    context->setContextProperty(QStringLiteral("quickActionLibrary"), &quickActionLibrary);
-    context->setContextProperty(QStringLiteral("speechLibrary"), &speechLibrary);
-    context->setContextProperty(QStringLiteral("snapshotPage"), QString());
+    StartUp::publish(&engine, {&settingsLibrary, &databaseLibrary, &profileLibrary, &insightsLibrary, &reportLibrary,
+                               &reminderLibrary, &authLibrary, &shareLibrary, &cryptoLibrary, &dataExportLibrary,
+                               &quickActionLibrary, &speechLibrary, nullptr});
 
     engine.load(QUrl(QStringLiteral("qrc:/qml/gui/Main.qml")));
     if (engine.rootObjects().isEmpty()) {

@@ -1,30 +1,392 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Constants
+import VisualTimer
+import "qrc:/qml/common/logic/Actions.mjs" as Actions
+import "." as Gui
 
 ApplicationWindow {
-    id: window
+    id: applicationWindow
 
     required property var builtInStyles
+
+    property int currentTab: 0
+    readonly property var tabs: [
+        { title: qsTr("Start"), icon: "qrc:/images/icons/tab_home.svg" },
+        { title: qsTr("Insights", "tab"), icon: "qrc:/images/icons/tab_insights.svg" },
+        { title: qsTr("Plan"), icon: "qrc:/images/icons/tab_plan.svg" },
+        { title: qsTr("Cards"), icon: "qrc:/images/icons/tab_cards.svg" },
+        { title: qsTr("More"), icon: "qrc:/images/icons/tab_more.svg" }
+    ]
+    property bool locked: false
+    property double inactiveSince: 0
+    property string actionAfterUnlock: ""
+    property int dataRevision: 0
+    property bool showBackgroundImage: Constants.g("show.background_images", "1") === "1"
+    property bool emotionAsText: Constants.emotionAsText()
+    property bool brandHeader: true
+    property int triggerStatisticsDays: 7
+    property var defaultTransitions: ({})
+    property alias triggersModel: triggersModel
+    // Pages of areas that are not built yet are left out rather than shown empty.
+    property var knownPages: ({})
+    readonly property bool hasLockScreen: pageExists("LockScreen")
 
     title: qsTr("Tovelin")
     width: 360
     height: 520
     minimumWidth: 360
     minimumHeight: 520
-    visible: true
+    visible: !(typeof startInBackground !== "undefined" && startInBackground === true)
+    color: Constants.background
+    font: Constants.styleText
+
+    palette.window: Constants.background
+    palette.windowText: Constants.text
+    palette.base: Constants.card
+    palette.alternateBase: Constants.cardPressed
+    palette.text: Constants.text
+    palette.button: Constants.card
+    palette.buttonText: Constants.text
+    palette.highlight: Constants.accent
+    palette.highlightedText: Constants.accentText
+    palette.placeholderText: Constants.secondaryText
+    palette.toolTipBase: Constants.card
+    palette.toolTipText: Constants.text
+    palette.light: Constants.card
+    palette.midlight: Constants.cardPressed
+    palette.mid: Constants.separator
+    palette.dark: Constants.secondaryText
+
+    Material.theme: Constants.isDark ? Material.Dark : Material.Light
+    Material.accent: Constants.accent
+    Material.background: Constants.background
+    Material.foreground: Constants.text
+
+    function pageExists(name) {
+        if (knownPages[name] === undefined)
+            knownPages[name] = databaseLibrary.loadFile(":/qml/gui/" + name + ".qml") !== ""
+        return knownPages[name]
+    }
+
+    function pageUrl(name) {
+        return "qrc:/qml/gui/" + name + ".qml"
+    }
+
+    // Pushes a page by name; false when that page is not part of this build.
+    function pushPage(name, properties) {
+        if (!pageExists(name))
+            return null
+        const props = properties === undefined ? {} : properties
+        props.stackView = stackView
+        return stackView.push(pageUrl(name), props)
+    }
+
+    function rootComponent(index) {
+        return [dashboardComponent, insightsComponent, planComponent, cardsComponent, moreComponent][index]
+    }
+
+    function openTab(index) {
+        if (index < 0 || index >= tabs.length)
+            return
+        if (index === currentTab) {
+            if (stackView.depth > 1)
+                stackView.pop(null)
+            return
+        }
+        currentTab = index
+        stackView.replace(null, rootComponent(index), { stackView: stackView }, StackView.Immediate)
+    }
+
+    function showTabRoot(index) {
+        if (index === currentTab)
+            stackView.pop(null, StackView.Immediate)
+        else
+            openTab(index)
+    }
+
+    function lockEnabled() {
+        return Constants.gsBool("lock/enabled", false) && settingsLibrary.hasPin()
+    }
 
     function handleAction(action) {
-        if (action === "")
+        const plan = Actions.plan(action, locked)
+        if (plan.kind === "none")
             return
-        window.show()
-        window.raise()
-        window.requestActivate()
+        if (Constants.isDesktop) {
+            applicationWindow.show()
+            applicationWindow.raise()
+            applicationWindow.requestActivate()
+        }
+        switch (plan.kind) {
+        case "emergency":
+            lockScreenLoader.openEmergency(plan.name)
+            return
+        case "wait":
+            actionAfterUnlock = action
+            return
+        case "checkin":
+            showTabRoot(0)
+            quickCheckIn(Actions.checkInEmotion(plan.argument))
+            return
+        case "overload":
+        case "breathe":
+            showTabRoot(0)
+            pushPage("OverloadPageComponent", { startBreathing: plan.kind === "breathe" })
+            return
+        case "cards":
+        case "plan":
+            showTabRoot(Actions.tabOf(plan.kind))
+            return
+        case "timer":
+            showTabRoot(4)
+            if (stackView.currentItem && stackView.currentItem.openTimer)
+                stackView.currentItem.openTimer({})
+            return
+        }
+    }
+
+    function quickCheckIn(emotion) {
+        const lastMood = Constants.parseJson(databaseLibrary.getLastMood(), {})
+        const page = pushPage("MoodPageComponent")
+        if (page === null)
+            return
+        page.insert(databaseLibrary.getMoodsOldestYear())
+        page.prefill(emotion, lastMood.energy !== undefined ? lastMood.energy : 50,
+                     lastMood.stress !== undefined ? lastMood.stress : 50)
+    }
+
+    function unlock() {
+        locked = false
+        const waiting = actionAfterUnlock
+        actionAfterUnlock = ""
+        if (waiting !== "")
+            Qt.callLater(handleAction, waiting)
+    }
+
+    function reloadAllData() {
+        stackView.pop(null, StackView.Immediate)
+        if (currentTab !== 0) {
+            currentTab = 0
+            stackView.replace(null, dashboardComponent, { stackView: stackView }, StackView.Immediate)
+        }
+        refreshAfterRestore()
+    }
+
+    function refreshAfterRestore() {
+        readPreferences()
+        refreshTriggersModel()
+        dataRevision += 1
+    }
+
+    function readPreferences() {
+        showBackgroundImage = Constants.g("show.background_images", "1") === "1"
+        emotionAsText = Constants.emotionAsText()
+    }
+
+    function refreshTriggersModel() {
+        triggersModel.clear()
+        triggerStatisticsDays = Constants.getTriggerStatisticsBackByIndex(
+                    parseInt(Constants.g("trigger_statistics_back", Constants.triggerStatisticsBackIndex), 10))
+        const statistics = Constants.parseJson(databaseLibrary.getTriggerStatistic(triggerStatisticsDays), [])
+        if (statistics.length === 0 || !Array.isArray(statistics[0].items))
+            return
+        for (const item of statistics[0].items)
+            triggersModel.append({ name: String(item.name), position: Number(item.position) })
+    }
+
+    function applyReduceMotion() {
+        const off = Constants.reduceMotion
+        stackView.pushEnter = off ? emptyTransition : defaultTransitions.pushEnter
+        stackView.pushExit = off ? emptyTransition : defaultTransitions.pushExit
+        stackView.popEnter = off ? emptyTransition : defaultTransitions.popEnter
+        stackView.popExit = off ? emptyTransition : defaultTransitions.popExit
+        stackView.replaceEnter = off ? emptyTransition : defaultTransitions.replaceEnter
+        stackView.replaceExit = off ? emptyTransition : defaultTransitions.replaceExit
+    }
+
+    function onStackChanged() {
+        const page = stackView.currentItem
+        brandHeader = page !== null && page.objectName === "dashboard"
+        headerTitle.text = page !== null && page.headline !== undefined ? page.headline : qsTr("Tovelin")
+        refreshTriggersModel()
+        readPreferences()
+    }
+
+    function applicationStateChanged(state) {
+        if (state !== Qt.ApplicationActive) {
+            if (inactiveSince === 0)
+                inactiveSince = Date.now()
+            return
+        }
+        reminderLibrary.apply()
+        if (hasLockScreen && Actions.shouldLock(lockEnabled(), inactiveSince, Date.now(),
+                                                Constants.gsNumber("lock/delay", 60)))
+            locked = true
+        inactiveSince = 0
+    }
+
+    ListModel { id: triggersModel }
+    Transition { id: emptyTransition }
+
+    Component {
+        id: dashboardComponent
+        DashboardPageComponent {
+            objectName: "dashboard"
+            window: applicationWindow
+        }
+    }
+    Component { id: insightsComponent; InsightsPageComponent { } }
+    Component { id: planComponent; EnergyPlanPageComponent { } }
+    Component { id: cardsComponent; CommunicationCardsPageComponent { } }
+    Component {
+        id: moreComponent
+        MorePageComponent {
+            window: applicationWindow
+            onDataRestored: applicationWindow.refreshAfterRestore()
+        }
+    }
+
+    header: Gui.ToolBar {
+        visible: !applicationWindow.locked
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 8
+            anchors.rightMargin: 8
+            spacing: 8
+
+            RoundToolButton {
+                id: backButton
+                visible: stackView.depth > 1
+                content: "qrc:/images/icons/back.svg"
+                onClicked: stackView.pop()
+            }
+            Image {
+                visible: applicationWindow.brandHeader
+                source: "qrc:/images/system/Icon.png"
+                Layout.preferredHeight: Math.round(headerTitle.implicitHeight * 1.15)
+                Layout.preferredWidth: Layout.preferredHeight
+                sourceSize: Qt.size(Layout.preferredWidth * 2, Layout.preferredHeight * 2)
+                fillMode: Image.PreserveAspectFit
+                Accessible.ignored: true
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+                Label {
+                    id: headerTitle
+                    Layout.fillWidth: true
+                    text: qsTr("Tovelin")
+                    font: applicationWindow.brandHeader ? Constants.styleBrand : Constants.styleTitle
+                    color: Constants.text
+                    elide: Text.ElideRight
+                    Accessible.role: Accessible.Heading
+                }
+                Label {
+                    Layout.fillWidth: true
+                    visible: profileLibrary.profileCount > 1
+                    text: profileLibrary.currentProfileName
+                    font: Constants.styleSmall
+                    color: Constants.secondaryText
+                    elide: Text.ElideRight
+                    Accessible.name: qsTr("Profile: %1").arg(text)
+                }
+            }
+            RoundToolButton {
+                id: actionButton
+                visible: execute !== null
+                content: "qrc:/images/icons/ok.svg"
+            }
+        }
+    }
+
+    StackView {
+        id: stackView
+        property var actionToolButton: actionButton
+        anchors.fill: parent
+        focus: true
+        onCurrentItemChanged: applicationWindow.onStackChanged()
+    }
+
+    footer: NavigationBar {
+        visible: !applicationWindow.locked
+        tabs: applicationWindow.tabs
+        currentIndex: applicationWindow.currentTab
+        onTabClicked: (index) => applicationWindow.openTab(index)
+    }
+
+    TimerEndDialog {
+        id: timerEndDialog
+        visible: VisualTimer.finished && !(stackView.currentItem && stackView.currentItem.objectName === "timerPage")
+        width: Math.min(applicationWindow.width - 32, 360)
+    }
+
+    Loader {
+        id: lockScreenLoader
+        active: applicationWindow.hasLockScreen
+        source: active ? applicationWindow.pageUrl("LockScreen") : ""
+        function openEmergency(name) {
+            if (item && item.openEmergency)
+                item.openEmergency(name)
+        }
+    }
+    Connections {
+        target: lockScreenLoader.item
+        ignoreUnknownSignals: true
+        function onUnlocked() { applicationWindow.unlock() }
+    }
+
+    Shortcut {
+        sequences: [StandardKey.Back, "Alt+Left", "Escape"]
+        enabled: stackView.depth > 1 && !applicationWindow.locked
+        onActivated: stackView.pop()
+    }
+    Repeater {
+        model: 5
+        delegate: Item {
+            required property int index
+            Shortcut {
+                sequence: "Ctrl+" + (index + 1)
+                enabled: !applicationWindow.locked
+                onActivated: applicationWindow.openTab(index)
+            }
+        }
     }
 
     Connections {
         target: quickActionLibrary
-        function onActionRequested() { window.handleAction(quickActionLibrary.takePendingAction()) }
+        function onActionRequested() { applicationWindow.handleAction(quickActionLibrary.takePendingAction()) }
+    }
+    Connections {
+        target: profileLibrary
+        function onCurrentProfileChanged() { applicationWindow.reloadAllData() }
+    }
+    Connections {
+        target: Qt.application
+        function onStateChanged() { applicationWindow.applicationStateChanged(Qt.application.state) }
+    }
+    Connections {
+        target: Constants
+        function onReduceMotionChanged() { applicationWindow.applyReduceMotion() }
     }
 
-    Component.onCompleted: Qt.callLater(function() { window.handleAction(quickActionLibrary.takePendingAction()) })
+    Component.onCompleted: {
+        Constants.init()
+        defaultTransitions = {
+            pushEnter: stackView.pushEnter, pushExit: stackView.pushExit,
+            popEnter: stackView.popEnter, popExit: stackView.popExit,
+            replaceEnter: stackView.replaceEnter, replaceExit: stackView.replaceExit
+        }
+        applyReduceMotion()
+        stackView.push(dashboardComponent, { stackView: stackView }, StackView.Immediate)
+        if (hasLockScreen && lockEnabled())
+            locked = true
+        VisualTimer.load()
+        if (Constants.g("show.welcome_page", "false") === "1" && Constants.loadWelcomeText() !== "")
+            pushPage("WelcomePageComponent")
+        Qt.callLater(function() { applicationWindow.handleAction(quickActionLibrary.takePendingAction()) })
+    }
 }

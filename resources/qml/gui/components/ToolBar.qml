@@ -1,0 +1,12 @@
+import QtQuick
+import QtQuick.Controls as Controls
+import QtQuick.Controls.Material
+import Constants
+
+// The header bar. Under the Material style the foreground is set for the
+// header colour, which the window paints behind the bar.
+Controls.ToolBar {
+    Material.foreground: Constants.text
+    Material.background: Constants.headerColor
+    background: Rectangle { color: Constants.headerColor }
+}
