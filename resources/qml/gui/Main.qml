@@ -1,4 +1,6 @@
 pragma ComponentBehavior: Bound
+import QtQml
+import QtQml.Models
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material

@@ -21,7 +21,8 @@ AbstractButton {
     default property alias extraContent: extra.data
 
     implicitWidth: 300
-    implicitHeight: column.implicitHeight + 32
+    padding: 16
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
     focusPolicy: Qt.StrongFocus
     scale: pressed && !Constants.reduceMotion ? 0.985 : 1
 
@@ -55,7 +56,6 @@ AbstractButton {
     }
 
     contentItem: ColumnLayout {
-        id: column
         spacing: 10
 
         RowLayout {

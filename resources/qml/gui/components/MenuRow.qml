@@ -13,7 +13,7 @@ AbstractButton {
     property string badge: ""
 
     Layout.fillWidth: true
-    implicitHeight: Math.max(60, row.implicitHeight + 16)
+    implicitHeight: Math.max(60, implicitContentHeight + 16)
     focusPolicy: Qt.StrongFocus
 
     Accessible.role: Accessible.Button
@@ -31,7 +31,6 @@ AbstractButton {
         FocusFrame { control: menuRow; radius_: Constants.smallRadius }
     }
     contentItem: RowLayout {
-        id: row
         spacing: 12
         Rectangle {
             Layout.leftMargin: 10
