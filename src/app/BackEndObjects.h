@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class AuthLibrary;
 class CryptoLibrary;
 class DataExportLibrary;
@@ -32,4 +34,6 @@ struct BackEndObjects
     // The desktop's light or dark preference; may be absent.
     QObject *colorScheme = nullptr;
     bool startInBackground = false;
+    // The data folder when the profile database could not be opened, else empty.
+    QString unavailableDataFolder;
 };

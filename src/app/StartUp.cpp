@@ -139,4 +139,5 @@ void StartUp::publish(QQmlEngine *engine, const BackEndObjects &objects)
     context->setContextProperty(QStringLiteral("feedbackAddress"), ApplicationInfo::FEEDBACK_ADDRESS);
     context->setContextProperty(QStringLiteral("websiteAddress"), ApplicationInfo::WEBSITE);
     context->setContextProperty(QStringLiteral("startInBackground"), objects.startInBackground);
+    context->setContextProperty(QStringLiteral("unavailableDataFolder"), objects.unavailableDataFolder);
 }

@@ -67,9 +67,13 @@ int main(int argc, char *argv[])
 
     QQmlApplicationEngine engine;
     engine.setInitialProperties({{QStringLiteral("builtInStyles"), StartUp::builtInStyles()}});
-    StartUp::publish(&engine, {&settingsLibrary, &databaseLibrary, &profileLibrary, &insightsLibrary, &reportLibrary,
-                               &reminderLibrary, &authLibrary, &shareLibrary, &cryptoLibrary, &dataExportLibrary,
-                               &quickActionLibrary, &speechLibrary, nullptr});
+    BackEndObjects objects{&settingsLibrary, &databaseLibrary, &profileLibrary, &insightsLibrary, &reportLibrary,
+                           &reminderLibrary, &authLibrary, &shareLibrary, &cryptoLibrary, &dataExportLibrary,
+                           &quickActionLibrary, &speechLibrary, nullptr};
+    // The window says so, instead of letting every save fail without a word.
+    if (openErrors.hasErrors(ErrorStackLibrary::ErrorStackType::Error))
+        objects.unavailableDataFolder = DatabaseLibrary::dataDirectory();
+    StartUp::publish(&engine, objects);
 
     engine.load(QUrl(QStringLiteral("qrc:/qml/gui/Main.qml")));
     if (engine.rootObjects().isEmpty()) {

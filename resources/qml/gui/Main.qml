@@ -36,6 +36,8 @@ ApplicationWindow {
     // Pages of areas that are not built yet are left out rather than shown empty.
     property var knownPages: ({})
     readonly property bool hasLockScreen: pageExists("LockScreen")
+    // Nothing pretends to save while the profile's data cannot be opened.
+    readonly property bool dataUsable: typeof unavailableDataFolder === "undefined" || unavailableDataFolder === ""
 
     title: qsTr("Tovelin")
     width: 360
@@ -299,7 +301,7 @@ ApplicationWindow {
             }
             RoundToolButton {
                 id: actionButton
-                visible: execute !== null
+                visible: execute !== null && applicationWindow.dataUsable
                 content: "qrc:/images/icons/ok.svg"
             }
         }
@@ -325,6 +327,12 @@ ApplicationWindow {
         objectName: "timerEndDialog"
         visible: VisualTimer.finished && !(stackView.currentItem && stackView.currentItem.objectName === "timerPage")
         width: Math.min(applicationWindow.width - 32, 360)
+    }
+
+    DataProblemDialog {
+        id: dataProblemDialog
+        objectName: "dataProblemDialog"
+        folder: applicationWindow.dataUsable ? "" : unavailableDataFolder
     }
 
     Loader {
@@ -390,6 +398,8 @@ ApplicationWindow {
         VisualTimer.load()
         if (Constants.g("show.welcome_page", "false") === "1" && Constants.loadWelcomeText() !== "")
             pushPage("WelcomePageComponent")
+        if (!dataUsable)
+            Qt.callLater(dataProblemDialog.open)
         Qt.callLater(function() { applicationWindow.handleAction(quickActionLibrary.takePendingAction()) })
     }
 }

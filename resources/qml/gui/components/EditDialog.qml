@@ -46,7 +46,7 @@ Dialog {
     focus: true
     closePolicy: Popup.CloseOnEscape
     anchors.centerIn: Overlay.overlay
-    width: Math.min((parent ? parent.width : 500) - 40, 460)
+    width: Math.max(240, Math.min((parent ? parent.width : 500) - 40, 460))
     padding: 16
 
     function trySave() {
@@ -76,7 +76,7 @@ Dialog {
         color: Constants.text
         padding: 16
         bottomPadding: 0
-        wrapMode: Text.WordWrap
+        elide: Text.ElideRight
     }
 
     contentItem: ScrollView {

@@ -9,8 +9,9 @@ Dialog {
     property string text
 
     modal: true
+    padding: 16
     anchors.centerIn: Overlay.overlay
-    width: Math.min((parent ? parent.width : 400) - 40, 400)
+    width: Math.max(240, Math.min((parent ? parent.width : 400) - 40, 400))
     closePolicy: Popup.CloseOnEscape
     onOpened: okButton.forceActiveFocus()
 
@@ -29,6 +30,7 @@ Dialog {
         bottomPadding: 0
     }
     contentItem: Label {
+        width: messageDialog.availableWidth
         text: messageDialog.text
         font: Constants.styleText
         color: Constants.text

@@ -10,8 +10,9 @@ Dialog {
     signal answered(bool yes)
 
     modal: true
+    padding: 16
     anchors.centerIn: Overlay.overlay
-    width: Math.min((parent ? parent.width : 400) - 40, 400)
+    width: Math.max(240, Math.min((parent ? parent.width : 400) - 40, 400))
     closePolicy: Popup.CloseOnEscape
     onOpened: noButton.forceActiveFocus()
 
@@ -22,6 +23,7 @@ Dialog {
         border.color: Constants.cardBorder
     }
     contentItem: Label {
+        width: questionDialog.availableWidth
         text: questionDialog.text
         font: Constants.styleText
         color: Constants.text

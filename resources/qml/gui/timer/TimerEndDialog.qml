@@ -8,6 +8,7 @@ Dialog {
     id: timerEndDialog
 
     modal: true
+    padding: 16
     closePolicy: Popup.NoAutoClose
     anchors.centerIn: Overlay.overlay
     title: qsTr("The time is up")
@@ -27,6 +28,7 @@ Dialog {
         bottomPadding: 0
     }
     contentItem: Label {
+        width: timerEndDialog.availableWidth
         text: VisualTimer.label !== "" ? "⏱️  " + VisualTimer.label : qsTr("Your timer has finished.")
         font: Constants.styleText
         color: Constants.text
