@@ -14,7 +14,6 @@ Dialog {
     anchors.centerIn: Overlay.overlay
     width: Math.max(240, Math.min((parent ? parent.width : 400) - 32, 420))
     closePolicy: Popup.CloseOnEscape
-    Accessible.name: heading
     readonly property string heading: qsTr("Your data could not be opened")
     onOpened: okButton.forceActiveFocus()
 
