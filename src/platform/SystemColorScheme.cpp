@@ -2,6 +2,7 @@
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QEvent>
 #include <QGuiApplication>
@@ -67,6 +68,13 @@ SystemColorScheme::SystemColorScheme(const QDBusConnection &bus, QObject *parent
     }
     m_bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
                   SLOT(followSettingChanged(QDBusMessage)));
+    // A portal started later, by activation or after a crash, is asked again.
+    auto *watcher = new QDBusServiceWatcher(portalService, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString &, const QString &, const QString &owner) {
+                if (!owner.isEmpty())
+                    read(readOneMethod);
+            });
     m_pending = true;
     read(readOneMethod);
 }
@@ -87,11 +95,12 @@ void SystemColorScheme::read(const QString &method)
     call << appearanceNamespace << colorSchemeKey;
     // Asynchronous and short, so a missing or hanging portal never holds up the start.
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, READ_TIMEOUT_MILLISECONDS), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, watcher, method] { readFinished(watcher, method); });
+    connect(
+        watcher, &QDBusPendingCallWatcher::finished, this,
+        [this, watcher, method, changesBefore = m_changesFollowed] { readFinished(watcher, method, changesBefore); });
 }
 
-void SystemColorScheme::readFinished(QDBusPendingCallWatcher *watcher, const QString &method)
+void SystemColorScheme::readFinished(QDBusPendingCallWatcher *watcher, const QString &method, int changesBefore)
 {
     watcher->deleteLater();
     const QDBusMessage reply = watcher->reply();
@@ -102,7 +111,7 @@ void SystemColorScheme::readFinished(QDBusPendingCallWatcher *watcher, const QSt
             return;
         }
         qCDebug(lcColorScheme).noquote() << "No colour scheme from the portal:" << reply.errorName();
-    } else if (!m_changeFollowed) {
+    } else if (changesBefore == m_changesFollowed) {
         // A change signalled meanwhile is newer than this answer.
         setPreference(preferenceOf(reply.arguments().value(0)));
     }
@@ -111,6 +120,8 @@ void SystemColorScheme::readFinished(QDBusPendingCallWatcher *watcher, const QSt
 
 void SystemColorScheme::finishReading()
 {
+    if (!m_pending)
+        return;
     m_pending = false;
     emit pendingChanged();
 }
@@ -121,7 +132,7 @@ void SystemColorScheme::followSettingChanged(const QDBusMessage &message)
     if (arguments.size() != 3 || arguments.at(0).toString() != appearanceNamespace
         || arguments.at(1).toString() != colorSchemeKey)
         return;
-    m_changeFollowed = true;
+    ++m_changesFollowed;
     setPreference(preferenceOf(arguments.at(2)));
 }
 

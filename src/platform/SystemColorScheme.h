@@ -42,7 +42,7 @@ private slots:
 
 private:
     void read(const QString &method);
-    void readFinished(QDBusPendingCallWatcher *watcher, const QString &method);
+    void readFinished(QDBusPendingCallWatcher *watcher, const QString &method, int changesBefore);
     void finishReading();
     void setPreference(Preference preference);
     void update();
@@ -52,5 +52,6 @@ private:
     Preference m_preference = NoPreference;
     bool m_dark = false;
     bool m_pending = false;
-    bool m_changeFollowed = false;
+    // Counts the changes followed, so an answer older than one is dropped.
+    int m_changesFollowed = 0;
 };

@@ -3,7 +3,6 @@
 #include "TestDataDirectory.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
@@ -131,6 +130,7 @@ private slots:
     void followsChanges_data();
     void followsChanges();
     void changeBeforeAnswerWins();
+    void portalStartedLaterIsAsked();
 
 private:
     void waitForMarkers();
@@ -176,6 +176,7 @@ void TestColorScheme::init()
     m_portal.held.clear();
     m_markers.count = 0;
     setPaletteDark(false);
+    QVERIFY(QDBusConnection(QStringLiteral("portal")).registerService(portalService));
 }
 
 void TestColorScheme::waitForMarkers()
@@ -258,8 +259,6 @@ void TestColorScheme::startingValue()
 
     scheme.reset();
     QDBusConnection::disconnectFromBus(none);
-    if (peer == QStringLiteral("none"))
-        QVERIFY(portalBus.registerService(portalService));
 }
 
 void TestColorScheme::followsChanges_data()
@@ -332,6 +331,22 @@ void TestColorScheme::changeBeforeAnswerWins()
     QVERIFY(QDBusConnection(QStringLiteral("portal")).send(m_portal.replyTo(m_portal.held.first())));
     QTRY_VERIFY(!scheme.isPending());
     QVERIFY(scheme.isDark());
+}
+
+void TestColorScheme::portalStartedLaterIsAsked()
+{
+    QDBusConnection portalBus(QStringLiteral("portal"));
+    QVERIFY(portalBus.unregisterService(portalService));
+    m_portal.answer = variant(1u);
+    SystemColorScheme scheme(QDBusConnection(QStringLiteral("client")));
+    QTRY_VERIFY(!scheme.isPending());
+    QVERIFY(!scheme.isDark());
+    QSignalSpy pendingChanges(&scheme, &SystemColorScheme::pendingChanged);
+
+    QVERIFY(portalBus.registerService(portalService));
+    QTRY_VERIFY(scheme.isDark());
+    QCOMPARE(m_portal.calls, QStringList{"ReadOne"});
+    QCOMPARE(pendingChanges.size(), 0);
 }
 
 QTEST_MAIN(TestColorScheme)
