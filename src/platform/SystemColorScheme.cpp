@@ -145,7 +145,7 @@ void SystemColorScheme::setPreference(Preference preference)
 
 bool SystemColorScheme::eventFilter(QObject *watched, QEvent *event)
 {
-    // Windows get the change as well; the application's own event is enough.
+    // Every window is told of the change as well; the application object is told once.
     if (event->type() == QEvent::ApplicationPaletteChange && watched == QCoreApplication::instance())
         update();
     return QObject::eventFilter(watched, event);
