@@ -14,6 +14,7 @@
 #include "ShareLibrary.h"
 #include "SingleInstance.h"
 #include "SpeechLibrary.h"
+#include "SystemColorScheme.h"
 #include "StartUp.h"
 
 #include <QApplication>
@@ -65,11 +66,13 @@ int main(int argc, char *argv[])
     QSettings styleStore;
     StartUp::chooseStyle(styleStore);
 
+    // Outlives the engine, whose bindings read it to the end.
+    SystemColorScheme colorScheme;
     QQmlApplicationEngine engine;
     engine.setInitialProperties({{QStringLiteral("builtInStyles"), StartUp::builtInStyles()}});
     BackEndObjects objects{&settingsLibrary, &databaseLibrary, &profileLibrary, &insightsLibrary, &reportLibrary,
                            &reminderLibrary, &authLibrary, &shareLibrary, &cryptoLibrary, &dataExportLibrary,
-                           &quickActionLibrary, &speechLibrary, nullptr};
+                           &quickActionLibrary, &speechLibrary, &colorScheme};
     // The window says so, instead of letting every save fail without a word.
     if (openErrors.hasErrors(ErrorStackLibrary::ErrorStackType::Error))
         objects.unavailableDataFolder = DatabaseLibrary::dataDirectory();
