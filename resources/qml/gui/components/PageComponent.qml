@@ -28,6 +28,36 @@ Page {
             stackView.actionToolButton.resetExecution()
     }
 
+    // Qt Quick does not scroll to a control that takes keyboard focus; without
+    // this, Tab moves the focus frame out of sight on a long page.
+    Connections {
+        target: pageComponent.Window.window
+        function onActiveFocusItemChanged() { pageComponent.revealFocus() }
+    }
+
+    function contains(item) {
+        for (let ancestor = item; ancestor !== null; ancestor = ancestor.parent) {
+            if (ancestor === column)
+                return true
+        }
+        return false
+    }
+
+    function revealFocus() {
+        const item = Window.activeFocusItem
+        const view = scrollView.contentItem
+        if (item === null || !contains(item) || view.contentItem === undefined)
+            return
+        const margin = 8
+        const top = item.mapToItem(view.contentItem, 0, 0).y - margin
+        const bottom = top + item.height + 2 * margin
+        const lowest = Math.max(0, view.contentHeight - view.height)
+        if (top < view.contentY)
+            view.contentY = Math.max(0, top)
+        else if (bottom > view.contentY + view.height)
+            view.contentY = Math.min(lowest, Math.max(0, bottom - view.height))
+    }
+
     ScrollView {
         id: scrollView
         anchors.fill: parent
