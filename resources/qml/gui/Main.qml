@@ -351,7 +351,9 @@ ApplicationWindow {
     }
 
     Shortcut {
-        sequences: [StandardKey.Back, "Alt+Left", "Escape"]
+        // StandardKey.Back holds Alt+Left here; naming a key twice makes the
+        // shortcut ambiguous, and an ambiguous shortcut never fires.
+        sequences: [StandardKey.Back, "Escape"]
         enabled: stackView.depth > 1 && !applicationWindow.locked
         onActivated: stackView.pop()
     }

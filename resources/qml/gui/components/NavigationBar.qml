@@ -31,7 +31,9 @@ Rectangle {
         spacing: 0
         Repeater {
             model: navigationBar.tabs
-            delegate: AbstractButton {
+            // Qt 6.4 replaces a role set in QML once a screen reader connects;
+            // a TabButton brings the tab role itself.
+            delegate: TabButton {
                 id: tabButton
                 required property var modelData
                 required property int index
@@ -39,9 +41,10 @@ Rectangle {
 
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                // The window owns the current tab; the button keeps no state.
+                checkable: false
                 focusPolicy: Qt.StrongFocus
                 text: modelData.title
-                Accessible.role: Accessible.PageTab
                 Accessible.name: modelData.title
                 Accessible.selected: selected
                 Accessible.onPressAction: navigationBar.tabClicked(index)
