@@ -140,8 +140,17 @@ TestCase {
         compare(settingsLibrary.value("timer/end"), "0")
         const dialog = findChild(window, "timerEndDialog")
         tryCompare(dialog, "visible", true)
-        VisualTimer.acknowledge()
+        dialog.okButton.clicked()
+        compare(VisualTimer.finished, false)
         tryCompare(dialog, "visible", false)
+        VisualTimer.start(1, "Tea")
+        tryCompare(dialog, "visible", true, 3000)
+        dialog.moreButton.clicked()
+        tryCompare(dialog, "visible", false)
+        verify(VisualTimer.running)
+        compare(VisualTimer.total, 300)
+        compare(VisualTimer.label, "Tea")
+        VisualTimer.stop()
     }
 
     function test_timerEndIsNotShownOverTheTimerPage() {

@@ -325,7 +325,7 @@ ApplicationWindow {
     TimerEndDialog {
         id: timerEndDialog
         objectName: "timerEndDialog"
-        visible: VisualTimer.finished && !(stackView.currentItem && stackView.currentItem.objectName === "timerPage")
+        wanted: VisualTimer.finished && !(stackView.currentItem && stackView.currentItem.objectName === "timerPage")
         width: Math.min(applicationWindow.width - 32, 360)
     }
 

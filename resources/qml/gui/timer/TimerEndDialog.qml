@@ -7,6 +7,13 @@ import VisualTimer
 Dialog {
     id: timerEndDialog
 
+    // The window says when the dialog is wanted; a button that closes it must
+    // not break that, so the dialog follows this flag instead of a visible binding.
+    property bool wanted: false
+    onWantedChanged: wanted ? open() : close()
+    readonly property alias okButton: okButton
+    readonly property alias moreButton: moreButton
+
     modal: true
     padding: 16
     closePolicy: Popup.NoAutoClose
@@ -37,6 +44,7 @@ Dialog {
     footer: DialogButtonBox {
         background: Rectangle { color: "transparent" }
         AppButton {
+            id: moreButton
             text: qsTr("5 more minutes")
             DialogButtonBox.buttonRole: DialogButtonBox.ActionRole
             onClicked: VisualTimer.start(300, VisualTimer.label)
