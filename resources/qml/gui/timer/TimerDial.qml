@@ -1,41 +1,51 @@
 import QtQuick
+import QtQuick.Shapes
 import Constants
 
 // The dial of the visual timer: the remaining time as a sector from 12 o'clock.
-Canvas {
+Item {
     id: timerDial
 
     property real fraction: 1
     property color faceColor: Constants.grid
     property color sectorColor: Constants.accent
     property color innerColor: Constants.card
+    readonly property real radius: width / 2 - 4
 
-    onFractionChanged: requestPaint()
-    onFaceColorChanged: requestPaint()
-    onSectorColorChanged: requestPaint()
-    onInnerColorChanged: requestPaint()
-    onWidthChanged: requestPaint()
-
-    onPaint: {
-        const context = getContext("2d")
-        const center = width / 2
-        const radius = width / 2 - 4
-        context.reset()
-        context.fillStyle = faceColor
-        context.beginPath()
-        context.arc(center, center, radius, 0, 2 * Math.PI)
-        context.fill()
-        if (fraction > 0) {
-            context.fillStyle = sectorColor
-            context.beginPath()
-            context.moveTo(center, center)
-            context.arc(center, center, radius, -Math.PI / 2, -Math.PI / 2 + 2 * Math.PI * fraction)
-            context.closePath()
-            context.fill()
+    Rectangle {
+        anchors.centerIn: parent
+        width: 2 * timerDial.radius
+        height: width
+        radius: width / 2
+        color: timerDial.faceColor
+    }
+    Shape {
+        anchors.fill: parent
+        visible: timerDial.fraction > 0
+        ShapePath {
+            fillColor: timerDial.sectorColor
+            strokeWidth: -1
+            startX: timerDial.width / 2
+            startY: timerDial.height / 2
+            PathAngleArc {
+                centerX: timerDial.width / 2
+                centerY: timerDial.height / 2
+                radiusX: timerDial.radius
+                radiusY: timerDial.radius
+                startAngle: -90
+                sweepAngle: 360 * Math.min(1, Math.max(0, timerDial.fraction))
+            }
+            PathLine {
+                x: timerDial.width / 2
+                y: timerDial.height / 2
+            }
         }
-        context.fillStyle = innerColor
-        context.beginPath()
-        context.arc(center, center, radius * 0.42, 0, 2 * Math.PI)
-        context.fill()
+    }
+    Rectangle {
+        anchors.centerIn: parent
+        width: 2 * timerDial.radius * 0.42
+        height: width
+        radius: width / 2
+        color: timerDial.innerColor
     }
 }
