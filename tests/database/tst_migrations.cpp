@@ -158,7 +158,21 @@ void TestMigrations::newDatabaseSeedAndBookkeeping()
         QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),
                            {table + QStringLiteral("_uuid")}).toInt(), 1);
     }
-    QCOMPARE(db.scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger'").toInt(), 49);
+    // Four bookkeeping triggers on each bookkept table, three on each child table; nothing else.
+    QStringList expectedTriggers;
+    for (const QString &table : bookkeptTables) {
+        for (const char *suffix : {"_sync_insert", "_sync_undelete", "_sync_update", "_sync_delete"})
+            expectedTriggers << table + QLatin1String(suffix);
+    }
+    for (const QString &child :
+         {QStringLiteral("moods_scales"), QStringLiteral("triggers_data"), QStringLiteral("routine_done")}) {
+        for (const char *suffix : {"_sync_insert", "_sync_update", "_sync_delete"})
+            expectedTriggers << child + QLatin1String(suffix);
+    }
+    expectedTriggers.sort();
+    QCOMPARE(db.scalar("SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_master WHERE type = 'trigger' "
+                       "ORDER BY name)").toString().split(QLatin1Char(',')),
+             expectedTriggers);
     QCOMPARE(db.scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = 'activities_day'").toInt(), 1);
     QCOMPARE(db.scalar("SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_master WHERE type = 'index' "
                        "AND name IN ('moods_day', 'triggers_day', 'triggers_data_triggers_id') ORDER BY name)").toString(),

@@ -106,8 +106,16 @@ void TestBackup::plainBackupShape()
     QStringList keys;
     for (const QJsonValue &row : tables.value("preferences").toArray())
         keys << row.toObject().value("configuration").toString();
-    QCOMPARE(keys.size(), 11);
-    QVERIFY(!keys.contains("version") && !keys.contains("device.id"));
+    // Every preference of the profile but the two that belong to this installation.
+    QStringList stored;
+    QSqlQuery query(db.database());
+    QVERIFY(query.exec("SELECT configuration FROM preferences WHERE configuration NOT IN ('version', 'device.id')"));
+    while (query.next())
+        stored << query.value(0).toString();
+    QVERIFY(!stored.isEmpty());
+    stored.sort();
+    keys.sort();
+    QCOMPARE(keys, stored);
     QCOMPARE(tables.value("cards").toArray().at(0).toObject().keys(),
              QStringList({"id", "modified_at", "modified_by", "position", "symbol", "text", "uuid"}));
 }
