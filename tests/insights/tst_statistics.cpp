@@ -57,6 +57,8 @@ void TestStatistics::translateName_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("shown");
+    QTest::newRow("first built-in name") << "Volume"
+                                         << "[Volume]";
     QTest::newRow("trigger") << "Light"
                              << "[Light]";
     QTest::newRow("trigger of two words") << "Plan changes"
