@@ -43,12 +43,11 @@ void TestEarlyWarning::checks_data()
     const Entries calm{{1, 70, 30}};
     const Triggers none;
 
-    QTest::newRow("one recent day") << 1 << Entries{{4, 0, 100}} << Triggers{10} << 29 << calm << Triggers{0}
-                                    << false << QStringList();
-    QTest::newRow("six usual days") << 3 << Entries{{4, 0, 100}} << Triggers{10} << 6 << calm << Triggers{0}
-                                    << false << QStringList();
-    QTest::newRow("nothing to say") << 2 << calm << Triggers{3} << 7 << calm << Triggers{3} << true
+    QTest::newRow("one recent day") << 1 << Entries{{4, 0, 100}} << Triggers{10} << 29 << calm << Triggers{0} << false
                                     << QStringList();
+    QTest::newRow("six usual days") << 3 << Entries{{4, 0, 100}} << Triggers{10} << 6 << calm << Triggers{0} << false
+                                    << QStringList();
+    QTest::newRow("nothing to say") << 2 << calm << Triggers{3} << 7 << calm << Triggers{3} << true << QStringList();
     QTest::newRow("stress 60 against 45")
         << 2 << Entries{{1, 70, 60}} << none << 7 << Entries{{1, 70, 45}} << none << true
         << QStringList{"Your stress in the last days was 60 % on average. Usually it is 45 %."};
@@ -58,8 +57,7 @@ void TestEarlyWarning::checks_data()
         << 2 << Entries{{1, 70, 50}} << none << 7 << Entries{{1, 70, 20}} << none << true
         << QStringList{"Your stress in the last days was 50 % on average. Usually it is 20 %."};
     QTest::newRow("stress 49.5 against 20")
-        << 2 << Entries{{1, 70, 49}, {1, 70, 50}} << none << 7 << Entries{{1, 70, 20}} << none << true
-        << QStringList();
+        << 2 << Entries{{1, 70, 49}, {1, 70, 50}} << none << 7 << Entries{{1, 70, 20}} << none << true << QStringList();
     QTest::newRow("stress 51 against 20")
         << 2 << Entries{{1, 70, 51}} << none << 7 << Entries{{1, 70, 20}} << none << true
         << QStringList{"Your stress in the last days was 51 % on average. Usually it is 20 %."};
@@ -80,8 +78,7 @@ void TestEarlyWarning::checks_data()
         << 2 << Entries{{1, 50, 30}} << none << 7 << Entries{{1, 90, 30}} << none << true
         << QStringList{"Your energy in the last days was 50 % on average. Usually it is 90 %."};
     QTest::newRow("energy 50.5 against 90")
-        << 2 << Entries{{1, 50, 30}, {1, 51, 30}} << none << 7 << Entries{{1, 90, 30}} << none << true
-        << QStringList();
+        << 2 << Entries{{1, 50, 30}, {1, 51, 30}} << none << 7 << Entries{{1, 90, 30}} << none << true << QStringList();
     QTest::newRow("energy 51 against 90")
         << 2 << Entries{{1, 51, 30}} << none << 7 << Entries{{1, 90, 30}} << none << true << QStringList();
     QTest::newRow("energy 40 against 55")
@@ -101,9 +98,8 @@ void TestEarlyWarning::checks_data()
         << 2 << Entries{{1, 70, 30}, {2, 70, 30}, {2, 70, 30}, {1, 70, 30}, {2, 70, 30}} << none << 7 << calm << none
         << true << QStringList();
     // Emotions 1, 2, 2, 2 average 1.75: well-being 56.25, just short of the limit.
-    QTest::newRow("well-being 56.25 against 75")
-        << 2 << Entries{{1, 70, 30}, {2, 70, 30}, {2, 70, 30}, {2, 70, 30}} << none << 7 << calm << none << true
-        << QStringList();
+    QTest::newRow("well-being 56.25 against 75") << 2 << Entries{{1, 70, 30}, {2, 70, 30}, {2, 70, 30}, {2, 70, 30}}
+                                                 << none << 7 << calm << none << true << QStringList();
     QTest::newRow("well-being 50 against 75")
         << 2 << Entries{{2, 70, 30}} << none << 7 << calm << none << true
         << QStringList{"Your well-being in the last days was 50 % on average. Usually it is 75 %."};
