@@ -1,10 +1,8 @@
 #include "FileSizeLimit.h"
 
-#include <csignal>
-
 FileSizeLimit::FileSizeLimit(rlim_t bytes)
 {
-    std::signal(SIGXFSZ, SIG_IGN);
+    m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     getrlimit(RLIMIT_FSIZE, &m_previous);
     rlimit limit = m_previous;
     limit.rlim_cur = bytes;
@@ -14,4 +12,5 @@ FileSizeLimit::FileSizeLimit(rlim_t bytes)
 FileSizeLimit::~FileSizeLimit()
 {
     setrlimit(RLIMIT_FSIZE, &m_previous);
+    std::signal(SIGXFSZ, m_previousHandler);
 }

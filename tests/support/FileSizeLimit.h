@@ -1,9 +1,10 @@
 #pragma once
 
+#include <csignal>
 #include <sys/resource.h>
 
 // While it lives, every write past the given size fails with EFBIG, as on a full
-// disk. SIGXFSZ is ignored, so the writer sees the failure instead of dying.
+// disk. SIGXFSZ is ignored meanwhile, so the writer sees the failure instead of dying.
 class FileSizeLimit
 {
 public:
@@ -15,4 +16,5 @@ public:
 
 private:
     rlimit m_previous{};
+    void (*m_previousHandler)(int) = SIG_DFL;
 };
