@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "TestDatabase.h"
 
 #include <QRandomGenerator>
@@ -61,6 +62,7 @@ private slots:
     void committedOldDatabaseKeepsItsData();
     void storedVersionAboveScriptNumbers();
     void failingScriptIsRolledBack();
+    void fullDiskStopsTheMigrationUntilTheNextOpen();
     void garbageVersionChangesNothing();
     void newerDatabaseOpensAsItIs();
     void notADatabaseIsLeftUntouched();
@@ -299,6 +301,28 @@ void TestMigrations::failingScriptIsRolledBack()
     errors = db.reopen(QStringLiteral("1.0.2"));
     QVERIFY2(!errors.hasErrors(), qPrintable(errors.getErrorsAsString("\n")));
     QCOMPARE(db.library().getConfiguration(QStringLiteral("version")), QStringLiteral("1.0.2"));
+}
+
+// The database file may not grow: the update is reported, keeps the data and is
+// finished by the next open.
+void TestMigrations::fullDiskStopsTheMigrationUntilTheNextOpen()
+{
+    TestDatabase db(QStringLiteral("0.0.3"));
+    QVERIFY(db.exec("INSERT INTO moods (stamp, emotion, energy, stress, notes) VALUES ('2025-01-01T10:00:00', 2, 50, "
+                    "50, 'kept')"));
+    ErrorStackLibrary errors;
+    {
+        const FileSizeLimit limit(rlim_t(QFileInfo(db.path()).size()));
+        errors = db.reopen(QStringLiteral("1.0.2"));
+    }
+    QVERIFY(errors.hasErrors());
+    QVERIFY(db.library().getConfiguration(QStringLiteral("version")) != QStringLiteral("1.0.2"));
+    QCOMPARE(db.scalar("SELECT notes FROM moods").toString(), QStringLiteral("kept"));
+
+    errors = db.reopen(QStringLiteral("1.0.2"));
+    QVERIFY2(!errors.hasErrors(), qPrintable(errors.getErrorsAsString("\n")));
+    QCOMPARE(db.library().getConfiguration(QStringLiteral("version")), QStringLiteral("1.0.2"));
+    QCOMPARE(db.scalar("SELECT notes FROM moods").toString(), QStringLiteral("kept"));
 }
 
 void TestMigrations::garbageVersionChangesNothing()
