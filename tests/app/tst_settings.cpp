@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "SettingsLibrary.h"
 #include "TestDataDirectory.h"
 
@@ -17,6 +18,7 @@ private slots:
     void removeGroup();
     void fileIsOwnerOnly();
     void createsMissingDataDirectory();
+    void failedWriteKeepsTheFileWhole();
 };
 
 void TestSettings::valuesReadBackAsTextAfterRestart_data()
@@ -109,6 +111,26 @@ void TestSettings::createsMissingDataDirectory()
     settings.setValue(QStringLiteral("display/theme"), QStringLiteral("dark"));
     QVERIFY(QFile::exists(nested + QStringLiteral("/settings.ini")));
     QCOMPARE(settings.fileName(), nested + QStringLiteral("/settings.ini"));
+}
+
+void TestSettings::failedWriteKeepsTheFileWhole()
+{
+    TestDataDirectory directory;
+    SettingsLibrary settings;
+    settings.setValue(QStringLiteral("lock/delay"), 60);
+    settings.setValue(QStringLiteral("appearance/theme"), QStringLiteral("dark"));
+    QFile file(directory.filePath(QStringLiteral("settings.ini")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    {
+        const FileSizeLimit limit(rlim_t(before.size()));
+        settings.setValue(QStringLiteral("appearance/note"), QString(4096, QLatin1Char('n')));
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QCOMPARE(QDir(directory.path()).entryList({QStringLiteral("settings.ini*")}, QDir::Files | QDir::Hidden),
+             QStringList({"settings.ini"}));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "LibraryRecords.h"
 #include "TestDatabase.h"
 #include "TestJson.h"
@@ -45,6 +46,7 @@ private slots:
     void lastMoodAndOldestYear();
     void outOfRangeIsRefused_data();
     void outOfRangeIsRefused();
+    void fullDiskIsReportedAndKeepsTheProfile();
     void moodsByMonth_data();
     void moodsByMonth();
     void moodsOfCurrentYear();
@@ -152,6 +154,26 @@ void TestMoods::outOfRangeIsRefused()
     QCOMPARE(library.getMood(id),
              QStringLiteral(R"({"emotion":4,"energy":0,"id":%1,"notes":"kept","scales":[],"stamp":"2025-01-01T09:00:00","stress":100})")
                  .arg(id));
+}
+
+// The database file may not grow: the entry is refused, and the profile stays usable.
+void TestMoods::fullDiskIsReportedAndKeepsTheProfile()
+{
+    TestDatabase db;
+    DatabaseLibrary &library = db.library();
+    const int kept = RB::mood(library, "2025-01-01T09:00:00", 1, 50, 50, "kept");
+    QVERIFY(kept > 0);
+    const QString longNotes(64 * 1024, QLatin1Char('n'));
+    {
+        const FileSizeLimit limit(rlim_t(QFileInfo(db.path()).size()));
+        QCOMPARE(RB::mood(library, "2025-01-02T09:00:00", 2, 50, 50, longNotes), 0);
+        QVERIFY(!library.updateMood(kept, RB::localStamp("2025-01-01T09:00:00"), 1, 50, 50, longNotes));
+    }
+    QCOMPARE(db.scalar("SELECT COUNT(*) FROM moods").toInt(), 1);
+    QCOMPARE(db.scalar("SELECT notes FROM moods WHERE id = ?", {kept}).toString(), QStringLiteral("kept"));
+    QVERIFY(RB::mood(library, "2025-01-02T09:00:00", 2, 50, 50, longNotes) > 0);
+    QVERIFY(!db.reopen(QStringLiteral("1.0.2")).hasErrors());
+    QCOMPARE(db.scalar("SELECT COUNT(*) FROM moods").toInt(), 2);
 }
 
 void TestMoods::moodsByMonth_data()

@@ -10,6 +10,24 @@
 #include <functional>
 
 using D = TestDays;
+
+namespace {
+// The tables named after FROM or JOIN in the statements, each once, sorted.
+QStringList tablesNamedIn(const QByteArrayList &statements)
+{
+    static const QRegularExpression table(QStringLiteral("\\b(?:FROM|JOIN)\\s+([a-z_]+)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QStringList tables;
+    for (const QByteArray &sql : statements) {
+        QRegularExpressionMatchIterator it = table.globalMatch(QString::fromUtf8(sql));
+        while (it.hasNext())
+            tables << it.next().captured(1);
+    }
+    tables.removeDuplicates();
+    tables.sort();
+    return tables;
+}
+}
 using Operation = std::function<void(InsightsLibrary &)>;
 Q_DECLARE_METATYPE(Operation)
 
@@ -27,19 +45,26 @@ private slots:
 void TestQueryPlans::boundedPeriodsUseIndexes_data()
 {
     QTest::addColumn<Operation>("operation");
-    QTest::addColumn<int>("statements");
-    QTest::newRow("statistics") << Operation([](InsightsLibrary &i) { i.getStatistics(30); }) << 5;
-    QTest::newRow("correlations") << Operation([](InsightsLibrary &i) { i.getCorrelations(90); }) << 3;
-    QTest::newRow("notes") << Operation([](InsightsLibrary &i) { i.notes(30); }) << 1;
-    QTest::newRow("early warning") << Operation([](InsightsLibrary &i) { i.getEarlyWarning(); }) << 4;
-    QTest::newRow("week review") << Operation([](InsightsLibrary &i) { i.getWeekReview(D::day(-14)); }) << 9;
-    QTest::newRow("day series") << Operation([](InsightsLibrary &i) { i.getDays(D::day(-30), D::day(0)); }) << 2;
+    QTest::addColumn<QStringList>("tables");
+    // The tables each operation reads: a statement the recorder missed would leave one out,
+    // while statements merged or split read the same tables.
+    const QStringList moodsScalesTriggers{"moods", "moods_scales", "scales", "triggers", "triggers_data"};
+    const QStringList moodsTriggers{"moods", "triggers", "triggers_data"};
+    QTest::newRow("statistics") << Operation([](InsightsLibrary &i) { i.getStatistics(30); }) << moodsScalesTriggers;
+    QTest::newRow("correlations") << Operation([](InsightsLibrary &i) { i.getCorrelations(90); })
+                                  << moodsScalesTriggers;
+    QTest::newRow("notes") << Operation([](InsightsLibrary &i) { i.notes(30); }) << QStringList{"moods", "triggers"};
+    QTest::newRow("early warning") << Operation([](InsightsLibrary &i) { i.getEarlyWarning(); }) << moodsTriggers;
+    QTest::newRow("week review") << Operation([](InsightsLibrary &i) { i.getWeekReview(D::day(-14)); })
+                                 << QStringList{"activities", "moods", "routine_done", "triggers", "triggers_data"};
+    QTest::newRow("day series") << Operation([](InsightsLibrary &i) { i.getDays(D::day(-30), D::day(0)); })
+                                << moodsTriggers;
 }
 
 void TestQueryPlans::boundedPeriodsUseIndexes()
 {
     QFETCH(Operation, operation);
-    QFETCH(int, statements);
+    QFETCH(QStringList, tables);
     TestDatabase db;
     InsightsLibrary insights(&db.library());
     QByteArrayList recorded;
@@ -48,7 +73,7 @@ void TestQueryPlans::boundedPeriodsUseIndexes()
         operation(insights);
         recorded = recorder.statements();
     }
-    QCOMPARE(recorded.size(), statements);
+    QCOMPARE(tablesNamedIn(recorded), tables);
     const QRegularExpression fullScan(QStringLiteral("^SCAN (moods|moods_scales|triggers|triggers_data)\\b"));
     for (const QByteArray &sql : recorded) {
         QSqlQuery plan(db.database());

@@ -1,4 +1,5 @@
 #include "CryptoLibrary.h"
+#include "FileSizeLimit.h"
 #include "ProfileGenerator.h"
 #include "TestDatabase.h"
 
@@ -82,6 +83,7 @@ private slots:
     void isEncryptedBackup_data();
     void isEncryptedBackup();
     void killedRestoreLeavesOldContent();
+    void failedWriteLeavesOldContent();
 };
 
 void TestBackup::plainBackupShape()
@@ -104,8 +106,16 @@ void TestBackup::plainBackupShape()
     QStringList keys;
     for (const QJsonValue &row : tables.value("preferences").toArray())
         keys << row.toObject().value("configuration").toString();
-    QCOMPARE(keys.size(), 11);
-    QVERIFY(!keys.contains("version") && !keys.contains("device.id"));
+    // Every preference of the profile but the two that belong to this installation.
+    QStringList stored;
+    QSqlQuery query(db.database());
+    QVERIFY(query.exec("SELECT configuration FROM preferences WHERE configuration NOT IN ('version', 'device.id')"));
+    while (query.next())
+        stored << query.value(0).toString();
+    QVERIFY(!stored.isEmpty());
+    stored.sort();
+    keys.sort();
+    QCOMPARE(keys, stored);
     QCOMPARE(tables.value("cards").toArray().at(0).toObject().keys(),
              QStringList({"id", "modified_at", "modified_by", "position", "symbol", "text", "uuid"}));
 }
@@ -347,6 +357,30 @@ void TestBackup::killedRestoreLeavesOldContent()
 
     QVERIFY(!db.reopen(QStringLiteral("1.0.2")).hasErrors());
     QCOMPARE(allRows(db.database()), before);
+}
+
+// A full disk: the database file may not grow, so the restore cannot be written.
+void TestBackup::failedWriteLeavesOldContent()
+{
+    TestDatabase source;
+    fillProfile(source);
+    QVERIFY(ProfileGenerator().generate(source.database(), 1, QDate(2026, 6, 30)));
+    const QString text = source.library().exportBackup();
+    QVERIFY(!text.isEmpty());
+
+    TestDatabase target(QStringLiteral("1.0.2"), QStringLiteral("tovelin-other.sqlite"));
+    fillProfile(target);
+    const QStringList before = allRows(target.database());
+    QString result;
+    {
+        const FileSizeLimit limit(rlim_t(QFileInfo(target.path()).size()));
+        result = target.library().importBackup(text);
+    }
+    QVERIFY2(!result.isEmpty(), "a restore that could not be written was reported as done");
+    QCOMPARE(allRows(target.database()), before);
+    QVERIFY(!target.library().existsConfiguration("sync.paused"));
+    QVERIFY(!target.reopen(QStringLiteral("1.0.2")).hasErrors());
+    QCOMPARE(allRows(target.database()), before);
 }
 
 QTEST_GUILESS_MAIN(TestBackup)

@@ -1,5 +1,6 @@
 #include "CryptoLibrary.h"
 #include "DataExportLibrary.h"
+#include "FileSizeLimit.h"
 #include "PrivateFiles.h"
 #include "TestDatabase.h"
 
@@ -55,6 +56,7 @@ private slots:
     void sectionsAndFilters();
     void refused_data();
     void refused();
+    void failedWriteKeepsTheEarlierExport();
     void countEntries();
     void translatableNames();
 };
@@ -144,6 +146,26 @@ void TestDataExport::refused()
     QCOMPARE(exporter.createExport(options, password), QString());
     const QString folder = PrivateFiles::outputDirectory();
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
+}
+
+void TestDataExport::failedWriteKeepsTheEarlierExport()
+{
+    TestDatabase db;
+    fillProfile(db);
+    DataExportLibrary exporter(&db.library());
+    const QString folder = PrivateFiles::outputDirectory();
+    const QString earlier = QDir(folder).filePath(QStringLiteral("Tovelin-2026-03-01-2026-03-02.tovelin"));
+    QFile file(earlier);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write("earlier export"), 14);
+    file.close();
+    {
+        const FileSizeLimit limit(64);
+        QCOMPARE(exporter.createExport(options(R"("moods": true)"), password), QString());
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("earlier export"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({QFileInfo(earlier).fileName()}));
 }
 
 void TestDataExport::countEntries()
