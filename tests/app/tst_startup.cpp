@@ -54,9 +54,12 @@ Run runApplication(const QString &dataDirectory, const QStringList &environment 
         return run;
     QDeadlineTimer deadline(60000);
     const QString database = QDir(dataDirectory).filePath(QStringLiteral("tovelin.sqlite"));
-    while (!deadline.hasExpired() && process.state() == QProcess::Running && !run.migrated) {
+    const QString styleFile = QDir(dataDirectory).filePath(QStringLiteral("Harlenwick/Tovelin.ini"));
+    // The style is stored after the profile opens; wait for both, not for a time.
+    while (!deadline.hasExpired() && process.state() == QProcess::Running
+           && !(run.migrated && QFile::exists(styleFile))) {
         process.waitForFinished(100);
-        run.migrated = databaseIsMigrated(database);
+        run.migrated = run.migrated || databaseIsMigrated(database);
     }
     // Give the window time to load; a failed load ends the process with -1.
     process.waitForFinished(1500);
