@@ -1,3 +1,4 @@
+#include "DatabaseLibrary.h"
 #include "InsightsLibrary.h"
 #include "StatementRecorder.h"
 #include "TestDatabase.h"
@@ -10,7 +11,7 @@
 #include <functional>
 
 using D = TestDays;
-using Operation = std::function<void(InsightsLibrary &)>;
+using Operation = std::function<void(InsightsLibrary &, DatabaseLibrary &)>;
 Q_DECLARE_METATYPE(Operation)
 
 // The start page refreshes on every visit; on years of data a bounded period
@@ -28,12 +29,27 @@ void TestQueryPlans::boundedPeriodsUseIndexes_data()
 {
     QTest::addColumn<Operation>("operation");
     QTest::addColumn<int>("statements");
-    QTest::newRow("statistics") << Operation([](InsightsLibrary &i) { i.getStatistics(30); }) << 5;
-    QTest::newRow("correlations") << Operation([](InsightsLibrary &i) { i.getCorrelations(90); }) << 3;
-    QTest::newRow("notes") << Operation([](InsightsLibrary &i) { i.notes(30); }) << 1;
-    QTest::newRow("early warning") << Operation([](InsightsLibrary &i) { i.getEarlyWarning(); }) << 4;
-    QTest::newRow("week review") << Operation([](InsightsLibrary &i) { i.getWeekReview(D::day(-14)); }) << 9;
-    QTest::newRow("day series") << Operation([](InsightsLibrary &i) { i.getDays(D::day(-30), D::day(0)); }) << 2;
+    QTest::newRow("statistics") << Operation([](InsightsLibrary &i, DatabaseLibrary &) { i.getStatistics(30); }) << 5;
+    QTest::newRow("correlations") << Operation([](InsightsLibrary &i, DatabaseLibrary &) { i.getCorrelations(90); })
+                                  << 3;
+    QTest::newRow("notes") << Operation([](InsightsLibrary &i, DatabaseLibrary &) { i.notes(30); }) << 1;
+    QTest::newRow("early warning") << Operation([](InsightsLibrary &i, DatabaseLibrary &) { i.getEarlyWarning(); })
+                                   << 4;
+    QTest::newRow("week review") << Operation([](InsightsLibrary &i, DatabaseLibrary &) {
+        i.getWeekReview(D::day(-14));
+    }) << 9;
+    QTest::newRow("day series") << Operation([](InsightsLibrary &i, DatabaseLibrary &) {
+        i.getDays(D::day(-30), D::day(0));
+    }) << 2;
+    QTest::newRow("month of moods") << Operation([](InsightsLibrary &, DatabaseLibrary &d) {
+        d.getMoodsMonths(2024, 3);
+    }) << 1;
+    QTest::newRow("year of moods") << Operation([](InsightsLibrary &, DatabaseLibrary &d) {
+        d.getMoodsMonths(2024, 0);
+    }) << 1;
+    QTest::newRow("month of triggers") << Operation([](InsightsLibrary &, DatabaseLibrary &d) {
+        d.getTriggersMonths(2024, 3);
+    }) << 1;
 }
 
 void TestQueryPlans::boundedPeriodsUseIndexes()
@@ -45,7 +61,7 @@ void TestQueryPlans::boundedPeriodsUseIndexes()
     QByteArrayList recorded;
     {
         StatementRecorder recorder(db.database());
-        operation(insights);
+        operation(insights, db.library());
         recorded = recorder.statements();
     }
     QCOMPARE(recorded.size(), statements);
