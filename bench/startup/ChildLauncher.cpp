@@ -42,12 +42,12 @@ bool readAll(int fd, void *data, size_t size)
     return true;
 }
 
-template<typename T> bool writeValue(int fd, const T &value)
+template <typename T> bool writeValue(int fd, const T &value)
 {
     return writeAll(fd, &value, sizeof value);
 }
 
-template<typename T> bool readValue(int fd, T &value)
+template <typename T> bool readValue(int fd, T &value)
 {
     return readAll(fd, &value, sizeof value);
 }
@@ -128,8 +128,7 @@ ChildLauncher::~ChildLauncher()
     waitpid(m_pid, nullptr, 0);
 }
 
-ChildRun ChildLauncher::run(const std::string &program, const std::vector<std::string> &environment,
-                            int timeoutSeconds)
+ChildRun ChildLauncher::run(const std::string &program, const std::vector<std::string> &environment, int timeoutSeconds)
 {
     ChildRun result;
     bool sent = m_pid > 0 && writeValue(m_requests, int32_t(timeoutSeconds)) && writeString(m_requests, program)
@@ -244,7 +243,7 @@ ChildRun ChildLauncher::start(const std::string &program, const std::vector<std:
             ::close(stream.fd);
     }
     int status = 0;
-    rusage usage {};
+    rusage usage{};
     if (wait4(pid, &status, 0, &usage) == pid) {
         result.peakKilobytes = usage.ru_maxrss;
         result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -35,8 +35,7 @@ public:
 
 private:
     static void serve(int requests, int replies);
-    static ChildRun start(const std::string &program, const std::vector<std::string> &environment,
-                          int timeoutSeconds);
+    static ChildRun start(const std::string &program, const std::vector<std::string> &environment, int timeoutSeconds);
 
     int m_requests = -1;
     int m_replies = -1;

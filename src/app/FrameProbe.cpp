@@ -53,7 +53,7 @@ double FrameProbe::millisecondsSinceProcessStart()
     // Field 22 of the line, counted after the command name (field 2).
     if (fields.size() < 20)
         return -1;
-    timespec now {};
+    timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
     const double startSeconds = fields.at(19).toDouble() / double(sysconf(_SC_CLK_TCK));
     return (double(now.tv_sec) + double(now.tv_nsec) / 1e9 - startSeconds) * 1000;
@@ -63,14 +63,16 @@ void FrameProbe::onFrameSwapped()
 {
     if (!m_firstFrameSeen.exchange(true)) {
         const double milliseconds = millisecondsSinceProcessStart();
-        QMetaObject::invokeMethod(this, [this, milliseconds] { onFirstFrame(milliseconds); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, milliseconds] { onFirstFrame(milliseconds); }, Qt::QueuedConnection);
         return;
     }
     if (!m_switchSynchronised.exchange(false))
         return;
     m_switchPending = false;
     const double milliseconds = double(m_switchTimer.nsecsElapsed()) / 1e6;
-    QMetaObject::invokeMethod(this, [this, milliseconds] { onSwitchShown(milliseconds); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, milliseconds] { onSwitchShown(milliseconds); }, Qt::QueuedConnection);
 }
 
 void FrameProbe::onFirstFrame(double milliseconds)
