@@ -5,6 +5,7 @@
 #include "DataExportLibrary.h"
 #include "DatabaseLibrary.h"
 #include "DesktopTray.h"
+#include "FrameProbe.h"
 #include "InsightsLibrary.h"
 #include "ProfileLibrary.h"
 #include "QuickActionLibrary.h"
@@ -83,5 +84,6 @@ int main(int argc, char *argv[])
         qDebug() << "isEmpty";
         return -1;
     }
+    FrameProbe::attachIfRequested(engine.rootObjects().constFirst());
     return QApplication::exec();
 }
