@@ -14,6 +14,7 @@
 #include "SettingsLibrary.h"
 #include "ShareLibrary.h"
 #include "SpeechLibrary.h"
+#include "TintedIconProvider.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -119,6 +120,7 @@ QString StartUp::localeName()
 void StartUp::publish(QQmlEngine *engine, const BackEndObjects &objects)
 {
     registerSingletons();
+    engine->addImageProvider(QStringLiteral("tinted"), new TintedIconProvider);
     QQmlContext *context = engine->rootContext();
     context->setContextProperty(QStringLiteral("applicationVersion"), ApplicationInfo::VERSION);
     context->setContextProperty(QStringLiteral("localeName"), localeName());

@@ -68,7 +68,7 @@ Rectangle {
                             anchors.centerIn: parent
                             width: 22
                             height: 22
-                            source: tabButton.modelData.icon
+                            iconSource: tabButton.modelData.icon
                             color: tabButton.selected ? Constants.accentStrong : Constants.secondaryText
                         }
                     }

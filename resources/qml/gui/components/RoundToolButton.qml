@@ -60,7 +60,7 @@ AbstractButton {
             width: roundToolButton.width * 0.44
             height: width
             visible: roundToolButton.type === 1
-            source: roundToolButton.type === 1 ? roundToolButton.content : ""
+            iconSource: roundToolButton.type === 1 ? roundToolButton.content : ""
             color: Constants.text
         }
         Label {

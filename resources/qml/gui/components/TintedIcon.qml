@@ -1,28 +1,18 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Constants
 
 // A one-colour picture drawn in the text colour of the theme (or another colour).
-Item {
+Image {
     id: tintedIcon
 
-    property url source
+    property url iconSource
     property color color: Constants.text
+    readonly property string path: String(iconSource).replace("qrc:/images/", "")
 
-    implicitWidth: 24
-    implicitHeight: 24
-
-    Image {
-        id: picture
-        anchors.fill: parent
-        source: tintedIcon.source
-        sourceSize: Qt.size(tintedIcon.width * 2, tintedIcon.height * 2)
-        fillMode: Image.PreserveAspectFit
-        visible: false
-    }
-    ColorOverlay {
-        anchors.fill: picture
-        source: picture
-        color: tintedIcon.color
-    }
+    width: 24
+    height: 24
+    sourceSize: Qt.size(Math.ceil(width * Screen.devicePixelRatio), Math.ceil(height * Screen.devicePixelRatio))
+    fillMode: Image.PreserveAspectFit
+    source: path === "" ? "" : "image://tinted/" + String(color).substring(1, 7) + "/" + path
+    Accessible.ignored: true
 }
