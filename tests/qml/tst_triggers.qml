@@ -12,6 +12,11 @@ TestCase {
     readonly property var builtIn: ["Activities", "Contacts", "Health", "Light", "Plan changes", "Volume"]
     property var window: null
     property var stackView: null
+    property string seededPeriod: ""
+
+    function initTestCase() {
+        seededPeriod = Constants.g("trigger_statistics_back", "")
+    }
 
     function findByName(item, name) {
         if (item.objectName === name)
@@ -52,7 +57,7 @@ TestCase {
         for (const name of builtIn)
             if (!databaseLibrary.existsDefaultTrigger(name))
                 databaseLibrary.addDefaultTrigger(name)
-        databaseLibrary.removeConfiguration("trigger_statistics_back")
+        Constants.s("trigger_statistics_back", seededPeriod)
     }
 
     function activePage(headline) {
@@ -65,6 +70,15 @@ TestCase {
         const button = stackView.actionToolButton
         tryVerify(function() { return button.visible })
         mouseClick(button)
+    }
+
+    function collectTexts(item, texts) {
+        if (item.visible === false)
+            return
+        if (item.text !== undefined && typeof item.text === "string")
+            texts.push(item.text)
+        for (let i = 0; i < item.children.length; ++i)
+            collectTexts(item.children[i], texts)
     }
 
     function positions(items) {
@@ -82,6 +96,7 @@ TestCase {
     }
 
     function test_newEntryThroughTheStartPage() {
+        Constants.s("trigger_statistics_back", "1")
         const triggers = window.pushPage("TriggersPageComponent")
         activePage("Triggers")
         const page = triggers.addTrigger()
@@ -118,6 +133,12 @@ TestCase {
         for (let i = 0; i < window.triggersModel.count; ++i)
             averages[window.triggersModel.get(i).name] = window.triggersModel.get(i).position
         compare(averages["Volume"], 8)
+        // The card shows each trigger's translated name and its average.
+        const dashboard = stackView.currentItem
+        const rows = []
+        collectTexts(dashboard, rows)
+        verify(rows.indexOf("Volume:") >= 0, "no Volume row on the start page")
+        verify(rows.indexOf("Average for the last 7 days") >= 0)
     }
 
     function test_averagesFollowThePeriod_data() {
