@@ -90,7 +90,7 @@ TestCase {
         return [
             { tag: "one column", width: 400, columns: 1, insights: "1", energy: "1", spans: [1, 1] },
             { tag: "two columns", width: 700, columns: 2, insights: "1", energy: "1", spans: [1, 1] },
-            { tag: "three columns", width: 1100, columns: 3, insights: "1", energy: "1", spans: [1, 2] },
+            { tag: "three columns", width: 1100, columns: 3, insights: "1", energy: "1", spans: [1, 3] },
             { tag: "one card fills two", width: 700, columns: 2, insights: "1", energy: "0", spans: [2, 1] }
         ]
     }

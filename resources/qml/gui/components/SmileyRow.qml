@@ -26,8 +26,10 @@ ColumnLayout {
                 required property int index
                 emotion: index
                 selected: index === smileyRow.selection
-                Layout.preferredWidth: selected ? smileyRow.imageSize + 15 : smileyRow.imageSize
-                Layout.preferredHeight: Layout.preferredWidth
+                // Sizes go through the implicit size: a changed Layout.preferredWidth
+                // alone left the previously chosen smiley large.
+                implicitWidth: selected ? smileyRow.imageSize + 15 : smileyRow.imageSize
+                implicitHeight: implicitWidth
                 Layout.alignment: Qt.AlignVCenter
                 onClicked: {
                     smileyRow.selection = index

@@ -242,7 +242,8 @@ PageComponent {
             Repeater {
                 model: dashboard.window.triggersModel
                 delegate: TriggerItemRow {
-                    required property string name
+                    // The row's own name, filled from the model; a new property would hide it.
+                    required name
                     required property real position
                     value: Math.round(position * 10) / 10
                 }
