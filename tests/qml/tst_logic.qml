@@ -3,6 +3,8 @@ import QtTest
 import "qrc:/qml/common/logic/Actions.mjs" as Actions
 import "qrc:/qml/common/logic/Dates.mjs" as Dates
 import "qrc:/qml/common/logic/Layout.mjs" as CardLayout
+import "qrc:/qml/common/logic/Overload.mjs" as Overload
+import "qrc:/qml/common/logic/LockRules.mjs" as LockRules
 import "qrc:/qml/common/logic/Plan.mjs" as PlanLogic
 import "qrc:/qml/common/logic/Timer.mjs" as TimerLogic
 import "qrc:/qml/common/logic/Values.mjs" as Values
@@ -307,5 +309,150 @@ TestCase {
         Values.synchronize(["p", "q", "r", "s"], model, function(index, value) { return { name: value } })
         compare(model.count, 4)
         compare(model.get(3).name, "s")
+    }
+
+    function test_breathingCycle_data() {
+        // From the start: what the counter shows after each second.
+        return [
+            { tag: "inhale counts down", ticks: 3, inhale: true, seconds: 1 },
+            { tag: "exhale after four seconds", ticks: 4, inhale: false, seconds: 6 },
+            { tag: "exhale counts down", ticks: 9, inhale: false, seconds: 1 },
+            { tag: "a full cycle lasts ten seconds", ticks: 10, inhale: true, seconds: 4 },
+            { tag: "second cycle exhale", ticks: 14, inhale: false, seconds: 6 }
+        ]
+    }
+    function test_breathingCycle(data) {
+        let state = Overload.resetPhase()
+        for (let i = 0; i < data.ticks; ++i)
+            state = Overload.tick(state)
+        compare(state.inhale, data.inhale)
+        compare(state.secondsLeft, data.seconds)
+    }
+
+    function test_breathingShowsEachSecondOnce() {
+        let state = Overload.resetPhase()
+        const shown = [state.secondsLeft]
+        for (let i = 0; i < 9; ++i) {
+            state = Overload.tick(state)
+            shown.push(state.secondsLeft)
+        }
+        compare(shown, [4, 3, 2, 1, 6, 5, 4, 3, 2, 1])
+    }
+
+    function test_breathingTickFromZeroFlips() {
+        compare(Overload.tick({ inhale: true, secondsLeft: 0 }), { inhale: false, secondsLeft: 6 })
+        compare(Overload.tick({ inhale: false, secondsLeft: -3 }), { inhale: true, secondsLeft: 4 })
+    }
+
+    function test_circleScale_data() {
+        return [
+            { tag: "off", breathing: false, inhale: true, reduce: false, scale: 0.85 },
+            { tag: "in", breathing: true, inhale: true, reduce: false, scale: 1.0 },
+            { tag: "out", breathing: true, inhale: false, reduce: false, scale: 0.55 },
+            { tag: "in, reduced motion", breathing: true, inhale: true, reduce: true, scale: 0.85 },
+            { tag: "out, reduced motion", breathing: true, inhale: false, reduce: true, scale: 0.85 }
+        ]
+    }
+    function test_circleScale(data) {
+        compare(Overload.circleScale(data.breathing, data.inhale, data.reduce), data.scale)
+    }
+
+    function test_circleWidth_data() {
+        return [
+            { tag: "short text", page: 328, text: 50, width: 200 },
+            { tag: "long text", page: 328, text: 250, width: 290 },
+            { tag: "narrower than the page allows", page: 180, text: 50, width: 180 }
+        ]
+    }
+    function test_circleWidth(data) {
+        compare(Overload.circleWidth(data.page, data.text), data.width)
+    }
+
+    function test_cardColumns_data() {
+        return [
+            { tag: "no width", width: 0, columns: 2 }, { tag: "narrow window", width: 360, columns: 2 },
+            { tag: "400", width: 400, columns: 2 }, { tag: "just below three", width: 539, columns: 2 },
+            { tag: "three", width: 540, columns: 3 }, { tag: "720", width: 720, columns: 4 },
+            { tag: "wide", width: 1800, columns: 10 }, { tag: "not a number", width: "wide", columns: 2 }
+        ]
+    }
+    function test_cardColumns(data) {
+        compare(Overload.cardColumns(data.width), data.columns)
+    }
+
+    function test_pinAppend_data() {
+        return [
+            { tag: "first digit", pin: "", digit: "7", locked: false, result: "7" },
+            { tag: "seventh digit", pin: "123456", digit: "0", locked: false, result: "1234560" },
+            { tag: "eighth digit", pin: "1234567", digit: "8", locked: false, result: "12345678" },
+            { tag: "no ninth digit", pin: "12345678", digit: "9", locked: false, result: "12345678" },
+            { tag: "locked", pin: "12", digit: "3", locked: true, result: "12" },
+            { tag: "letter", pin: "12", digit: "a", locked: false, result: "12" },
+            { tag: "two characters", pin: "12", digit: "34", locked: false, result: "12" },
+            { tag: "empty", pin: "12", digit: "", locked: false, result: "12" }
+        ]
+    }
+    function test_pinAppend(data) {
+        compare(LockRules.appendDigit(data.pin, data.digit, data.locked, LockRules.maximumLength), data.result)
+    }
+
+    function test_pinRemoveAndSubmit_data() {
+        return [
+            { tag: "empty", pin: "", removed: "", locked: false, submit: false },
+            { tag: "three digits", pin: "123", removed: "12", locked: false, submit: false },
+            { tag: "four digits", pin: "1234", removed: "123", locked: false, submit: true },
+            { tag: "eight digits", pin: "12345678", removed: "1234567", locked: false, submit: true },
+            { tag: "four digits while locked", pin: "1234", removed: "123", locked: true, submit: false }
+        ]
+    }
+    function test_pinRemoveAndSubmit(data) {
+        compare(LockRules.removeLast(data.pin), data.removed)
+        compare(LockRules.canSubmit(data.pin, data.locked, LockRules.minimumLength), data.submit)
+    }
+
+    function test_pinDots_data() {
+        return [
+            { tag: "none", length: 0, dots: 4 }, { tag: "three", length: 3, dots: 4 },
+            { tag: "four", length: 4, dots: 4 }, { tag: "seven", length: 7, dots: 7 }
+        ]
+    }
+    function test_pinDots(data) {
+        compare(LockRules.dotCount(data.length), data.dots)
+    }
+
+    function test_pinFailuresWait_data() {
+        return [
+            { tag: "first", before: 0, after: 1, wait: false }, { tag: "fourth", before: 3, after: 4, wait: false },
+            { tag: "fifth", before: 4, after: 5, wait: true }, { tag: "sixth", before: 5, after: 6, wait: false },
+            { tag: "ninth", before: 8, after: 9, wait: false }, { tag: "tenth", before: 9, after: 10, wait: true },
+            { tag: "fifteenth", before: 14, after: 15, wait: true }
+        ]
+    }
+    function test_pinFailuresWait(data) {
+        compare(LockRules.registerFailure(data.before), { failures: data.after, wait: data.wait })
+    }
+
+    function test_pinConfirm_data() {
+        return [
+            { tag: "first entry is remembered", first: "", pin: "1234", result: { firstPin: "1234", done: false, mismatch: false } },
+            { tag: "same again", first: "1234", pin: "1234", result: { firstPin: "", done: true, mismatch: false } },
+            { tag: "different", first: "1234", pin: "4321", result: { firstPin: "", done: false, mismatch: true } },
+            { tag: "one digit more", first: "1234", pin: "12345", result: { firstPin: "", done: false, mismatch: true } }
+        ]
+    }
+    function test_pinConfirm(data) {
+        compare(LockRules.confirmStep(data.first, data.pin), data.result)
+    }
+
+    function test_lockDelayIndex_data() {
+        return [
+            { tag: "immediately", value: 0, index: 0 }, { tag: "one minute", value: 60, index: 1 },
+            { tag: "five minutes", value: 300, index: 2 }, { tag: "fifteen minutes", value: 900, index: 3 },
+            { tag: "as text", value: "300", index: 2 }, { tag: "not offered", value: 120, index: 0 },
+            { tag: "not a number", value: "soon", index: 0 }
+        ]
+    }
+    function test_lockDelayIndex(data) {
+        compare(LockRules.delayIndex(data.value), data.index)
     }
 }
