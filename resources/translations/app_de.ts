@@ -9,6 +9,68 @@
     </message>
 </context>
 <context>
+    <name>CalendarPopup</name>
+    <message>
+        <source>Previous month</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+</context>
+<context>
+    <name>CardsSettingsPageComponent</name>
+    <message>
+        <source>Communication cards</source>
+        <translation>Kommunikationskarten</translation>
+    </message>
+    <message>
+        <source>New card</source>
+        <translation>Neue Karte</translation>
+    </message>
+    <message>
+        <source>Edit card</source>
+        <translation>Karte bearbeiten</translation>
+    </message>
+    <message>
+        <source>Write down sentences you often need when speaking is hard. A symbol helps to find a card quickly.</source>
+        <translation>Schreib Sätze auf, die du oft brauchst, wenn Sprechen schwerfällt. Ein Symbol hilft, eine Karte schnell zu finden.</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Edit card: %1</source>
+        <translation>Karte bearbeiten: %1</translation>
+    </message>
+    <message>
+        <source>Add card</source>
+        <translation>Karte hinzufügen</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove this card?</source>
+        <translation>Möchtest du diese Karte wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>Please enter something.</source>
+        <translation>Bitte gib etwas ein.</translation>
+    </message>
+</context>
+<context>
     <name>CheckInCard</name>
     <message>
         <source>How are you right now?</source>
@@ -24,6 +86,14 @@
     <message>
         <source>Communication cards</source>
         <translation>Kommunikationskarten</translation>
+    </message>
+    <message>
+        <source>Tap a card to show it in large letters.</source>
+        <translation>Tippe auf eine Karte, um sie in großer Schrift zu zeigen.</translation>
+    </message>
+    <message>
+        <source>Edit cards</source>
+        <translation>Karten bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -341,10 +411,207 @@
     </message>
 </context>
 <context>
+    <name>DateTimeComponent</name>
+    <message>
+        <source>When?</source>
+        <translation>Wann?</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>1 hour ago</source>
+        <translation>Vor 1 Stunde</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
+    </message>
+    <message>
+        <source>One day back</source>
+        <translation>Einen Tag zurück</translation>
+    </message>
+    <message>
+        <source>Day: %1</source>
+        <translation>Tag: %1</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>One day forward</source>
+        <translation>Einen Tag vor</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultTriggerPageComponent</name>
+    <message>
+        <source>Edit default trigger</source>
+        <translation>Standard-Auslöser bearbeiten</translation>
+    </message>
+    <message>
+        <source>Could not save trigger.</source>
+        <translation>Der Auslöser konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Could not remove trigger.</source>
+        <translation>Der Auslöser konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Trigger name</source>
+        <translation>Name des Auslösers</translation>
+    </message>
+    <message>
+        <source>Remove trigger</source>
+        <translation>Auslöser entfernen</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove this trigger?</source>
+        <translation>Möchtest du diesen Auslöser wirklich entfernen?</translation>
+    </message>
+</context>
+<context>
     <name>DesktopTray</name>
     <message>
         <source>Tovelin</source>
         <translation>Tovelin</translation>
+    </message>
+</context>
+<context>
+    <name>DisplaySettingsPageComponent</name>
+    <message>
+        <source>&quot;I&apos;m overwhelmed&quot; button</source>
+        <translation>Knopf „Mir ist alles zu viel“</translation>
+    </message>
+    <message>
+        <source>Quick check-in</source>
+        <translation>Schnelles Einchecken</translation>
+    </message>
+    <message>
+        <source>Insights</source>
+        <translation>Einblicke</translation>
+    </message>
+    <message>
+        <source>Energy plan</source>
+        <translation>Energieplan</translation>
+    </message>
+    <message>
+        <source>Routines</source>
+        <translation>Routinen</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Like the system</source>
+        <translation>Wie das System</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Soft (low stimulus)</source>
+        <translation>Sanft (reizarm)</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>Text size</source>
+        <translation>Textgröße</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Groß</translation>
+    </message>
+    <message>
+        <source>Very large</source>
+        <translation>Sehr groß</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>Riesig</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Font for dyslexia (OpenDyslexic)</source>
+        <translation>Schrift für Legasthenie (OpenDyslexic)</translation>
+    </message>
+    <message>
+        <source>More space between letters and words, no italics</source>
+        <translation>Mehr Abstand zwischen Buchstaben und Wörtern, keine Kursivschrift</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>How are you today? You can track your mood, your energy and your stress with just a few taps.</source>
+        <translation>Wie geht es dir heute? Mit wenigen Tippern kannst du deine Stimmung, deine Energie und deinen Stress festhalten.</translation>
+    </message>
+    <message>
+        <source>Calm</source>
+        <translation>Ruhe</translation>
+    </message>
+    <message>
+        <source>Reduce motion (no animations)</source>
+        <translation>Bewegung verringern (keine Animationen)</translation>
+    </message>
+    <message>
+        <source>Show background images</source>
+        <translation>Hintergrundbilder zeigen</translation>
+    </message>
+    <message>
+        <source>Show text instead of smileys in emotions</source>
+        <translation>Bei Gefühlen Text statt Smileys zeigen</translation>
+    </message>
+    <message>
+        <source>Start page</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>Show only what you need. Less on the screen can mean less stress.</source>
+        <translation>Zeige nur, was du brauchst. Weniger auf dem Bildschirm kann weniger Stress bedeuten.</translation>
+    </message>
+    <message>
+        <source>Notice when the last days were harder than usual</source>
+        <translation>Hinweis, wenn die letzten Tage schwerer waren als sonst</translation>
+    </message>
+    <message>
+        <source>Colors, text and motion apply to all profiles on this device. Background images and smileys are saved per profile.</source>
+        <translation>Farben, Text und Bewegung gelten für alle Profile auf diesem Gerät. Hintergrundbilder und Smileys werden pro Profil gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -589,6 +856,53 @@
     </message>
 </context>
 <context>
+    <name>LockScreen</name>
+    <message>
+        <source>Use Face ID / Touch ID</source>
+        <translation>Face ID / Touch ID verwenden</translation>
+    </message>
+    <message>
+        <source>Use fingerprint or face</source>
+        <translation>Fingerabdruck oder Gesicht verwenden</translation>
+    </message>
+    <message>
+        <source>Too many attempts. Please wait 30 seconds.</source>
+        <translation>Zu viele Versuche. Bitte warte 30 Sekunden.</translation>
+    </message>
+    <message>
+        <source>The stored PIN is damaged and cannot be checked. Emergency help stays available.</source>
+        <translation>Die gespeicherte PIN ist beschädigt und kann nicht geprüft werden. Die Notfallhilfe bleibt erreichbar.</translation>
+    </message>
+    <message>
+        <source>Wrong PIN. Please try again.</source>
+        <translation>Falsche PIN. Bitte versuch es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Unlock Tovelin</source>
+        <translation>Tovelin entsperren</translation>
+    </message>
+    <message>
+        <source>The app is still locked</source>
+        <translation>Die App ist noch gesperrt</translation>
+    </message>
+    <message>
+        <source>Tovelin is locked</source>
+        <translation>Tovelin ist gesperrt</translation>
+    </message>
+    <message>
+        <source>Without PIN</source>
+        <translation>Ohne PIN</translation>
+    </message>
+    <message>
+        <source>I&apos;m overwhelmed</source>
+        <translation>Mir ist alles zu viel</translation>
+    </message>
+    <message>
+        <source>Communication cards</source>
+        <translation>Kommunikationskarten</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Tovelin</source>
@@ -628,6 +942,33 @@
     </message>
 </context>
 <context>
+    <name>MessageForOthersPageComponent</name>
+    <message>
+        <source>I am overwhelmed right now and can&apos;t talk well. Please give me some quiet and time. I will get back to you.</source>
+        <translation>Ich bin gerade überlastet und kann nicht gut sprechen. Bitte gib mir etwas Ruhe und Zeit. Ich melde mich wieder bei dir.</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Read aloud</source>
+        <translation>Vorlesen</translation>
+    </message>
+    <message>
+        <source>Stop reading aloud</source>
+        <translation>Vorlesen beenden</translation>
+    </message>
+    <message>
+        <source>Read the message aloud</source>
+        <translation>Die Nachricht vorlesen</translation>
+    </message>
+</context>
+<context>
     <name>MonthAverage</name>
     <message>
         <source>Average for this month</source>
@@ -644,6 +985,82 @@
     <message>
         <source>Stress:</source>
         <translation>Stress:</translation>
+    </message>
+</context>
+<context>
+    <name>MoodListElementComponent</name>
+    <message>
+        <source>Emotion</source>
+        <translation>Gefühl</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>Stress</translation>
+    </message>
+</context>
+<context>
+    <name>MoodOverviewPageComponent</name>
+    <message>
+        <source>Overview</source>
+        <translation>Übersicht</translation>
+    </message>
+</context>
+<context>
+    <name>MoodPageComponent</name>
+    <message>
+        <source>Mood</source>
+        <translation>Stimmung</translation>
+    </message>
+    <message>
+        <source>Could not save mood data.</source>
+        <translation>Die Stimmung konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Could not remove mood data.</source>
+        <translation>Die Stimmung konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>How do you feel today?</source>
+        <translation>Wie geht es dir heute?</translation>
+    </message>
+    <message>
+        <source>Energy level</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>Stress level</source>
+        <translation>Stress</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Remove mood</source>
+        <translation>Stimmung entfernen</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove this mood?</source>
+        <translation>Möchtest du diese Stimmung wirklich entfernen?</translation>
+    </message>
+</context>
+<context>
+    <name>MoodsPageComponent</name>
+    <message>
+        <source>Moods</source>
+        <translation>Stimmungen</translation>
+    </message>
+    <message>
+        <source>Add new mood</source>
+        <translation>Neue Stimmung eintragen</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Durchschnitt</translation>
     </message>
 </context>
 <context>
@@ -829,10 +1246,201 @@ Tovelin %1 auf %2
     </message>
 </context>
 <context>
+    <name>OverloadPageComponent</name>
+    <message>
+        <source>Breathe</source>
+        <translation>Atmen</translation>
+    </message>
+    <message>
+        <source>Breathe in</source>
+        <translation>Einatmen</translation>
+    </message>
+    <message>
+        <source>Breathe out</source>
+        <translation>Ausatmen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>You are allowed to take a break. Nothing has to happen right now.</source>
+        <translation>Du darfst eine Pause machen. Gerade muss nichts passieren.</translation>
+    </message>
+    <message>
+        <source>Stop breathing exercise</source>
+        <translation>Atemübung beenden</translation>
+    </message>
+    <message>
+        <source>Start breathing exercise</source>
+        <translation>Atemübung starten</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Breathe in for %1 seconds, breathe out for %2 seconds. Breathing out longer can calm you down.</source>
+        <translation>Atme %1 Sekunden ein und %2 Sekunden aus. Längeres Ausatmen kann dich beruhigen.</translation>
+    </message>
+    <message>
+        <source>What helps me</source>
+        <translation>Was mir hilft</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit what helps me</source>
+        <translation>Bearbeiten, was mir hilft</translation>
+    </message>
+    <message>
+        <source>You have not entered anything yet.</source>
+        <translation>Du hast noch nichts eingetragen.</translation>
+    </message>
+    <message>
+        <source>Communication cards</source>
+        <translation>Kommunikationskarten</translation>
+    </message>
+</context>
+<context>
+    <name>OverloadSettingsPageComponent</name>
+    <message>
+        <source>Overload card</source>
+        <translation>Überlastungskarte</translation>
+    </message>
+    <message>
+        <source>What helps you?</source>
+        <translation>Was hilft dir?</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>What helps me</source>
+        <translation>Was mir hilft</translation>
+    </message>
+    <message>
+        <source>Write down what helps you when everything gets too much. In difficult moments it is often hard to think of it yourself.</source>
+        <translation>Schreib auf, was dir hilft, wenn alles zu viel wird. In schwierigen Momenten fällt es einem oft selbst schwer, daran zu denken.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add what helps you</source>
+        <translation>Hinzufügen, was dir hilft</translation>
+    </message>
+    <message>
+        <source>Message for others</source>
+        <translation>Nachricht für andere</translation>
+    </message>
+    <message>
+        <source>Messages for other people are now communication cards. You can have several of them, with symbols.</source>
+        <translation>Nachrichten für andere Menschen sind jetzt Kommunikationskarten. Du kannst mehrere davon haben, mit Symbolen.</translation>
+    </message>
+    <message>
+        <source>Edit communication cards</source>
+        <translation>Kommunikationskarten bearbeiten</translation>
+    </message>
+    <message>
+        <source>Please enter something.</source>
+        <translation>Bitte gib etwas ein.</translation>
+    </message>
+</context>
+<context>
+    <name>PinPad</name>
+    <message>
+        <source>Enter PIN</source>
+        <translation>PIN eingeben</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digit(s) entered</source>
+        <translation>
+            <numerusform>%n Ziffer eingegeben</numerusform>
+            <numerusform>%n Ziffern eingegeben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
     <name>ProfileLibrary</name>
     <message>
         <source>Me</source>
         <translation>Ich</translation>
+    </message>
+</context>
+<context>
+    <name>ProfilesPageComponent</name>
+    <message>
+        <source>Profiles</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Neues Profil</translation>
+    </message>
+    <message>
+        <source>Edit profile</source>
+        <translation>Profil bearbeiten</translation>
+    </message>
+    <message>
+        <source>Each profile has its own entries and settings. This is useful, for example, if you track for several children. Tap a profile to switch to it.</source>
+        <translation>Jedes Profil hat eigene Einträge und Einstellungen. Das hilft zum Beispiel, wenn du für mehrere Kinder festhältst. Tippe auf ein Profil, um dorthin zu wechseln.</translation>
+    </message>
+    <message>
+        <source>%1 (current)</source>
+        <translation>%1 (aktuell)</translation>
+    </message>
+    <message>
+        <source>Add profile</source>
+        <translation>Profil hinzufügen</translation>
+    </message>
+    <message>
+        <source>The current profile can not be removed. Switch to another profile first. Removing a profile deletes all of its data permanently, so create a backup before if you want to keep it.</source>
+        <translation>Das aktuelle Profil kann nicht entfernt werden. Wechsle zuerst zu einem anderen Profil. Beim Entfernen eines Profils werden alle seine Daten endgültig gelöscht; erstelle vorher eine Sicherung, wenn du sie behalten möchtest.</translation>
+    </message>
+    <message>
+        <source>Switch to this profile</source>
+        <translation>Zu diesem Profil wechseln</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Switch to &quot;%1&quot;?</source>
+        <translation>Zu „%1“ wechseln?</translation>
+    </message>
+    <message>
+        <source>Name of the profile</source>
+        <translation>Name des Profils</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove this profile? All of its data will be deleted permanently.</source>
+        <translation>Möchtest du dieses Profil wirklich entfernen? Alle seine Daten werden endgültig gelöscht.</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>Bitte gib einen Namen ein.</translation>
+    </message>
+    <message>
+        <source>This name already exists.</source>
+        <translation>Diesen Namen gibt es schon.</translation>
+    </message>
+    <message>
+        <source>That did not work. Please try again.</source>
+        <translation>Das hat nicht geklappt. Bitte versuche es noch einmal.</translation>
     </message>
 </context>
 <context>
@@ -912,6 +1520,53 @@ Tovelin %1 auf %2
     <message>
         <source>Now: %1</source>
         <translation>Jetzt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RemindersSettingsPageComponent</name>
+    <message>
+        <source>Reminders</source>
+        <translation>Erinnerungen</translation>
+    </message>
+    <message>
+        <source>A gentle reminder can help you to remember checking in with yourself. There are no streaks and no pressure. You can turn it off at any time.</source>
+        <translation>Eine sanfte Erinnerung kann dir helfen, bei dir selbst nachzuspüren. Es gibt keine Serien und keinen Druck. Du kannst sie jederzeit ausschalten.</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Erinnere mich</translation>
+    </message>
+    <message>
+        <source>At</source>
+        <translation>Um</translation>
+    </message>
+    <message>
+        <source>Hour of reminder %1</source>
+        <translation>Stunde der Erinnerung %1</translation>
+    </message>
+    <message>
+        <source>Minute of reminder %1</source>
+        <translation>Minute der Erinnerung %1</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove reminder %1</source>
+        <translation>Erinnerung %1 entfernen</translation>
+    </message>
+    <message>
+        <source>Add another time</source>
+        <translation>Weitere Uhrzeit hinzufügen</translation>
+    </message>
+    <message>
+        <source>The reminders are shown by your system, even when Tovelin is closed. If nothing appears, please allow notifications for Tovelin in the system settings.</source>
+        <translation>Die Erinnerungen zeigt dein System, auch wenn Tovelin geschlossen ist. Wenn nichts erscheint, erlaube bitte Benachrichtigungen für Tovelin in den Systemeinstellungen.</translation>
+    </message>
+    <message>
+        <source>On this system, reminders are shown via the tray icon while Tovelin is running (it may be in the background).</source>
+        <translation>Auf diesem System erscheinen Erinnerungen über das Symbol im Infobereich, solange Tovelin läuft (auch im Hintergrund).</translation>
     </message>
 </context>
 <context>
@@ -1078,6 +1733,154 @@ Tovelin %1 auf %2
     </message>
 </context>
 <context>
+    <name>ScaleInput</name>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+</context>
+<context>
+    <name>SecuritySettingsPageComponent</name>
+    <message>
+        <source>App lock</source>
+        <translation>App-Sperre</translation>
+    </message>
+    <message>
+        <source>The PINs were different. Please start again.</source>
+        <translation>Die PINs waren unterschiedlich. Bitte fang noch einmal an.</translation>
+    </message>
+    <message>
+        <source>The app lock protects your entries from curious looks, e.g. when someone else uses your device. Your data always stays on your device.</source>
+        <translation>Die App-Sperre schützt deine Einträge vor neugierigen Blicken, z. B. wenn jemand anderes dein Gerät benutzt. Deine Daten bleiben immer auf deinem Gerät.</translation>
+    </message>
+    <message>
+        <source>Lock with PIN</source>
+        <translation>Mit PIN sperren</translation>
+    </message>
+    <message>
+        <source>Change PIN</source>
+        <translation>PIN ändern</translation>
+    </message>
+    <message>
+        <source>Unlock with Face ID / Touch ID</source>
+        <translation>Mit Face ID / Touch ID entsperren</translation>
+    </message>
+    <message>
+        <source>Unlock with fingerprint or face</source>
+        <translation>Mit Fingerabdruck oder Gesicht entsperren</translation>
+    </message>
+    <message>
+        <source>Biometric unlock is not available on this device.</source>
+        <translation>Entsperren mit Fingerabdruck oder Gesicht ist auf diesem Gerät nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Lock again</source>
+        <translation>Erneut sperren</translation>
+    </message>
+    <message>
+        <source>Immediately when leaving the app</source>
+        <translation>Sofort beim Verlassen der App</translation>
+    </message>
+    <message>
+        <source>After 1 minute</source>
+        <translation>Nach 1 Minute</translation>
+    </message>
+    <message>
+        <source>After 5 minutes</source>
+        <translation>Nach 5 Minuten</translation>
+    </message>
+    <message>
+        <source>After 15 minutes</source>
+        <translation>Nach 15 Minuten</translation>
+    </message>
+    <message>
+        <source>Emergency help without PIN</source>
+        <translation>Notfallhilfe ohne PIN</translation>
+    </message>
+    <message>
+        <source>&quot;I&apos;m overwhelmed&quot; and the communication cards can be opened on the lock screen without the PIN, because entering a PIN can be impossible in a crisis. Anyone holding your device can then see your cards and what helps you, but nothing else.</source>
+        <translation>„Mir ist alles zu viel“ und die Kommunikationskarten lassen sich auf dem Sperrbildschirm ohne PIN öffnen, weil es in einer Krise unmöglich sein kann, eine PIN einzugeben. Wer dein Gerät in der Hand hat, kann dann deine Karten sehen und was dir hilft, aber sonst nichts.</translation>
+    </message>
+    <message>
+        <source>Important: there is no way to reset a forgotten PIN without deleting the app data. Please create a backup from time to time (menu: Export &amp; backup).</source>
+        <translation>Wichtig: Eine vergessene PIN lässt sich nur zurücksetzen, indem die App-Daten gelöscht werden. Bitte erstelle ab und zu eine Sicherung (Menü: Export &amp; Sicherung).</translation>
+    </message>
+    <message>
+        <source>Choose a PIN (4 to 8 digits)</source>
+        <translation>Wähle eine PIN (4 bis 8 Ziffern)</translation>
+    </message>
+    <message>
+        <source>Please enter the PIN again</source>
+        <translation>Bitte gib die PIN noch einmal ein</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPageComponent</name>
+    <message>
+        <source>Display &amp; accessibility</source>
+        <translation>Anzeige &amp; Barrierefreiheit</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Erinnerungen</translation>
+    </message>
+    <message>
+        <source>App lock</source>
+        <translation>App-Sperre</translation>
+    </message>
+    <message>
+        <source>Moods, scales &amp; triggers</source>
+        <translation>Stimmungen, Skalen &amp; Auslöser</translation>
+    </message>
+    <message>
+        <source>Energy plan</source>
+        <translation>Energieplan</translation>
+    </message>
+    <message>
+        <source>Overload card</source>
+        <translation>Überlastungskarte</translation>
+    </message>
+    <message>
+        <source>Communication cards</source>
+        <translation>Kommunikationskarten</translation>
+    </message>
+    <message>
+        <source>Routines</source>
+        <translation>Routinen</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Welcome page</source>
+        <translation>Willkommensseite</translation>
+    </message>
+    <message>
+        <source>Show on startup</source>
+        <translation>Beim Start zeigen</translation>
+    </message>
+    <message>
+        <source>Show welcome page</source>
+        <translation>Willkommensseite zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>SmileyComboBox</name>
+    <message>
+        <source>How do you feel today?</source>
+        <translation>Wie geht es dir heute?</translation>
+    </message>
+</context>
+<context>
     <name>SmileyRow</name>
     <message>
         <source>How do you feel?</source>
@@ -1180,6 +1983,146 @@ Tovelin %1 auf %2
     <message>
         <source>The colored area gets smaller until the time is up. You also get a message when the app is closed.</source>
         <translation>Die farbige Fläche wird kleiner, bis die Zeit um ist. Du bekommst auch eine Nachricht, wenn die App geschlossen ist.</translation>
+    </message>
+</context>
+<context>
+    <name>TrackingSettingsPageComponent</name>
+    <message>
+        <source>Scale from 0 to 10</source>
+        <translation>Skala von 0 bis 10</translation>
+    </message>
+    <message>
+        <source>Yes / no</source>
+        <translation>Ja / nein</translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation>Erfassen</translation>
+    </message>
+    <message>
+        <source>New scale</source>
+        <translation>Neue Skala</translation>
+    </message>
+    <message>
+        <source>Edit scale</source>
+        <translation>Skala bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit default trigger</source>
+        <translation>Standard-Auslöser bearbeiten</translation>
+    </message>
+    <message>
+        <source>Additional scales for moods</source>
+        <translation>Zusätzliche Skalen für Stimmungen</translation>
+    </message>
+    <message>
+        <source>Besides emotion, energy and stress you can track more things, e.g. how well you slept. Only switched on scales are shown when you add a mood.</source>
+        <translation>Neben Gefühl, Energie und Stress kannst du weitere Dinge festhalten, z. B. wie gut du geschlafen hast. Beim Eintragen einer Stimmung erscheinen nur eingeschaltete Skalen.</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>%1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add scale</source>
+        <translation>Skala hinzufügen</translation>
+    </message>
+    <message>
+        <source>Trigger statistics back days</source>
+        <translation>Tage für die Auslöser-Statistik</translation>
+    </message>
+    <message>
+        <source>Default triggers</source>
+        <translation>Standard-Auslöser</translation>
+    </message>
+    <message>
+        <source>New trigger</source>
+        <translation>Neuer Auslöser</translation>
+    </message>
+    <message>
+        <source>Add trigger</source>
+        <translation>Auslöser hinzufügen</translation>
+    </message>
+    <message>
+        <source>Name of the scale</source>
+        <translation>Name der Skala</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove this scale? Its values in all moods will be deleted, too.</source>
+        <translation>Möchtest du diese Skala wirklich entfernen? Ihre Werte werden auch in allen Stimmungen gelöscht.</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>Bitte gib einen Namen ein.</translation>
+    </message>
+    <message>
+        <source>This name already exists.</source>
+        <translation>Diesen Namen gibt es schon.</translation>
+    </message>
+</context>
+<context>
+    <name>TriggerOverviewPageComponent</name>
+    <message>
+        <source>Overview</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Could not load trigger</source>
+        <translation>Der Auslöser konnte nicht geladen werden</translation>
+    </message>
+</context>
+<context>
+    <name>TriggerPageComponent</name>
+    <message>
+        <source>Trigger</source>
+        <translation>Auslöser</translation>
+    </message>
+    <message>
+        <source>Could not load trigger</source>
+        <translation>Der Auslöser konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Could not save trigger</source>
+        <translation>Der Auslöser konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Could not remove trigger data.</source>
+        <translation>Der Auslöser-Eintrag konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>What happened? (optional)</source>
+        <translation>Was ist passiert? (optional)</translation>
+    </message>
+    <message>
+        <source>Remove trigger</source>
+        <translation>Auslöser entfernen</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove this trigger?</source>
+        <translation>Möchtest du diesen Auslöser wirklich entfernen?</translation>
+    </message>
+</context>
+<context>
+    <name>TriggersPageComponent</name>
+    <message>
+        <source>Triggers</source>
+        <translation>Auslöser</translation>
+    </message>
+    <message>
+        <source>Add new trigger</source>
+        <translation>Neuen Auslöser eintragen</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Durchschnitt</translation>
     </message>
 </context>
 </TS>
