@@ -89,8 +89,15 @@ ApplicationWindow {
         return stackView.push(pageUrl(name), props)
     }
 
+    // The start page is built in; the other roots load only when their tab opens.
     function rootComponent(index) {
-        return [dashboardComponent, insightsComponent, planComponent, cardsComponent, moreComponent][index]
+        const names = ["", "InsightsPageComponent", "EnergyPlanPageComponent", "CommunicationCardsPageComponent",
+                       "MorePageComponent"]
+        return index === 0 ? dashboardComponent : pageUrl(names[index])
+    }
+
+    function rootProperties(index) {
+        return index === 4 ? { stackView: stackView, window: applicationWindow } : { stackView: stackView }
     }
 
     function openTab(index) {
@@ -102,7 +109,9 @@ ApplicationWindow {
             return
         }
         currentTab = index
-        stackView.replace(null, rootComponent(index), { stackView: stackView }, StackView.Immediate)
+        const page = stackView.replace(null, rootComponent(index), rootProperties(index), StackView.Immediate)
+        if (index === 4 && page !== null)
+            page.dataRestored.connect(refreshAfterRestore)
     }
 
     function showTabRoot(index) {
@@ -243,17 +252,6 @@ ApplicationWindow {
             window: applicationWindow
         }
     }
-    Component { id: insightsComponent; InsightsPageComponent { } }
-    Component { id: planComponent; EnergyPlanPageComponent { } }
-    Component { id: cardsComponent; CommunicationCardsPageComponent { } }
-    Component {
-        id: moreComponent
-        MorePageComponent {
-            window: applicationWindow
-            onDataRestored: applicationWindow.refreshAfterRestore()
-        }
-    }
-
     header: Gui.ToolBar {
         visible: !applicationWindow.locked
         RowLayout {
