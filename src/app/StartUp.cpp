@@ -41,8 +41,15 @@ void StartUp::setIdentity()
 
 void StartUp::installTranslations(QCoreApplication *application)
 {
-    if (QLocale::system().language() != QLocale::German)
+    // English keeps its built-in texts; only "%n" counts need their singular forms.
+    if (QLocale::system().language() != QLocale::German) {
+        auto *plurals = new QTranslator(application);
+        if (plurals->load(QStringLiteral(":/translations/app_en.qm")))
+            QCoreApplication::installTranslator(plurals);
+        else
+            delete plurals;
         return;
+    }
     const QStringList files{QStringLiteral(":/translations/qtbase_de.qm"),
                             QStringLiteral(":/translations/app_de.qm")};
     for (const QString &file : files) {

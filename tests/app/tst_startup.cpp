@@ -87,6 +87,8 @@ private slots:
     void quickActionArguments_data();
     void quickActionArguments();
     void firstStartOnEmptyDataDirectory();
+    void englishCountsHaveTheirSingular_data();
+    void englishCountsHaveTheirSingular();
     void germanSystemLanguage();
     void styleChoice_data();
     void styleChoice();
@@ -129,6 +131,25 @@ void TestStartUp::firstStartOnEmptyDataDirectory()
     QCOMPARE(TestDataDirectory::modeOf(directory.filePath(QStringLiteral("settings.ini"))), 0600);
     QCOMPARE(TestDataDirectory::modeOf(directory.filePath(QStringLiteral("tovelin.sqlite"))), 0600);
     QVERIFY(storedStyle(directory.path()) != QStringLiteral("<missing>"));
+}
+
+void TestStartUp::englishCountsHaveTheirSingular_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one") << 1 << "1 possible connection found";
+    QTest::newRow("two") << 2 << "2 possible connections found";
+    QTest::newRow("none") << 0 << "0 possible connections found";
+}
+
+void TestStartUp::englishCountsHaveTheirSingular()
+{
+    QFETCH(int, count);
+    QFETCH(QString, text);
+    // The test runs with LANG=C.UTF-8: not German, so only the English counts are installed.
+    StartUp::installTranslations(QCoreApplication::instance());
+    QCOMPARE(QCoreApplication::translate("DashboardPageComponent", "%n possible connection(s) found", nullptr, count),
+             text);
 }
 
 void TestStartUp::germanSystemLanguage()
