@@ -16,7 +16,7 @@ PACKAGES=(
   qt6-qpa-plugins
   qt6-speech-dev qml6-module-qttexttospeech qt6-speech-flite-plugin qt6-speech-speechd-plugin
   # libraries
-  libsqlite3-dev libssl-dev libbenchmark-dev
+  libsqlite3-dev libssl-dev zlib1g-dev libbenchmark-dev
   # resources compiled in
   fonts-opendyslexic
   # test peers: Python with its cryptography and statistics packages, a real browser,
