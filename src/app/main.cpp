@@ -33,8 +33,14 @@ int main(int argc, char *argv[])
 
     // A later start hands its actions to the running one and never opens the database.
     SingleInstance singleInstance(DatabaseLibrary::dataDirectory());
-    if (!singleInstance.claim())
+    const SingleInstance::Claim claim = singleInstance.claim();
+    if (claim == SingleInstance::Claim::HeldElsewhere)
         return singleInstance.handOver(QuickActionLibrary::outsideArguments(QCoreApplication::arguments())) ? 0 : 1;
+    // Without the lock two processes could write one profile at the same time.
+    if (claim == SingleInstance::Claim::Impossible) {
+        qCritical().noquote() << singleInstance.lockFailureMessage();
+        return 1;
+    }
 
     SettingsLibrary settingsLibrary;
     DatabaseLibrary databaseLibrary(ApplicationInfo::VERSION, QString());

@@ -96,6 +96,8 @@ private slots:
     void secondStartHandsOver();
     void badArgumentsOnlyRaiseTheWindow();
     void deadPrimaryIsReplaced();
+    void otherRuntimeFolderStillMeetsTheFirst();
+    void unusableLockStopsTheStart();
 
 private:
     int runSecond(const QString &dataDirectory, const QString &runtimeDirectory, const QStringList &arguments);
@@ -173,6 +175,38 @@ void TestSingleInstance::deadPrimaryIsReplaced()
     QVERIFY2(primary.waitUntilListening(), qPrintable(primary.output()));
     QCOMPARE(runSecond(data.path(), runtime.path(), { "--open=cards" }), 0);
     QVERIFY2(primary.waitForAccepted(QStringLiteral("cards")), qPrintable(primary.output()));
+}
+
+// Two starts that differ only in XDG_RUNTIME_DIR, as two sessions of one person.
+void TestSingleInstance::otherRuntimeFolderStillMeetsTheFirst()
+{
+    TestDataDirectory data;
+    QTemporaryDir runtime;
+    QTemporaryDir otherRuntime;
+    Primary primary(data.path(), runtime.path());
+    QVERIFY2(primary.waitUntilListening(), qPrintable(primary.output()));
+    QCOMPARE(runSecond(data.path(), otherRuntime.path(), {"--open=cards"}), 0);
+    QVERIFY2(primary.waitForAccepted(QStringLiteral("cards")), qPrintable(primary.output()));
+    QCOMPARE(primary.process().state(), QProcess::Running);
+    QCOMPARE(QDir(otherRuntime.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestSingleInstance::unusableLockStopsTheStart()
+{
+    TestDataDirectory data;
+    QTemporaryDir runtime;
+    // A folder where the lock file belongs cannot be opened or locked, not even by root.
+    QVERIFY(QDir(data.path()).mkdir(SingleInstance::LOCK_FILE_NAME));
+    QProcess start;
+    start.setProcessEnvironment(applicationEnvironment(data.path(), runtime.path()));
+    start.setProcessChannelMode(QProcess::MergedChannels);
+    start.start(QStringLiteral(TOVELIN_EXECUTABLE), {});
+    QVERIFY(start.waitForFinished(20000));
+    const QString output = QString::fromLocal8Bit(start.readAll());
+    QCOMPARE(start.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(start.exitCode(), 1);
+    QVERIFY2(output.contains(QStringLiteral("Tovelin cannot start: the lock file ")), qPrintable(output));
+    QCOMPARE(QDir(data.path()).entryList({"*.sqlite"}, QDir::Files), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)
