@@ -20,9 +20,9 @@ PACKAGES=(
   # resources compiled in
   fonts-opendyslexic
   # test peers: Python with its cryptography and statistics packages, a real browser,
-  # PDF tools, a session bus and the desktop-file checkers
+  # PDF tools, a session bus, the desktop-file checkers and the package checker
   python3 python3-cryptography python3-scipy sqlite3 chromium poppler-utils
-  dbus dbus-daemon desktop-file-utils appstream
+  dbus dbus-daemon desktop-file-utils appstream lintian
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "ApplicationInfo.h"
 #include "AuthLibrary.h"
+#include "CommandLine.h"
 #include "CryptoLibrary.h"
 #include "DataExportLibrary.h"
 #include "DatabaseLibrary.h"
@@ -14,6 +15,7 @@
 #include "SingleInstance.h"
 #include "SpeechLibrary.h"
 #include "StartUp.h"
+#include "TerminationSignals.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -25,7 +27,20 @@
 int main(int argc, char *argv[])
 {
     StartUp::setIdentity();
+
+    // Answered before the application object exists: no display, window or data folder.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine commandLine(arguments);
+    if (const int exitCode = commandLine.earlyExitCode(); exitCode != CommandLine::GO_ON)
+        return exitCode;
+
     QApplication application(argc, argv);
+
+    // SIGTERM, SIGINT and SIGHUP end the event loop as closing the program does.
+    TerminationSignals terminationSignals;
+
     QGuiApplication::setDesktopFileName(ApplicationInfo::DESKTOP_ID);
     StartUp::installTranslations(&application);
     StartUp::registerFonts();
@@ -91,6 +106,7 @@ int main(int argc, char *argv[])
     context->setContextProperty(QStringLiteral("quickActionLibrary"), &quickActionLibrary);
     context->setContextProperty(QStringLiteral("speechLibrary"), &speechLibrary);
     context->setContextProperty(QStringLiteral("snapshotPage"), QString());
+    context->setContextProperty(QStringLiteral("startInBackground"), commandLine.startsInBackground());
 
     engine.load(QUrl(QStringLiteral("qrc:/qml/gui/Main.qml")));
     if (engine.rootObjects().isEmpty()) {

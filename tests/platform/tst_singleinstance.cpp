@@ -98,6 +98,9 @@ private slots:
     void deadPrimaryIsReplaced();
     void otherRuntimeFolderStillMeetsTheFirst();
     void unusableLockStopsTheStart();
+    void versionWhileAnotherRuns();
+    void signalEndsTheProgramAsClosingDoes_data();
+    void signalEndsTheProgramAsClosingDoes();
 
 private:
     int runSecond(const QString &dataDirectory, const QString &runtimeDirectory, const QStringList &arguments);
@@ -207,6 +210,55 @@ void TestSingleInstance::unusableLockStopsTheStart()
     QCOMPARE(start.exitCode(), 1);
     QVERIFY2(output.contains(QStringLiteral("Tovelin cannot start: the lock file ")), qPrintable(output));
     QCOMPARE(QDir(data.path()).entryList({"*.sqlite"}, QDir::Files), QStringList());
+}
+
+// --version answers at once and hands nothing over, so the running window stays as it is.
+void TestSingleInstance::versionWhileAnotherRuns()
+{
+    TestDataDirectory data;
+    QTemporaryDir runtime;
+    Primary primary(data.path(), runtime.path());
+    QVERIFY2(primary.waitUntilListening(), qPrintable(primary.output()));
+    QProcess version;
+    version.setProcessEnvironment(applicationEnvironment(data.path(), runtime.path()));
+    version.start(QStringLiteral(TOVELIN_EXECUTABLE), {"--version"});
+    QVERIFY(version.waitForFinished(10000));
+    QCOMPARE(version.exitCode(), 0);
+    QCOMPARE(version.readAllStandardOutput(), QByteArray("Tovelin 1.0.2\n"));
+    primary.process().waitForReadyRead(1000);
+    QCOMPARE(primary.acceptedSoFar(), QStringList());
+    QCOMPARE(primary.process().state(), QProcess::Running);
+}
+
+void TestSingleInstance::signalEndsTheProgramAsClosingDoes_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+void TestSingleInstance::signalEndsTheProgramAsClosingDoes()
+{
+    QFETCH(int, signalNumber);
+    TestDataDirectory data;
+    QTemporaryDir runtime;
+    const QString socket = SingleInstance(data.path(), runtime.path()).socketPath();
+    {
+        Primary primary(data.path(), runtime.path());
+        QVERIFY2(primary.waitUntilListening(), qPrintable(primary.output()));
+        ::kill(pid_t(primary.process().processId()), signalNumber);
+        QVERIFY(primary.process().waitForFinished(15000));
+        QCOMPARE(primary.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(primary.process().exitCode(), 0);
+    }
+    // Destroyed in order: the socket is gone and the database closed without a journal left behind.
+    QVERIFY(!QFile::exists(socket));
+    QCOMPARE(QDir(data.path()).entryList({"*-journal", "*-wal"}, QDir::Files), QStringList());
+    Primary again(data.path(), runtime.path());
+    QVERIFY2(again.waitUntilListening(), qPrintable(again.output()));
+    QCOMPARE(runSecond(data.path(), runtime.path(), {"--open=timer"}), 0);
+    QVERIFY2(again.waitForAccepted(QStringLiteral("timer")), qPrintable(again.output()));
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)
