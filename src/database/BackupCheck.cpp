@@ -28,7 +28,7 @@ const QList<TablesSince> &tableHistory()
     return history;
 }
 
-enum class Kind { WholeNumber, MoodStamp, EntryStamp, Day };
+enum class Kind { WholeNumber, Text, MoodStamp, EntryStamp, Day };
 
 // The values the record operations accept; a column not listed is left to the schema.
 struct ColumnRule
@@ -51,7 +51,18 @@ const QList<ColumnRule> &columnRules()
                                          {"triggers_data", "position", Kind::WholeNumber, 0, 10, true},
                                          {"scales", "type", Kind::WholeNumber, 0, 1, true},
                                          {"activities", "day", Kind::Day, 0, 0, false},
-                                         {"routine_done", "day", Kind::Day, 0, 0, false}};
+                                         {"routine_done", "day", Kind::Day, 0, 0, false},
+                                         // Texts the person wrote stay texts; the schema says where one is needed.
+                                         {"moods", "notes", Kind::Text, 0, 0, true},
+                                         {"triggers", "notes", Kind::Text, 0, 0, true},
+                                         {"scales", "name", Kind::Text, 0, 0, true},
+                                         {"strategies", "text", Kind::Text, 0, 0, true},
+                                         {"activity_templates", "name", Kind::Text, 0, 0, true},
+                                         {"activities", "name", Kind::Text, 0, 0, true},
+                                         {"routines", "name", Kind::Text, 0, 0, true},
+                                         {"routine_steps", "text", Kind::Text, 0, 0, true},
+                                         {"cards", "text", Kind::Text, 0, 0, true},
+                                         {"cards", "symbol", Kind::Text, 0, 0, true}};
     return rules;
 }
 
@@ -86,6 +97,8 @@ bool follows(const ColumnRule &rule, const QJsonValue &value)
     switch (rule.kind) {
     case Kind::WholeNumber:
         return isWholeNumberIn(value, rule.lowest, rule.highest);
+    case Kind::Text:
+        return value.isString();
     case Kind::MoodStamp:
         return isTextIn(value, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
     case Kind::EntryStamp:

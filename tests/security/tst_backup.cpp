@@ -292,6 +292,9 @@ void TestBackup::badFilesChangeNothing_data()
         << "" << refused("value", "moods_scales");
     QTest::newRow("scale type 7") << completeBackup({{"scales", rowsOf(R"([{"id": 1, "name": "Sleep", "type": 7}])")}})
                                   << "" << refused("type", "scales");
+    QTest::newRow("notes as a number") << completeBackup(mood(R"({"notes": 42})")) << "" << refused("notes", "moods");
+    QTest::newRow("card text as an object")
+        << completeBackup({{"cards", rowsOf(R"([{"text": {"a": 1}}])")}}) << "" << refused("text", "cards");
     QTest::newRow("activity day not a day")
         << completeBackup({{"activities", rowsOf(R"([{"day": "soon", "name": "Swim"}])")}}) << ""
         << refused("day", "activities");
