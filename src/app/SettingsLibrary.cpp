@@ -26,7 +26,8 @@ const QString LOCK_BIOMETRIC = QStringLiteral("lock/biometric");
 // Values as the INI file gives them back: a list of one is read as its text.
 QString textOf(const QVariant &value)
 {
-    if (value.metaType().id() == QMetaType::QStringList)
+    const int type = value.metaType().id();
+    if (type == QMetaType::QStringList || type == QMetaType::QVariantList)
         return value.toStringList().join(QChar(0x1f));
     return value.toString();
 }

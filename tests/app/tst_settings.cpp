@@ -57,6 +57,11 @@ void TestSettings::valuesReadBackAsTextAfterRestart_data()
     QTest::newRow("text with separators") << QVariant(QStringLiteral("19:00,07:30")) << QVariant(QStringLiteral("19:00,07:30"));
     QTest::newRow("unicode") << QVariant(QStringLiteral("Jürgen 🙂")) << QVariant(QStringLiteral("Jürgen 🙂"));
     QTest::newRow("list") << QVariant(QStringList{"default", "a1b2c3d4e5f6"}) << QVariant(QStringList{"default", "a1b2c3d4e5f6"});
+    QTest::newRow("list of one") << QVariant(QStringList{"default"}) << QVariant(QStringList{"default"});
+    QTest::newRow("numbers from QML") << QVariant(QVariantList{1, 2}) << QVariant(QVariantList{1, 2});
+    QTest::newRow("fraction") << QVariant(1.25) << QVariant(QStringLiteral("1.25"));
+    QTest::newRow("text like a list") << QVariant(QStringLiteral("a, b")) << QVariant(QStringLiteral("a, b"));
+    QTest::newRow("map") << QVariant(QVariantMap{{"a", 1}}) << QVariant(QVariantMap{{"a", 1}});
 }
 
 void TestSettings::valuesReadBackAsTextAfterRestart()
@@ -66,7 +71,7 @@ void TestSettings::valuesReadBackAsTextAfterRestart()
     TestDataDirectory directory;
     {
         SettingsLibrary settings;
-        settings.setValue(QStringLiteral("group/key"), written);
+        QVERIFY(settings.setValue(QStringLiteral("group/key"), written));
         QCOMPARE(settings.value(QStringLiteral("group/key")), written);
     }
     SettingsLibrary restarted;
