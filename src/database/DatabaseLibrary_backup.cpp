@@ -49,10 +49,11 @@ QString newerVersionMessage()
     return DatabaseLibrary::tr("This backup was created with a newer version of Tovelin. Please update the app first.");
 }
 
-// Real backups pack well below this ratio; a file built to unpack into gigabytes does not.
+// A ten-year profile unpacks to 13 times its encrypted file; tables of short rows without
+// uuids pack tighter, so the limit leaves room. A file built to unpack into gigabytes stops.
 qsizetype unpackLimit(qsizetype fileBytes)
 {
-    constexpr qsizetype ratio = 20;
+    constexpr qsizetype ratio = 64;
     constexpr qsizetype ceiling = qsizetype(1) << 30;
     return fileBytes > ceiling / ratio ? ceiling : fileBytes * ratio;
 }

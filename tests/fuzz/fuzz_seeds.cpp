@@ -37,7 +37,7 @@ void writeRefusedBackups(const QString &folder, const QString &password)
     write(folder, QStringLiteral("older-version.json"),
           R"({"application":"Tovelin","format":1,"version":"0.0.1","tables":{"preferences":[],"default_triggers":[],)"
           R"("moods":[{"stamp":"2025-01-01T10:00:00","emotion":1}],"triggers":[],"triggers_data":[]}})");
-    // A valid backup that unpacks to far more than twenty times its file.
+    // A valid backup that unpacks to far more than 64 times its file.
     QByteArray padded = backup(R"("moods":[],"cards":[])");
     padded.insert(padded.size() - 1, QByteArray(16 << 20, ' '));
     const QJsonObject bomb{{"application", "Tovelin"},

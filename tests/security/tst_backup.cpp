@@ -332,13 +332,19 @@ void TestBackup::badFilesChangeNothing_data()
                                                       << "";
     QTest::newRow("version 0.0.11 without deletions") << only(before011, "0.0.11") << "" << missing("deletions");
     // Unpacking stops long before memory runs out.
-    QTest::newRow("unpacks to far more than twenty times the file")
+    QTest::newRow("unpacks to far more than 64 times the file")
         << encryptedBackup(qCompress(paddedBackup(16 << 20), 9), "zlib") << "secret words" << invalid;
     QTest::newRow("compressed length understated")
         << encryptedBackup(understatedLength(paddedBackup(16 << 20)), "zlib") << "secret words" << invalid;
     QTest::newRow("a little padding unpacks")
         << encryptedBackup(qCompress(paddedBackup(2000), 9), "zlib") << "secret words"
         << "";
+    // Tighter than any profile measured, yet a real backup could pack so well.
+    const qsizetype fileBytes = encryptedBackup(qCompress(paddedBackup(0), 9), "zlib").toUtf8().size();
+    const QString thirtyTimes = encryptedBackup(qCompress(paddedBackup(30 * fileBytes), 9), "zlib");
+    QVERIFY(paddedBackup(30 * fileBytes).size() > 25 * thirtyTimes.toUtf8().size());
+    QTest::newRow("packs thirty times and unpacks") << thirtyTimes << "secret words"
+                                                    << "";
 }
 
 void TestBackup::badFilesChangeNothing()
