@@ -5,7 +5,6 @@
 
 #include <QDateTime>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QSet>
 
 #include <cmath>
@@ -74,20 +73,47 @@ bool isWholeNumberIn(const QJsonValue &value, int lowest, int highest)
     return std::floor(number) == number && number >= lowest && number <= highest;
 }
 
-bool isTextIn(const QJsonValue &value, const QString &format)
+// Digits at these places and the given separators elsewhere, read as one number per field;
+// written out by hand because parsing a format for each of a million values is slow.
+bool readFields(const QString &text, const char *pattern, int *fields)
 {
-    if (!value.isString())
+    int field = 0;
+    int value = 0;
+    const int length = int(qstrlen(pattern));
+    if (text.size() != length)
         return false;
+    for (int i = 0; i < length; ++i) {
+        const QChar c = text.at(i);
+        if (pattern[i] == 'd') {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+            value = value * 10 + (c.unicode() - '0');
+        } else {
+            if (c != QLatin1Char(pattern[i]))
+                return false;
+            fields[field++] = value;
+            value = 0;
+        }
+    }
+    fields[field] = value;
+    return true;
+}
+
+// A date, and a time of day that is not taken as local: a stamp from another time zone
+// may fall into this one's daylight-saving gap.
+bool isStamp(const QJsonValue &value, bool withMilliseconds)
+{
+    int f[7] = {0, 0, 0, 0, 0, 0, 0};
     const QString text = value.toString();
-    // Qt accepts one-digit fields for some formats; the stored form has every digit.
-    return text.size() == format.size() && QDateTime::fromString(text, format).isValid();
+    const bool read = withMilliseconds ? readFields(text, "dddd-dd-ddTdd:dd:dd.ddd", f)
+                                       : readFields(text, "dddd-dd-ddTdd:dd:dd", f);
+    return value.isString() && read && QDate::isValid(f[0], f[1], f[2]) && QTime::isValid(f[3], f[4], f[5], f[6]);
 }
 
 bool isDay(const QJsonValue &value)
 {
-    const QString format = QStringLiteral("yyyy-MM-dd");
-    return value.isString() && value.toString().size() == format.size()
-           && QDate::fromString(value.toString(), format).isValid();
+    int f[3] = {0, 0, 0};
+    return value.isString() && readFields(value.toString(), "dddd-dd-dd", f) && QDate::isValid(f[0], f[1], f[2]);
 }
 
 bool follows(const ColumnRule &rule, const QJsonValue &value)
@@ -100,11 +126,10 @@ bool follows(const ColumnRule &rule, const QJsonValue &value)
     case Kind::Text:
         return value.isString();
     case Kind::MoodStamp:
-        return isTextIn(value, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+        return isStamp(value, false);
     case Kind::EntryStamp:
         // Entries written before the milliseconds were added stay readable.
-        return isTextIn(value, QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))
-               || isTextIn(value, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+        return isStamp(value, true) || isStamp(value, false);
     case Kind::Day:
         return isDay(value);
     }
@@ -115,6 +140,20 @@ QString valueMessage(const QString &table, const QString &column)
 {
     return DatabaseLibrary::tr("The backup holds a value that Tovelin does not accept in %1 of table %2.")
         .arg(column, table);
+}
+
+// 4 and 4.0 are one key. A text that SQLite turns into a number is left to the plain
+// INSERT of the restore, which then fails on the clash.
+void appendKey(QByteArray &key, const QJsonValue &value)
+{
+    if (value.isDouble() || value.isBool()) {
+        const double number = value.isBool() ? (value.toBool() ? 1.0 : 0.0) : value.toDouble() + 0.0;
+        key.append('n').append(reinterpret_cast<const char *>(&number), sizeof number);
+        return;
+    }
+    const QString text = value.toString();
+    key.append('t').append(reinterpret_cast<const char *>(text.constData()), text.size() * qsizetype(sizeof(QChar)));
+    key.append('\0').append('\0');
 }
 
 // A slider scale goes from 0 to 10, a yes/no scale is 0 or 1.
@@ -177,12 +216,17 @@ QString BackupCheck::checkShape(const QJsonObject &tables, const QString &versio
 
 QString BackupCheck::checkValues(const QJsonObject &tables)
 {
-    for (const ColumnRule &rule : columnRules()) {
-        const QString table = QString::fromLatin1(rule.table);
-        const QString column = QString::fromLatin1(rule.column);
-        for (const QJsonValue &row : tables.value(table).toArray()) {
-            if (!follows(rule, row.toObject().value(column)))
-                return valueMessage(table, column);
+    // One pass over each table: a backup of years has hundreds of thousands of rows.
+    QMap<QString, QList<const ColumnRule *>> rulesByTable;
+    for (const ColumnRule &rule : columnRules())
+        rulesByTable[QString::fromLatin1(rule.table)].append(&rule);
+    for (auto table = rulesByTable.cbegin(); table != rulesByTable.cend(); ++table) {
+        for (const QJsonValue &element : tables.value(table.key()).toArray()) {
+            const QJsonObject row = element.toObject();
+            for (const ColumnRule *rule : table.value()) {
+                if (!follows(*rule, row.value(QLatin1String(rule->column))))
+                    return valueMessage(table.key(), QString::fromLatin1(rule->column));
+            }
         }
     }
     const QHash<qint64, int> highest = highestScaleValues(tables.value(QStringLiteral("scales")).toArray());
@@ -200,19 +244,24 @@ QString BackupCheck::checkKeys(const QJsonObject &tables) const
 {
     for (auto table = m_primaryKeys.cbegin(); table != m_primaryKeys.cend(); ++table) {
         QSet<QByteArray> seen;
+        QList<QLatin1String> columns;
+        QList<QByteArray> names;
+        for (const QString &column : table.value())
+            names.append(column.toLatin1());
+        for (const QByteArray &name : names)
+            columns.append(QLatin1String(name));
         for (const QJsonValue &element : tables.value(table.key()).toArray()) {
             const QJsonObject row = element.toObject();
-            QJsonArray key;
-            for (const QString &column : table.value()) {
+            QByteArray text;
+            bool complete = true;
+            for (const QLatin1String &column : columns) {
                 const QJsonValue value = row.value(column);
                 // A row without its key gets a new one from the database.
-                if (value.isUndefined() || value.isNull())
-                    break;
-                key.append(value);
+                complete = complete && !value.isUndefined() && !value.isNull();
+                appendKey(text, value);
             }
-            if (key.size() != table.value().size())
+            if (!complete)
                 continue;
-            const QByteArray text = QJsonDocument(key).toJson(QJsonDocument::Compact);
             if (seen.contains(text))
                 return DatabaseLibrary::tr("The backup holds the same entry twice in table %1.").arg(table.key());
             seen.insert(text);

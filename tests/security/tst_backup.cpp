@@ -1,6 +1,7 @@
 #include "CryptoLibrary.h"
 #include "ProfileGenerator.h"
 #include "TestDatabase.h"
+#include "TimeZoneOverride.h"
 
 #include <QJsonDocument>
 #include <QSqlQuery>
@@ -108,6 +109,7 @@ private slots:
     void roundTripOnAnotherProfile();
     void badFilesChangeNothing_data();
     void badFilesChangeNothing();
+    void stampInThisZonesGapIsRestored();
     void failingInsertRollsBackEverything_data();
     void failingInsertRollsBackEverything();
     void rowsWithUnknownColumns();
@@ -268,6 +270,8 @@ void TestBackup::badFilesChangeNothing_data()
         << completeBackup(mood(R"({"stamp": "2025-02-30T10:00:00"})")) << "" << refused("stamp", "moods");
     QTest::newRow("mood stamp short digits")
         << completeBackup(mood(R"({"stamp": "2025-1-1T10:00:00"})")) << "" << refused("stamp", "moods");
+    QTest::newRow("mood stamp hour 24") << completeBackup(mood(R"({"stamp": "2025-01-01T24:00:00"})")) << ""
+                                        << refused("stamp", "moods");
     QTest::newRow("mood stamp as number")
         << completeBackup(mood(R"({"stamp": 1700000000})")) << "" << refused("stamp", "moods");
     QTest::newRow("trigger stamp as text of another form")
@@ -360,6 +364,16 @@ void TestBackup::badFilesChangeNothing()
         QCOMPARE(db.scalar("SELECT COUNT(*) FROM cards").toInt(), 0);
     else
         QCOMPARE(allRows(db.database()), before);
+}
+
+// A check-in made in another time zone may fall into this one's daylight-saving gap.
+void TestBackup::stampInThisZonesGapIsRestored()
+{
+    const TimeZoneOverride berlin("Europe/Berlin");
+    TestDatabase db;
+    const QJsonArray moods{QJsonObject{{"stamp", "2025-03-30T02:30:00"}, {"emotion", 1}}};
+    QCOMPARE(db.library().importBackup(completeBackup({{"moods", moods}})), QString());
+    QCOMPARE(db.scalar("SELECT stamp FROM moods").toString(), QStringLiteral("2025-03-30T02:30:00"));
 }
 
 void TestBackup::failingInsertRollsBackEverything_data()
