@@ -19,13 +19,13 @@ PACKAGES=(
   libqt6svg6 qt6-svg-dev qml6-module-qt5compat-graphicaleffects qml6-module-qt-labs-folderlistmodel
   fonts-noto-color-emoji
   # libraries
-  libsqlite3-dev libssl-dev libbenchmark-dev
+  libsqlite3-dev libssl-dev zlib1g-dev libbenchmark-dev
   # resources compiled in
   fonts-opendyslexic
   # test peers: Python with its cryptography and statistics packages, a real browser,
-  # PDF tools, a session bus and the desktop-file checkers
+  # PDF tools, a session bus, the desktop-file checkers and the package checker
   python3 python3-cryptography python3-scipy sqlite3 chromium poppler-utils
-  dbus dbus-daemon desktop-file-utils appstream
+  dbus dbus-daemon desktop-file-utils appstream lintian
   # end-to-end journeys through the accessibility tree, and their screenshots
   xvfb xauth at-spi2-core python3-pyatspi xdotool imagemagick
 )

@@ -1,6 +1,7 @@
 #include "ApplicationInfo.h"
 #include "BackEndObjects.h"
 #include "AuthLibrary.h"
+#include "CommandLine.h"
 #include "CryptoLibrary.h"
 #include "DataExportLibrary.h"
 #include "DatabaseLibrary.h"
@@ -17,6 +18,7 @@
 #include "SpeechLibrary.h"
 #include "SystemColorScheme.h"
 #include "StartUp.h"
+#include "TerminationSignals.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -27,7 +29,20 @@
 int main(int argc, char *argv[])
 {
     StartUp::setIdentity();
+
+    // Answered before the application object exists: no display, window or data folder.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine commandLine(arguments);
+    if (const int exitCode = commandLine.earlyExitCode(); exitCode != CommandLine::GO_ON)
+        return exitCode;
+
     QApplication application(argc, argv);
+
+    // SIGTERM, SIGINT and SIGHUP end the event loop as closing the program does.
+    TerminationSignals terminationSignals;
+
     QGuiApplication::setDesktopFileName(ApplicationInfo::DESKTOP_ID);
     StartUp::installTranslations(&application);
     StartUp::registerFonts();
@@ -35,8 +50,14 @@ int main(int argc, char *argv[])
 
     // A later start hands its actions to the running one and never opens the database.
     SingleInstance singleInstance(DatabaseLibrary::dataDirectory());
-    if (!singleInstance.claim())
+    const SingleInstance::Claim claim = singleInstance.claim();
+    if (claim == SingleInstance::Claim::HeldElsewhere)
         return singleInstance.handOver(QuickActionLibrary::outsideArguments(QCoreApplication::arguments())) ? 0 : 1;
+    // Without the lock two processes could write one profile at the same time.
+    if (claim == SingleInstance::Claim::Impossible) {
+        qCritical().noquote() << singleInstance.lockFailureMessage();
+        return 1;
+    }
 
     SettingsLibrary settingsLibrary;
     DatabaseLibrary databaseLibrary(ApplicationInfo::VERSION, QString());
@@ -77,6 +98,7 @@ int main(int argc, char *argv[])
     // The window says so, instead of letting every save fail without a word.
     if (openErrors.hasErrors(ErrorStackLibrary::ErrorStackType::Error))
         objects.unavailableDataFolder = DatabaseLibrary::dataDirectory();
+    objects.startInBackground = commandLine.startsInBackground();
     StartUp::publish(&engine, objects);
 
     engine.load(QUrl(QStringLiteral("qrc:/qml/gui/Main.qml")));

@@ -1,5 +1,7 @@
 #include "DatabaseLibrary.h"
 
+#include "BackupCheck.h"
+#include "BoundedInflater.h"
 #include "CryptoLibrary.h"
 #include "SqliteStatement.h"
 
@@ -45,6 +47,15 @@ QString notValidMessage()
 QString newerVersionMessage()
 {
     return DatabaseLibrary::tr("This backup was created with a newer version of Tovelin. Please update the app first.");
+}
+
+// A ten-year profile unpacks to 13 times its encrypted file; tables of short rows without
+// uuids pack tighter, so the limit leaves room. A file built to unpack into gigabytes stops.
+qsizetype unpackLimit(qsizetype fileBytes)
+{
+    constexpr qsizetype ratio = 64;
+    constexpr qsizetype ceiling = qsizetype(1) << 30;
+    return fileBytes > ceiling / ratio ? ceiling : fileBytes * ratio;
 }
 }
 
@@ -125,7 +136,8 @@ bool DatabaseLibrary::isEncryptedBackupObject(const QJsonObject &object)
         && object.value(QStringLiteral("encryption")).isObject();
 }
 
-QString DatabaseLibrary::decryptBackup(const QJsonObject &backup, const QString &password, QByteArray &plain)
+QString DatabaseLibrary::decryptBackup(const QJsonObject &backup, const QString &password, qsizetype fileBytes,
+                                       QByteArray &plain)
 {
     if (formatOf(backup) >= 2)
         return newerVersionMessage();
@@ -133,8 +145,9 @@ QString DatabaseLibrary::decryptBackup(const QJsonObject &backup, const QString 
     const QByteArray decrypted = CryptoLibrary::decrypt(backup.value(QStringLiteral("encryption")).toObject(), password, &ok);
     if (!ok)
         return WRONG_PASSWORD;
-    plain = backup.value(QStringLiteral("compression")).toString() == QStringLiteral("zlib") ? qUncompress(decrypted)
-                                                                                             : decrypted;
+    plain = backup.value(QStringLiteral("compression")).toString() == QStringLiteral("zlib")
+                ? BoundedInflater::inflate(decrypted, unpackLimit(fileBytes))
+                : decrypted;
     return plain.isEmpty() ? notValidMessage() : QString();
 }
 
@@ -142,10 +155,11 @@ QString DatabaseLibrary::importBackup(const QString &content, const QString &pas
 {
     // Parsed once: a plain backup of years is tens of megabytes.
     QJsonParseError error;
-    QJsonDocument document = QJsonDocument::fromJson(content.toUtf8(), &error);
+    const QByteArray bytes = content.toUtf8();
+    QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (isEncryptedBackupObject(document.object())) {
         QByteArray plain;
-        const QString failure = decryptBackup(document.object(), password, plain);
+        const QString failure = decryptBackup(document.object(), password, bytes.size(), plain);
         if (!failure.isEmpty())
             return failure;
         document = QJsonDocument::fromJson(plain, &error);
@@ -158,10 +172,34 @@ QString DatabaseLibrary::importBackup(const QString &content, const QString &pas
         return notValidMessage();
     if (formatOf(backup) >= 2)
         return newerVersionMessage();
-    const Version version(backup.value(QStringLiteral("version")).toString());
+    const QString versionText = backup.value(QStringLiteral("version")).toString();
+    const Version version(versionText);
     if (version.isOk() && version > Version(getVersion()))
         return newerVersionMessage();
+    const QString refusal
+        = BackupCheck(backupPrimaryKeys()).check(backup.value(QStringLiteral("tables")).toObject(), versionText);
+    if (!refusal.isEmpty())
+        return refusal;
     return restoreBackup(backup);
+}
+
+QHash<QString, QStringList> DatabaseLibrary::backupPrimaryKeys() const
+{
+    QHash<QString, QStringList> keys;
+    for (const QString &table : BACKUP_TABLES) {
+        QSqlQuery query(m_database);
+        if (!existsTable(table) || !query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+            continue;
+        QMap<int, QString> ordered;
+        while (query.next()) {
+            const int position = query.value(QStringLiteral("pk")).toInt();
+            if (position > 0)
+                ordered.insert(position, query.value(QStringLiteral("name")).toString());
+        }
+        if (!ordered.isEmpty())
+            keys.insert(table, ordered.values());
+    }
+    return keys;
 }
 
 QString DatabaseLibrary::failRestore(const QString &message)
@@ -264,6 +302,7 @@ QString DatabaseLibrary::insertStatementText(const QString &table, const QString
             present.append(columns.at(i));
     }
     const QStringList marks(present.size(), QStringLiteral("?"));
-    return QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
+    // The tables are empty by now, so any clash is a second row with a key already restored.
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
         .arg(table, present.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
 }

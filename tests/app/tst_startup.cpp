@@ -92,6 +92,8 @@ private slots:
     void germanSystemLanguage();
     void styleChoice_data();
     void styleChoice();
+    void commandLineAnswersWithoutStarting_data();
+    void commandLineAnswersWithoutStarting();
 };
 
 void TestStartUp::quickActionArguments_data()
@@ -190,6 +192,50 @@ void TestStartUp::styleChoice()
     QVERIFY2(run.migrated, qPrintable(run.output));
     QVERIFY2(run.stillRunning, qPrintable(run.output));
     QCOMPARE(storedStyle(directory.path()), expected);
+}
+
+void TestStartUp::commandLineAnswersWithoutStarting_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: tovelin [options] [url]";
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << "--background";
+    QTest::newRow("--help with an action") << QStringList{"--open=checkin", "--help"} << 0 << "--open <action>";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "Tovelin 1.0.2\n";
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << "Tovelin 1.0.2\n";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "tovelin: Unknown option 'bogus'.";
+    QTest::newRow("unknown option among good ones")
+        << QStringList{"--open=plan", "--backgrund"} << 2 << "Unknown option 'backgrund'.";
+    QTest::newRow("action name in other case") << QStringList{"--Open=breathe"} << 2 << "Unknown option 'Open'.";
+    QTest::newRow("--open without its action") << QStringList{"--open"} << 2 << "Missing value after '--open'.";
+    QTest::newRow("unknown option wins over --help") << QStringList{"--help", "--bogus"} << 2 << "Try 'tovelin --help'";
+}
+
+// No display, no window and no data folder are needed to answer these.
+void TestStartUp::commandLineAnswersWithoutStarting()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    TestDataDirectory directory;
+    const QString data = directory.filePath(QStringLiteral("never-made"));
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TOVELIN_DATA_DIR"), data);
+    // A platform that does not exist: any attempt to open a window would abort.
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral(TOVELIN_EXECUTABLE), arguments);
+    QVERIFY(process.waitForFinished(20000));
+    const QString printed = QString::fromLocal8Bit(process.readAll());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(process.exitCode() == exitCode, qPrintable(printed));
+    QVERIFY2(printed.contains(output), qPrintable(printed));
+    QVERIFY(!QFileInfo::exists(data));
 }
 
 QTEST_GUILESS_MAIN(TestStartUp)
