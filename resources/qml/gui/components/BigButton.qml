@@ -21,7 +21,8 @@ AbstractButton {
     default property alias extraContent: extra.data
 
     implicitWidth: 300
-    implicitHeight: column.implicitHeight + 32
+    implicitHeight: column.implicitHeight + topPadding + bottomPadding
+    padding: 16
     focusPolicy: Qt.StrongFocus
     scale: pressed && !Constants.reduceMotion ? 0.985 : 1
 
