@@ -58,6 +58,12 @@ PageComponent {
         return 1
     }
 
+    // The grid sizes its columns by what the cards ask for; equal columns
+    // need every small card to ask for its share.
+    function widthOf(key) {
+        return CardLayout.cardWidth(spanOf(key), columns, cardsArea.width, cardsArea.columnSpacing)
+    }
+
     function greeting() {
         const texts = [qsTr("Good morning"), qsTr("Hello"), qsTr("Good evening")]
         const text = texts[Dates.greetingKind(new Date().getHours())]
@@ -205,6 +211,7 @@ PageComponent {
         BigButton {
             visible: dashboard.visibleSmallCards.indexOf("moods") >= 0
             Layout.columnSpan: dashboard.spanOf("moods")
+            Layout.preferredWidth: dashboard.widthOf("moods")
             Layout.fillWidth: true
             Layout.fillHeight: true
             headline: qsTr("My moods")
@@ -224,6 +231,7 @@ PageComponent {
         BigButton {
             visible: dashboard.visibleSmallCards.indexOf("triggers") >= 0
             Layout.columnSpan: dashboard.spanOf("triggers")
+            Layout.preferredWidth: dashboard.widthOf("triggers")
             Layout.fillWidth: true
             Layout.fillHeight: true
             headline: qsTr("Triggers")
@@ -251,6 +259,7 @@ PageComponent {
         BigButton {
             visible: dashboard.visibleSmallCards.indexOf("insights") >= 0
             Layout.columnSpan: dashboard.spanOf("insights")
+            Layout.preferredWidth: dashboard.widthOf("insights")
             Layout.fillWidth: true
             Layout.fillHeight: true
             headline: qsTr("Insights")
@@ -286,6 +295,7 @@ PageComponent {
         BigButton {
             visible: dashboard.visibleSmallCards.indexOf("energy") >= 0
             Layout.columnSpan: dashboard.spanOf("energy")
+            Layout.preferredWidth: dashboard.widthOf("energy")
             Layout.fillWidth: true
             Layout.fillHeight: true
             headline: qsTr("Energy plan")
@@ -320,6 +330,7 @@ PageComponent {
         BigButton {
             visible: dashboard.visibleSmallCards.indexOf("routines") >= 0
             Layout.columnSpan: dashboard.spanOf("routines")
+            Layout.preferredWidth: dashboard.widthOf("routines")
             Layout.fillWidth: true
             Layout.fillHeight: true
             headline: qsTr("Routines")
