@@ -2,7 +2,7 @@
 a second start that hands over an action, and what a screen reader meets."""
 import unittest
 
-from tovelin_driver import (JourneyCase, accessibility_problems, controls, describe, identity,
+from tovelin_driver import (JourneyCase, accessibility_problems, controls, describe, extents, identity,
                             name, reading_order, role, tree_text, wait_until)
 
 # Tab title and the headline of its root page.
@@ -88,6 +88,29 @@ class StackJourneys(JourneyCase):
         self.app.press(self.app.tab("More"))
         self.app.wait_headline("More")
         self.assertEqual(self.app.selected_tab(), "More")
+
+
+class StartPageLayoutJourneys(JourneyCase):
+    # Window width, then the widths of the two small cards this build shows
+    # (Insights, Energy plan): one column, two, and three where the last
+    # card spans the rest of the row. The page has 16 padding, cards 12 apart.
+    LAYOUTS = [
+        (360, [328, 328]),
+        (700, [328, 328]),
+        (1100, [348, 708]),
+    ]
+
+    def test_cards_share_the_row_by_columns(self):
+        app = self.launch()
+        app.wait_headline("Tovelin")
+        for width, expected in self.LAYOUTS:
+            with self.subTest(width=width):
+                app.resize(width, 800)
+                cards = [app.find("push button", title, within=app.current_page())
+                         for title in ("Insights", "Energy plan")]
+                widths = [extents(card)[2] for card in cards]
+                for got, wanted in zip(widths, expected):
+                    self.assertAlmostEqual(got, wanted, delta=1, msg=f"card widths {widths}")
 
 
 class ScreenReaderJourneys(JourneyCase):
