@@ -44,6 +44,21 @@ class ScreenshotJourneys(JourneyCase):
                     self.shoot(app, f"more-{theme}-{width}x{height}")
                 app.close()
 
+    def test_timer_message_in_each_palette(self):
+        for theme in THEMES:
+            with self.subTest(theme=theme):
+                # A paused timer with one second left ends as soon as it goes on.
+                app = self.launch(settings={"display/theme": theme, "timer/total": 60, "timer/end": "0",
+                                            "timer/paused": 1, "timer/label": "Tea break"})
+                app.press(app.find("push button", "Timer paused: 0:01 left"))
+                app.wait_headline("Visual timer")
+                app.press(app.find("push button", "Continue"))
+                app.find("label", "The time is up: Tea break")
+                app.key("Escape")
+                app.find("dialog", "The time is up")
+                self.shoot(app, f"timer-message-{theme}-360x520")
+                app.close()
+
     def test_double_scale_stays_usable(self):
         app = self.launch(environment={"QT_SCALE_FACTOR": "2"}, settings={"display/theme": "light"})
         app.wait_headline("Tovelin")
