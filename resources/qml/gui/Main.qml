@@ -276,7 +276,8 @@ ApplicationWindow {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 0
-                Label {
+                // A Text keeps its heading role; a Label loses it in Qt 6.4.
+                Text {
                     id: headerTitle
                     Layout.fillWidth: true
                     text: qsTr("Tovelin")
@@ -284,6 +285,7 @@ ApplicationWindow {
                     color: Constants.text
                     elide: Text.ElideRight
                     Accessible.role: Accessible.Heading
+                    Accessible.name: text
                 }
                 Label {
                     Layout.fillWidth: true

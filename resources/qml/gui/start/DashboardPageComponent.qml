@@ -135,7 +135,8 @@ PageComponent {
         function onDataRevisionChanged() { dashboard.refresh() }
     }
 
-    Label {
+    // A Text keeps its heading role; a Label loses it in Qt 6.4.
+    Text {
         Layout.fillWidth: true
         Layout.maximumWidth: cardsArea.width
         Layout.alignment: Qt.AlignHCenter
@@ -144,6 +145,7 @@ PageComponent {
         color: Constants.text
         wrapMode: Text.WordWrap
         Accessible.role: Accessible.Heading
+        Accessible.name: text
     }
     Label {
         Layout.fillWidth: true
