@@ -129,6 +129,25 @@ class ScreenReaderJourneys(JourneyCase):
         self.app.wait_headline("Visual timer")
         self.assert_usable("timer page")
 
+    def test_pages_are_read_with_their_headings(self):
+        # The header's title first, then the page's own headings.
+        pages = [
+            (None, "Tovelin", ["Good (morning|evening)|Hello"]),
+            ("More", "More", ["Everyday life", "App"]),
+            ("Visual timer", "Visual timer", ["Duration", "What is the time for\\?"]),
+        ]
+        self.app = self.launch(size=(1100, 1200))
+        for opener, headline, headings in pages:
+            with self.subTest(page=headline):
+                if opener == "More":
+                    self.app.press(self.app.tab("More"))
+                elif opener is not None:
+                    self.app.press(self.app.find("push button", opener))
+                page = self.app.wait_headline(headline)
+                self.app.find("heading", headline, within=self.app.header())
+                for heading in headings:
+                    self.app.find("heading", heading, within=page)
+
     def test_tab_walks_pages_in_reading_order(self):
         for size in [(360, 520), (1100, 800)]:
             with self.subTest(size=size):
