@@ -3,7 +3,8 @@ when its time is up."""
 import time
 import unittest
 
-from tovelin_driver import JourneyCase, description, field_text, showing, wait_until
+from tovelin_driver import (JourneyCase, accessibility_problems, description, field_text, same, showing,
+                            wait_until)
 
 # Long enough for a slow (sanitizer) build to start and load the timer first.
 END_MARGIN_SECONDS = 8
@@ -69,7 +70,11 @@ class TimerEndJourneys(JourneyCase):
         app.find("push button", "Timer: \\d:\\d\\d left")
         dialog = app.find("dialog", "The time is up", timeout=END_MARGIN_SECONDS + 20)
         app.find("label", "⏱️  Tea break", within=dialog)
-        app.press(app.find("push button", "OK", within=dialog))
+        self.assertEqual(accessibility_problems(app), [])
+        # The keyboard is in the message at once: Return confirms it.
+        ok = app.find("push button", "OK", within=dialog)
+        wait_until(lambda: same(app.focused(), ok), what="focus on OK")
+        app.key("Return")
         app.wait_gone("dialog", "The time is up")
         app.wait_gone("push button", "Timer: .*")
         self.assertEqual(stored_timer(app)["end"], "0")

@@ -39,6 +39,8 @@ STARTUP_TIMEOUT = 30.0
 FAULT_PATTERNS = [re.compile(p) for p in (
     r"qml:", r"TypeError", r"ReferenceError", r"Warning:", r"Error:",
     r"qrc:/.*:\d+", r"Binding loop", r"Unable to assign", r"QML \w+:",
+    # The sanitizer build runs these journeys too.
+    r"runtime error:", r"ERROR: \w*Sanitizer",
 )]
 # Known platform lines that say nothing about our QML.
 HARMLESS_PATTERNS = [re.compile(p) for p in (
@@ -244,7 +246,7 @@ class Tovelin:
         try:
             app.root = app._wait_for_tree()
             app.window = app._wait_for_window()
-            app.find("page tab", "Tovelin|.+", timeout=STARTUP_TIMEOUT)
+            wait_until(app.current_page, STARTUP_TIMEOUT, "the first page")
             if size:
                 app.resize(*size)
         except BaseException:
@@ -263,28 +265,15 @@ class Tovelin:
     def _wait_for_tree(self):
         def application():
             if self.process.poll() is not None:
-                raise JourneyError(f"tovelin ended with {self.process.returncode}:\n{self.output()}")
-            desktop = pyatspi.Registry.getDesktop(0)
-            for candidate in children(desktop):
+                return "ended"
+            for candidate in children(pyatspi.Registry.getDesktop(0)):
                 if candidate.get_process_id() == self.process.pid and candidate.childCount > 0:
                     return candidate
             return None
-
-        def checked():
-            try:
-                return application()
-            except JourneyError:
-                raise
-            except Exception:
-                return None
-        deadline = time.monotonic() + STARTUP_TIMEOUT
-        while True:
-            found = checked()
-            if found:
-                return found
-            if time.monotonic() > deadline:
-                raise JourneyError(f"tovelin is not on the accessibility bus:\n{self.output()}")
-            time.sleep(0.1)
+        found = wait_until(application, STARTUP_TIMEOUT, "tovelin on the accessibility bus")
+        if found == "ended":
+            raise JourneyError(f"tovelin ended with {self.process.returncode}:\n{self.output()}")
+        return found
 
     def _wait_for_window(self):
         pid = str(self.process.pid)
@@ -353,9 +342,6 @@ class Tovelin:
     def wait_gone(self, role_=None, name_=None, within=None, timeout=None):
         wait_until(lambda: not self.find_all(role_, name_, within), timeout,
                    f"{role_} {name_!r} to go away")
-
-    def frame(self):
-        return self.find("frame")
 
     def header(self):
         return self.find("tool bar")
@@ -427,8 +413,10 @@ class Tovelin:
         return best
 
     def wait_focus_moves(self, previous, timeout=2.0):
-        return wait_until(lambda: (lambda f: f if f is not None and not same(f, previous) else None)(self.focused()),
-                          timeout, f"focus to move on from {describe(previous)}")
+        def moved():
+            now = self.focused()
+            return now if now is not None and not same(now, previous) else None
+        return wait_until(moved, timeout, f"focus to move on from {describe(previous)}")
 
     def tab_walk(self, limit=80):
         """Presses Tab until focus comes round to where it started. Returns the
