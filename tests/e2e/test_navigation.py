@@ -154,8 +154,10 @@ class ScreenReaderJourneys(JourneyCase):
                 self.app = self.launch(size=size)
                 self.app.wait_headline("Tovelin")
                 self.assert_tab_order_is_reading_order("start page", size)
-                self.app.press(self.app.tab("More"))
-                self.app.press(self.app.find("push button", "Visual timer"))
+                self.app.key("ctrl+5")
+                self.app.wait_headline("More")
+                self.app.set_focus(self.app.find("push button", "Visual timer"))
+                self.app.key("Return")
                 self.app.wait_headline("Visual timer")
                 self.assert_tab_order_is_reading_order("timer page", size)
 
@@ -166,6 +168,11 @@ class ScreenReaderJourneys(JourneyCase):
         self.app.resize(width, TALL_WINDOW)
         expected = reading_order(controls(self.app))
         self.app.resize(width, height)
+        # A page that has just opened: the first Tab starts reading it.
+        before = self.app.focused()
+        self.app.key("Tab")
+        self.assertEqual(spoken(self.app.wait_focus_moves(before)), spoken(expected[0]),
+                         f"{what}: the first Tab")
         stops = self.app.tab_walk()
         keys = [identity(acc) for acc in stops]
         missing = [describe(acc) for acc in expected if identity(acc) not in keys]
