@@ -67,6 +67,9 @@ QtObject {
     readonly property string dyslexicFontFamily: "OpenDyslexic"
     readonly property string applicationFontFamily: Qt.application.font.family
     readonly property string fontFamily: dyslexicFont ? dyslexicFontFamily : applicationFontFamily
+    // Symbols such as ⏱️ and ✉️ are in the text fonts too, in black and white;
+    // asking for the colour font first keeps every symbol tile in colour.
+    readonly property string symbolFontFamily: "Noto Color Emoji"
 
     readonly property font styleTitle: makeFont(titleSize, Font.Bold, false)
     readonly property font styleHeadline: makeFont(headlineSize, Font.Bold, false)

@@ -121,6 +121,21 @@ ApplicationWindow {
             openTab(index)
     }
 
+    // A page that has just opened holds the focus itself, and Tab from there
+    // would start at the window's first item, the tab bar. Start where a
+    // person reads instead: the header's button, else the page.
+    function startReadingPage(event) {
+        const page = stackView.currentItem
+        const focused = applicationWindow.activeFocusItem
+        if (page === null || (focused !== page && focused !== stackView)) {
+            event.accepted = false
+            return
+        }
+        const first = backButton.visible ? backButton : page.nextItemInFocusChain(true)
+        if (first)
+            first.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     function lockEnabled() {
         return Constants.gsBool("lock/enabled", false) && settingsLibrary.hasPin()
     }
@@ -278,7 +293,8 @@ ApplicationWindow {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 0
-                Label {
+                // A Text keeps its heading role; a Label loses it in Qt 6.4.
+                Text {
                     id: headerTitle
                     Layout.fillWidth: true
                     text: qsTr("Tovelin")
@@ -286,6 +302,7 @@ ApplicationWindow {
                     color: Constants.text
                     elide: Text.ElideRight
                     Accessible.role: Accessible.Heading
+                    Accessible.name: text
                 }
                 Label {
                     Layout.fillWidth: true
@@ -311,6 +328,7 @@ ApplicationWindow {
         anchors.fill: parent
         focus: true
         onCurrentItemChanged: applicationWindow.onStackChanged()
+        Keys.onTabPressed: (event) => applicationWindow.startReadingPage(event)
     }
 
     footer: NavigationBar {

@@ -71,6 +71,7 @@ AbstractButton {
                     anchors.centerIn: parent
                     text: bigButton.icon_
                     font.pointSize: Math.round(18 * Constants.fontScale)
+                    font.family: Constants.symbolFontFamily
                     Accessible.ignored: true
                 }
             }

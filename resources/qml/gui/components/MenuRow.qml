@@ -42,6 +42,7 @@ AbstractButton {
                 anchors.centerIn: parent
                 text: menuRow.symbol
                 font.pointSize: Math.round(16 * Constants.fontScale)
+                font.family: Constants.symbolFontFamily
                 Accessible.ignored: true
             }
         }

@@ -87,12 +87,14 @@ PageComponent {
             Layout.fillWidth: true
             spacing: 8
             visible: rows.length > 0
-            Label {
+            // A Text keeps its heading role; a Label loses it in Qt 6.4.
+            Text {
                 Layout.topMargin: 8
                 text: group.modelData.title
                 font: Constants.styleSmall
                 color: Constants.secondaryText
                 Accessible.role: Accessible.Heading
+                Accessible.name: text
             }
             Repeater {
                 model: group.rows

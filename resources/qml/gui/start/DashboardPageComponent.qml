@@ -58,6 +58,12 @@ PageComponent {
         return 1
     }
 
+    // The grid sizes its columns by what the cards ask for; equal columns
+    // need every small card to ask for its share.
+    function widthOf(key) {
+        return CardLayout.cardWidth(spanOf(key), columns, cardsArea.width, cardsArea.columnSpacing)
+    }
+
     function greeting() {
         const texts = [qsTr("Good morning"), qsTr("Hello"), qsTr("Good evening")]
         const text = texts[Dates.greetingKind(new Date().getHours())]
@@ -129,7 +135,8 @@ PageComponent {
         function onDataRevisionChanged() { dashboard.refresh() }
     }
 
-    Label {
+    // A Text keeps its heading role; a Label loses it in Qt 6.4.
+    Text {
         Layout.fillWidth: true
         Layout.maximumWidth: cardsArea.width
         Layout.alignment: Qt.AlignHCenter
@@ -138,6 +145,7 @@ PageComponent {
         color: Constants.text
         wrapMode: Text.WordWrap
         Accessible.role: Accessible.Heading
+        Accessible.name: text
     }
     Label {
         Layout.fillWidth: true
@@ -205,6 +213,7 @@ PageComponent {
         BigButton {
             visible: dashboard.visibleSmallCards.indexOf("moods") >= 0
             Layout.columnSpan: dashboard.spanOf("moods")
+            Layout.preferredWidth: dashboard.widthOf("moods")
             Layout.fillWidth: true
             Layout.fillHeight: true
             headline: qsTr("My moods")
@@ -224,6 +233,7 @@ PageComponent {
         BigButton {
             visible: dashboard.visibleSmallCards.indexOf("triggers") >= 0
             Layout.columnSpan: dashboard.spanOf("triggers")
+            Layout.preferredWidth: dashboard.widthOf("triggers")
             Layout.fillWidth: true
             Layout.fillHeight: true
             headline: qsTr("Triggers")
@@ -252,6 +262,7 @@ PageComponent {
         BigButton {
             visible: dashboard.visibleSmallCards.indexOf("insights") >= 0
             Layout.columnSpan: dashboard.spanOf("insights")
+            Layout.preferredWidth: dashboard.widthOf("insights")
             Layout.fillWidth: true
             Layout.fillHeight: true
             headline: qsTr("Insights")
@@ -287,6 +298,7 @@ PageComponent {
         BigButton {
             visible: dashboard.visibleSmallCards.indexOf("energy") >= 0
             Layout.columnSpan: dashboard.spanOf("energy")
+            Layout.preferredWidth: dashboard.widthOf("energy")
             Layout.fillWidth: true
             Layout.fillHeight: true
             headline: qsTr("Energy plan")
@@ -321,6 +333,7 @@ PageComponent {
         BigButton {
             visible: dashboard.visibleSmallCards.indexOf("routines") >= 0
             Layout.columnSpan: dashboard.spanOf("routines")
+            Layout.preferredWidth: dashboard.widthOf("routines")
             Layout.fillWidth: true
             Layout.fillHeight: true
             headline: qsTr("Routines")

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Constants
 import VisualTimer
 
@@ -15,7 +16,6 @@ Dialog {
     readonly property alias moreButton: moreButton
 
     modal: true
-    padding: 16
     closePolicy: Popup.NoAutoClose
     anchors.centerIn: Overlay.overlay
     title: qsTr("The time is up")
@@ -34,14 +34,31 @@ Dialog {
         padding: 16
         bottomPadding: 0
     }
-    contentItem: Label {
-        width: timerEndDialog.availableWidth
-        text: VisualTimer.label !== "" ? "⏱️  " + VisualTimer.label : qsTr("Your timer has finished.")
-        font: Constants.styleText
-        color: Constants.text
-        wrapMode: Text.WordWrap
+    // The text lines up with the title; the symbol in its own label can be drawn in colour.
+    padding: 16
+    topPadding: 12
+    contentItem: RowLayout {
+        spacing: 8
+        Label {
+            visible: VisualTimer.label !== ""
+            Layout.alignment: Qt.AlignTop
+            text: "⏱️"
+            font.family: Constants.symbolFontFamily
+            font.pointSize: Constants.styleText.pointSize
+            Accessible.ignored: true
+        }
+        Label {
+            Layout.fillWidth: true
+            text: VisualTimer.label !== "" ? VisualTimer.label : qsTr("Your timer has finished.")
+            font: Constants.styleText
+            color: Constants.text
+            wrapMode: Text.WordWrap
+            Accessible.name: VisualTimer.label !== "" ? "⏱️  " + VisualTimer.label : text
+        }
     }
     footer: DialogButtonBox {
+        padding: 16
+        topPadding: 0
         background: Rectangle { color: "transparent" }
         AppButton {
             id: moreButton
