@@ -15,8 +15,8 @@ PACKAGES=(
   qml6-module-qtquick-dialogs qml6-module-qtquick-shapes qml6-module-qtqml-models qml6-module-qttest
   qt6-qpa-plugins
   qt6-speech-dev qml6-module-qttexttospeech qt6-speech-flite-plugin qt6-speech-speechd-plugin
-  # the pages: pictures, effects, file dialogs, colour emoji
-  libqt6svg6 qt6-svg-dev qml6-module-qt5compat-graphicaleffects qml6-module-qt-labs-folderlistmodel
+  # the pages: pictures, file dialogs, colour emoji
+  libqt6svg6 qt6-svg-dev qml6-module-qt-labs-folderlistmodel
   fonts-noto-color-emoji
   # libraries
   libsqlite3-dev libssl-dev zlib1g-dev libbenchmark-dev

@@ -82,6 +82,45 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Tovelin: check in on mood, energy and stress, and find help in an overload.</source>
+        <translation>Tovelin: Stimmung, Energie und Stress festhalten und Hilfe bei Überlastung finden.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Zeigt diese Hilfe.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Zeigt die Version.</translation>
+    </message>
+    <message>
+        <source>Opens a quick action: checkin, overload, cards, breathe, timer, plan or show.</source>
+        <translation>Öffnet eine Schnellaktion: checkin, overload, cards, breathe, timer, plan oder show.</translation>
+    </message>
+    <message>
+        <source>action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Starts without showing the window.</source>
+        <translation>Startet, ohne das Fenster zu zeigen.</translation>
+    </message>
+    <message>
+        <source>A tovelin: link, such as tovelin://checkin/2.</source>
+        <translation>Ein tovelin:-Link, zum Beispiel tovelin://checkin/2.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for the options.
+</source>
+        <translation>%1: %2
+Mit „%1 --help“ siehst du die Optionen.
+</translation>
+    </message>
+</context>
+<context>
     <name>CommunicationCardsPageComponent</name>
     <message>
         <source>Communication cards</source>
@@ -408,6 +447,18 @@
     <message>
         <source>Could not restore table %1: %2</source>
         <translation>Die Tabelle %1 konnte nicht wiederhergestellt werden: %2</translation>
+    </message>
+    <message>
+        <source>The backup holds a value that Tovelin does not accept in %1 of table %2.</source>
+        <translation>Die Sicherung enthält in %1 der Tabelle %2 einen Wert, den Tovelin nicht annimmt.</translation>
+    </message>
+    <message>
+        <source>The backup is incomplete: the table %1 is missing.</source>
+        <translation>Die Sicherung ist unvollständig: Die Tabelle %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>The backup holds the same entry twice in table %1.</source>
+        <translation>Die Sicherung enthält in der Tabelle %1 denselben Eintrag zweimal.</translation>
     </message>
 </context>
 <context>
@@ -1871,6 +1922,13 @@ Tovelin %1 auf %2
     <message>
         <source>Show welcome page</source>
         <translation>Willkommensseite zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Tovelin cannot start: the lock file %1 in the data folder cannot be used (%2). Without it a second start could change the same data at the same time.</source>
+        <translation>Tovelin kann nicht starten: Die Sperrdatei %1 im Datenordner lässt sich nicht verwenden (%2). Ohne sie könnte ein zweiter Start dieselben Daten gleichzeitig ändern.</translation>
     </message>
 </context>
 <context>
