@@ -213,12 +213,14 @@ class Tovelin:
         self.closed = False
 
     @classmethod
-    def start(cls, settings=None, arguments=(), environment=None, size=None):
+    def start(cls, settings=None, arguments=(), environment=None, size=None, prepare=None):
         folder = tempfile.mkdtemp(prefix="tovelin-journey-")
         data_dir = os.path.join(folder, "data")
         os.mkdir(data_dir, 0o700)
         if settings:
             write_settings(data_dir, settings)
+        if prepare:
+            prepare(data_dir)
         home = os.path.join(folder, "home")
         os.mkdir(home, 0o700)
         env = dict(os.environ)
