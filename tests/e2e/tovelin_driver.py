@@ -236,6 +236,12 @@ class Tovelin:
             "QT_QPA_PLATFORM": "xcb",
             "QT_ACCESSIBILITY": "1", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
         })
+        # In a sanitizer build the program is still checked for memory errors, but
+        # not for leaks at exit: Qt unloads the xcb and accessibility plugins first,
+        # so what they keep shows as an unknown module that no suppression can name.
+        # The back end and the QML are leak-checked by their own tests.
+        if "ASAN_OPTIONS" in env:
+            env["ASAN_OPTIONS"] = env["ASAN_OPTIONS"] + ":detect_leaks=0"
         env.pop("QT_QUICK_CONTROLS_STYLE", None)
         env.pop("QT_SCALE_FACTOR", None)
         if environment:
