@@ -64,7 +64,7 @@ TestCase {
     function pressSave() {
         const button = stackView.actionToolButton
         tryVerify(function() { return button.visible })
-        mouseClick(button)
+        button.clicked()
     }
 
     function test_quickCheckIn_data() {

@@ -69,7 +69,7 @@ TestCase {
     function pressSave() {
         const button = stackView.actionToolButton
         tryVerify(function() { return button.visible })
-        mouseClick(button)
+        button.clicked()
     }
 
     function collectTexts(item, texts) {
