@@ -163,26 +163,11 @@ void exportPaired(benchmark::State &state)
     sqlite3_close(db);
 }
 
-// Peak growth of the resident set during the work, against a size in bytes, as "x_floor".
-void peakAgainst(benchmark::State &state, const std::function<void()> &work, qint64 bytes)
-{
-    double ratio = 0;
-    for (auto _ : state) {
-        PeakMemory peak;
-        peak.start();
-        work();
-        ratio = double(peak.growth()) / double(bytes);
-        state.counters["peak_MB"] = double(peak.growth()) / (1 << 20);
-    }
-    state.counters["size_MB"] = double(bytes) / (1 << 20);
-    state.counters["x_floor"] = ratio;
-}
-
 // Against the finished text as the QString that the caller receives.
 void exportPeak(benchmark::State &state)
 {
     Profile &p = profile();
-    peakAgainst(state, [&p] { benchmark::DoNotOptimize(p.library.exportBackup()); }, p.backup.size() * 2);
+    PeakMemory::measure(state, [&p] { benchmark::DoNotOptimize(p.library.exportBackup()); }, p.backup.size() * 2);
 }
 
 // Against the file as it lies on the disk; the caller already holds its text.
@@ -192,7 +177,7 @@ void importPeak(benchmark::State &state, bool encrypted)
     static const QString password = QStringLiteral("bench password");
     static const QString encryptedBackup = p.library.exportEncryptedBackup(password);
     const QString &text = encrypted ? encryptedBackup : p.backup;
-    peakAgainst(state, [&p, &text] {
+    PeakMemory::measure(state, [&p, &text] {
         if (!p.library.importBackup(text, password).isEmpty())
             qFatal("the backup did not restore");
     }, text.toUtf8().size());

@@ -2,10 +2,13 @@
 // lists are timed at ten years against the same call at one year (target: the
 // same cost, ratio near 1.0). Saving one check-in (a committed write through
 // createMood and setMoodScales) is timed against one INSERT committed through
-// the SQLite C API on the same file (reported only).
+// the SQLite C API on the same file (reported only). The table export and the
+// data export of the whole decade report their peak memory against their result.
 #include "ApplicationInfo.h"
+#include "DataExportLibrary.h"
 #include "DatabaseLibrary.h"
 #include "PairedTiming.h"
+#include "PeakMemory.h"
 #include "ProfileGenerator.h"
 #include "RatioReporter.h"
 #include "TestDataDirectory.h"
@@ -13,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -93,6 +97,27 @@ void saveCheckIn(benchmark::State &state)
     sqlite3_finalize(insert);
     sqlite3_close(db);
 }
+
+void tableExportPeak(benchmark::State &state, const QString &table)
+{
+    DatabaseLibrary &library = profiles().tenYears.library();
+    const qint64 bytes = library.exportData(table, QStringLiteral("csv")).size() * 2;
+    PeakMemory::measure(state, [&] { benchmark::DoNotOptimize(library.exportData(table, QStringLiteral("csv"))); },
+                        bytes);
+}
+
+void trustedExportPeak(benchmark::State &state)
+{
+    DataExportLibrary exporter(&profiles().tenYears.library());
+    const QString options = QStringLiteral(R"({"from": "2016-07-01", "to": "2026-06-30", "moods": true,
+        "triggers": true, "activities": true, "routines": true, "notes": true, "language": "en"})");
+    const QString path = exporter.createExport(options, QStringLiteral("bench password"));
+    if (path.isEmpty())
+        qFatal("the data export failed");
+    PeakMemory::measure(
+        state, [&] { benchmark::DoNotOptimize(exporter.createExport(options, QStringLiteral("bench password"))); },
+        QFileInfo(path).size());
+}
 }
 
 int main(int argc, char **argv)
@@ -116,12 +141,25 @@ int main(int argc, char **argv)
     paired(benchmark::RegisterBenchmark("triggers/months", tenAgainstOne,
                                         [=](DatabaseLibrary &l) { return l.getTriggersMonths(year); }), 9);
     paired(benchmark::RegisterBenchmark("checkin/save", saveCheckIn), 30);
+    for (const char *table : {"moods", "triggers", "scales", "activities"}) {
+        benchmark::RegisterBenchmark((std::string("exportData/") + table + "/peak").c_str(), tableExportPeak,
+                                     QString::fromLatin1(table))
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    }
+    benchmark::RegisterBenchmark("createExport/peak", trustedExportPeak)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     for (const char *name : {"moods/month", "moods/year", "moods/months", "triggers/month", "triggers/year",
                              "triggers/months"})
         reporter.addPairedRatio(QByteArray(name) + " at ten years / at one year (target <= 1.30)", name);
     reporter.addPairedRatio("createMood + setMoodScales / one C API INSERT committed (reported only)", "checkin/save");
+    for (const char *table : {"moods", "triggers", "scales", "activities"}) {
+        const QByteArray name = QByteArray("exportData/") + table + "/peak";
+        reporter.addPairedRatio(QByteArray("exportData ") + table + " of ten years, peak memory / its text (reported only)",
+                                name);
+    }
+    reporter.addPairedRatio("createExport of ten years, peak memory / the file (reported only)", "createExport/peak");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
     benchmark::Shutdown();

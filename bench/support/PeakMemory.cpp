@@ -32,3 +32,18 @@ qint64 PeakMemory::growth() const
 {
     return qMax<qint64>(0, statusValue("VmHWM") - m_startBytes);
 }
+
+void PeakMemory::measure(benchmark::State &state, const std::function<void()> &work, qint64 bytes)
+{
+    double ratio = 0;
+    for (auto _ : state) {
+        PeakMemory peak;
+        peak.start();
+        work();
+        const qint64 grown = peak.growth();
+        ratio = double(grown) / double(bytes);
+        state.counters["peak_MB"] = double(grown) / (1 << 20);
+    }
+    state.counters["size_MB"] = double(bytes) / (1 << 20);
+    state.counters["x_floor"] = ratio;
+}
