@@ -15,6 +15,9 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+class BackupTextWriter;
+class SqliteStatement;
+
 // Owns the program's one SQLite connection, always on the current profile's
 // file, and the migration scripts that bring it to the program's schema.
 class DatabaseLibrary : public QObject
@@ -171,10 +174,10 @@ private:
     QJsonObject routineObject(int id, const QString &day) const;
     bool moveRow(const QString &table, const QString &groupColumn, int id, int direction);
 
-    QJsonObject backupTables() const;
+    bool writeBackupRows(BackupTextWriter &writer, const QString &table) const;
+    static int columnIndex(const SqliteStatement &statement, const char *name);
     QString restoreBackup(const QJsonObject &backup);
     QString deleteForRestore();
-    QJsonArray backupRows(const QString &table, bool &ok) const;
     QString insertBackupRows(const QJsonObject &tables);
     QString insertTableRows(const QString &table, const QJsonArray &rows);
     static QString insertStatementText(const QString &table, const QStringList &columns, quint64 mask);

@@ -1,11 +1,13 @@
 #include "DatabaseLibrary.h"
 
+#include "BackupTextWriter.h"
 #include "CryptoLibrary.h"
 #include "SqliteStatement.h"
 
 #include <QJsonDocument>
 #include <QSqlError>
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 
@@ -50,52 +52,49 @@ QString newerVersionMessage()
 
 QString DatabaseLibrary::wrongPasswordCode() const { return WRONG_PASSWORD; }
 
-// Read straight from SQLite: a backup of years has millions of values.
-QJsonObject DatabaseLibrary::backupTables() const
-{
-    QJsonObject tables;
-    for (const QString &table : BACKUP_TABLES) {
-        if (!existsTable(table))
-            continue;
-        bool ok = false;
-        const QJsonArray rows = backupRows(table, ok);
-        if (!ok)
-            return QJsonObject();
-        tables.insert(table, rows);
-    }
-    return tables;
-}
-
-QJsonArray DatabaseLibrary::backupRows(const QString &table, bool &ok) const
-{
-    QJsonArray rows;
-    SqliteStatement statement(m_database, QStringLiteral("SELECT * FROM %1").arg(table));
-    QStringList names;
-    for (int i = 0; i < statement.columnCount(); ++i)
-        names.append(statement.columnName(i));
-    const bool isPreferences = table == QStringLiteral("preferences");
-    while (statement.next()) {
-        QJsonObject row;
-        for (int i = 0; i < names.size(); ++i)
-            row.insert(names.at(i), statement.jsonValue(i));
-        if (!isPreferences || !isLocalPreference(row))
-            rows.append(row);
-    }
-    // A read that fails half way must not give a backup that looks complete.
-    ok = statement.isValid() && !statement.hasFailed();
-    return rows;
-}
-
+// Rows are written as they are read: a backup of years has millions of values.
 QString DatabaseLibrary::exportBackup() const
 {
-    const QJsonObject tables = backupTables();
+    QStringList tables;
+    for (const QString &table : BACKUP_TABLES) {
+        if (existsTable(table))
+            tables.append(table);
+    }
     if (tables.isEmpty())
         return QString();
-    return indented(QJsonObject{{QStringLiteral("application"), application},
-                                {QStringLiteral("format"), 1},
-                                {QStringLiteral("version"), getVersion()},
-                                {QStringLiteral("created"), QDateTime::currentDateTime().toString(Qt::ISODate)},
-                                {QStringLiteral("tables"), tables}});
+    std::sort(tables.begin(), tables.end());
+    BackupTextWriter writer(QDateTime::currentDateTime().toString(Qt::ISODate), getVersion());
+    for (const QString &table : qAsConst(tables)) {
+        if (!writeBackupRows(writer, table))
+            return QString();
+    }
+    return writer.finish();
+}
+
+bool DatabaseLibrary::writeBackupRows(BackupTextWriter &writer, const QString &table) const
+{
+    SqliteStatement statement(m_database, QStringLiteral("SELECT * FROM %1").arg(table));
+    writer.beginTable(table);
+    writer.setColumns(statement);
+    const int configuration = table == QStringLiteral("preferences") ? columnIndex(statement, "configuration") : -1;
+    while (statement.next()) {
+        if (configuration >= 0 && !statement.isNull(configuration)
+            && localPreferences.contains(statement.text(configuration)))
+            continue;
+        writer.row(statement);
+    }
+    writer.endTable();
+    // A read that fails half way must not give a backup that looks complete.
+    return statement.isValid() && !statement.hasFailed();
+}
+
+int DatabaseLibrary::columnIndex(const SqliteStatement &statement, const char *name)
+{
+    for (int i = 0; i < statement.columnCount(); ++i) {
+        if (statement.columnName(i) == QLatin1String(name))
+            return i;
+    }
+    return -1;
 }
 
 QString DatabaseLibrary::exportEncryptedBackup(const QString &password) const

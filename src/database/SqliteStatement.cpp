@@ -149,6 +149,22 @@ QJsonValue SqliteStatement::jsonValue(int column) const
     }
 }
 
+int SqliteStatement::columnType(int column) const
+{
+    return sqlite3_column_type(m_statement, column);
+}
+
+qint64 SqliteStatement::integer64(int column) const
+{
+    return sqlite3_column_int64(m_statement, column);
+}
+
+QByteArray SqliteStatement::utf8(int column) const
+{
+    const auto *characters = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+    return QByteArray::fromRawData(characters, characters ? sqlite3_column_bytes(m_statement, column) : 0);
+}
+
 bool SqliteStatement::execute()
 {
     if (!m_statement)

@@ -42,6 +42,11 @@ public:
     QString columnName(int column) const;
     // The column's value with its stored type: integer, real, text or null.
     QJsonValue jsonValue(int column) const;
+    // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL.
+    int columnType(int column) const;
+    qint64 integer64(int column) const;
+    // The column's text as SQLite holds it, valid until the next step.
+    QByteArray utf8(int column) const;
 
 private:
     sqlite3 *m_handle = nullptr;

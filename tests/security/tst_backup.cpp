@@ -77,6 +77,8 @@ private slots:
     void failingInsertRollsBackEverything();
     void rowsWithUnknownColumnsOrNoObjects();
     void damagedTableGivesNoBackup();
+    void exportIsWhatQtWrites_data();
+    void exportIsWhatQtWrites();
     void jsonValuesKeepTheirType_data();
     void jsonValuesKeepTheirType();
     void isEncryptedBackup_data();
@@ -260,6 +262,38 @@ void TestBackup::damagedTableGivesNoBackup()
     QVERIFY(db.scalar("SELECT COUNT(*) FROM preferences").toInt() > 0);
     QCOMPARE(db.library().exportBackup(), QString());
     QCOMPARE(db.library().exportEncryptedBackup(QStringLiteral("secret")), QString());
+}
+
+void TestBackup::exportIsWhatQtWrites_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("plain text") << "'calm'";
+    QTest::newRow("quote and backslash") << R"('say "no" \ now')";
+    QTest::newRow("control characters") << "char(1, 8, 9, 10, 12, 13, 31, 127)";
+    QTest::newRow("umlaut and emoji") << "'Müde 🙂'";
+    QTest::newRow("line separator") << "char(8232)";
+    QTest::newRow("not UTF-8") << "CAST(x'41ff42' AS TEXT)";
+    QTest::newRow("blob") << "x'00ff'";
+    QTest::newRow("null") << "NULL";
+    QTest::newRow("fraction") << "12.5";
+    QTest::newRow("large real") << "1e300";
+    QTest::newRow("beyond 2^53") << "9007199254740993";
+    QTest::newRow("negative") << "-42";
+}
+
+// The backup is written row by row; it must be the very text that Qt writes for its values.
+void TestBackup::exportIsWhatQtWrites()
+{
+    QFETCH(QString, value);
+    TestDatabase db;
+    fillProfile(db);
+    QVERIFY(db.exec(QStringLiteral("INSERT INTO moods (stamp, emotion, energy, notes) VALUES "
+                                   "('2025-04-01T10:00:00', 2, %1, %1)").arg(value)));
+    const QString text = db.library().exportBackup();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(text, QString::fromUtf8(document.toJson(QJsonDocument::Indented)));
 }
 
 void TestBackup::jsonValuesKeepTheirType_data()
