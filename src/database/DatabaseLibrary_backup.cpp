@@ -2,9 +2,11 @@
 
 #include "BackupTextWriter.h"
 #include "CryptoLibrary.h"
+#include "SqlFailureLog.h"
 #include "SqliteStatement.h"
 
 #include <QJsonDocument>
+#include <QLoggingCategory>
 #include <QSqlError>
 
 #include <algorithm>
@@ -18,6 +20,8 @@ const QStringList DatabaseLibrary::BACKUP_TABLES{
     QStringLiteral("activities"),    QStringLiteral("routines"),           QStringLiteral("routine_steps"),
     QStringLiteral("routine_done"),  QStringLiteral("cards"),              QStringLiteral("deletions")};
 const QString DatabaseLibrary::BACKUP_TYPE = QStringLiteral("backup");
+
+Q_DECLARE_LOGGING_CATEGORY(lcDatabase)
 
 namespace {
 const QString application = QStringLiteral("Tovelin");
@@ -73,7 +77,7 @@ QString DatabaseLibrary::exportBackup() const
 
 bool DatabaseLibrary::writeBackupRows(BackupTextWriter &writer, const QString &table) const
 {
-    SqliteStatement statement(m_database, QStringLiteral("SELECT * FROM %1").arg(table));
+    SqliteStatement statement(m_database, QStringLiteral("SELECT * FROM %1").arg(table), &lcDatabase());
     writer.beginTable(table);
     writer.setColumns(statement);
     const int configuration = table == QStringLiteral("preferences") ? columnIndex(statement, "configuration") : -1;
@@ -177,7 +181,8 @@ QString DatabaseLibrary::restoreBackup(const QJsonObject &backup)
     if (!m_database.transaction())
         return tr("Could not start restoring the backup.");
     QSqlQuery pause(m_database);
-    if (!pause.exec(QStringLiteral("REPLACE INTO preferences (configuration, content) VALUES ('sync.paused', '1')")))
+    if (!SqlFailureLog::check(lcDatabase(), pause,
+                              pause.exec(QStringLiteral("REPLACE INTO preferences (configuration, content) VALUES ('sync.paused', '1')"))))
         return failRestore(tr("Could not start restoring the backup."));
     QString failure = deleteForRestore();
     if (failure.isEmpty())
@@ -200,7 +205,7 @@ QString DatabaseLibrary::deleteForRestore()
             ? QStringLiteral("DELETE FROM preferences WHERE configuration NOT IN ('version', 'device.id', 'sync.paused')")
             : QStringLiteral("DELETE FROM %1").arg(*it);
         QSqlQuery query(m_database);
-        if (!query.exec(sql))
+        if (!SqlFailureLog::check(lcDatabase(), query, query.exec(sql)))
             return tr("Could not remove existing data: %1").arg(query.lastError().text());
     }
     return QString();
@@ -244,7 +249,8 @@ QString DatabaseLibrary::insertTableRows(const QString &table, const QJsonArray 
             continue;
         std::unique_ptr<SqliteStatement> &statement = statements[mask];
         if (!statement)
-            statement = std::make_unique<SqliteStatement>(m_database, insertStatementText(table, columns, mask));
+            statement = std::make_unique<SqliteStatement>(m_database, insertStatementText(table, columns, mask),
+                                                          &lcDatabase());
         if (!statement->isValid())
             return tr("Could not restore table %1: %2").arg(table, statement->errorText());
         for (int i = 0; i < values.size(); ++i)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonValue>
+#include <QLoggingCategory>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -14,7 +15,8 @@ struct sqlite3_stmt;
 class SqliteStatement
 {
 public:
-    SqliteStatement(const QSqlDatabase &database, const QString &sql);
+    // With a category, the first failure of the statement is logged there (SqlFailureLog).
+    SqliteStatement(const QSqlDatabase &database, const QString &sql, const QLoggingCategory *log = nullptr);
     ~SqliteStatement();
     SqliteStatement(const SqliteStatement &) = delete;
     SqliteStatement &operator=(const SqliteStatement &) = delete;
@@ -49,7 +51,11 @@ public:
     QByteArray utf8(int column) const;
 
 private:
+    void fail(const QString &error);
+
     sqlite3 *m_handle = nullptr;
+    const QLoggingCategory *m_log = nullptr;
+    QString m_sql;
     sqlite3_stmt *m_statement = nullptr;
     QString m_error;
 };

@@ -18,10 +18,7 @@ QSqlDatabase InsightsLibrary::database() const
 
 SqliteStatement InsightsLibrary::query(const QString &sql) const
 {
-    SqliteStatement statement(database(), sql);
-    if (!statement.isValid())
-        qCWarning(lcInsights).noquote() << "SQL error:" << statement.errorText() << sql;
-    return statement;
+    return SqliteStatement(database(), sql, &lcInsights());
 }
 
 SqliteStatement InsightsLibrary::rangeQuery(const QString &sql, const QString &fromDay, const QString &toDay) const

@@ -52,7 +52,7 @@ public:
 
 private:
     QSqlDatabase database() const;
-    // Rows are read straight from SQLite; a statement that cannot be prepared is logged and has no rows.
+    // Rows are read straight from SQLite; a statement that fails is logged once and has no more rows.
     SqliteStatement query(const QString &sql) const;
     SqliteStatement rangeQuery(const QString &sql, const QString &fromDay, const QString &toDay) const;
     static QString toJson(const QJsonObject &object);

@@ -4,14 +4,18 @@
 #include "DataExportFormat.h"
 #include "DatabaseLibrary.h"
 #include "PrivateFiles.h"
+#include "SqlFailureLog.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QJsonDocument>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+
+Q_LOGGING_CATEGORY(lcDataExport, "tovelin.dataexport")
 
 namespace {
 QString compact(const QJsonDocument &document)
@@ -48,16 +52,16 @@ bool DataExportLibrary::select(QSqlQuery &query, const QString &sql, const Perio
 {
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        return false;
+        return SqlFailureLog::check(lcDataExport(), query, sql, false);
     query.bindValue(QStringLiteral(":from"), period.from);
     query.bindValue(QStringLiteral(":to"), period.to);
-    return query.exec();
+    return SqlFailureLog::check(lcDataExport(), query, sql, query.exec());
 }
 
 // A step that fails ends the rows early; only a clean end means all rows were read.
 bool DataExportLibrary::readToEnd(const QSqlQuery &query)
 {
-    return !query.lastError().isValid();
+    return SqlFailureLog::check(lcDataExport(), query, !query.lastError().isValid());
 }
 
 QString DataExportLibrary::translatableNames() const
@@ -68,7 +72,7 @@ QString DataExportLibrary::translatableNames() const
     QSet<QString> names;
     for (const QString &sql : statements) {
         QSqlQuery query(m_database->database());
-        if (!query.exec(sql))
+        if (!SqlFailureLog::check(lcDataExport(), query, query.exec(sql)))
             continue;
         while (query.next())
             names.insert(query.value(0).toString());
@@ -203,7 +207,9 @@ QJsonArray DataExportLibrary::routines(const Period &period, bool &ok) const
         done[ticks.value(0).toInt()].insert(ticks.value(1).toString(), ticks.value(2).toInt());
 
     QSqlQuery query(m_database->database());
-    if (!readToEnd(ticks) || !query.exec(QStringLiteral("SELECT id, name, kind FROM routines ORDER BY position"))) {
+    if (!readToEnd(ticks)
+        || !SqlFailureLog::check(lcDataExport(), query,
+                                 query.exec(QStringLiteral("SELECT id, name, kind FROM routines ORDER BY position")))) {
         ok = false;
         return QJsonArray();
     }
@@ -214,7 +220,7 @@ QJsonArray DataExportLibrary::routines(const Period &period, bool &ok) const
         steps.prepare(QStringLiteral("SELECT text FROM routine_steps WHERE routines_id = :id ORDER BY position"));
         steps.bindValue(QStringLiteral(":id"), id);
         QJsonArray texts;
-        if (!steps.exec()) {
+        if (!SqlFailureLog::check(lcDataExport(), steps, steps.exec())) {
             ok = false;
             return QJsonArray();
         }
