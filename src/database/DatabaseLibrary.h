@@ -15,6 +15,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <functional>
+
 class BackupTextWriter;
 class SqliteStatement;
 
@@ -176,9 +178,14 @@ private:
 
     bool writeBackupRows(BackupTextWriter &writer, const QString &table) const;
     static int columnIndex(const SqliteStatement &statement, const char *name);
-    QString restoreBackup(const QJsonObject &backup);
+    // The rows of one backed-up table; undefined when the backup lacks the table.
+    using TableRows = std::function<QJsonValue(const QString &table)>;
+    QString importBackupText(const QByteArray &text, const QString &password, bool mayBeEncrypted);
+    QString importBackupDocument(const QByteArray &text, const QString &password, bool mayBeEncrypted);
+    QString checkBackupHead(const QJsonObject &backup) const;
+    QString restoreBackup(const TableRows &tableRows);
     QString deleteForRestore();
-    QString insertBackupRows(const QJsonObject &tables);
+    QString insertBackupRows(const TableRows &tableRows);
     QString insertTableRows(const QString &table, const QJsonArray &rows);
     static QString insertStatementText(const QString &table, const QStringList &columns, quint64 mask);
     QString failRestore(const QString &message);

@@ -1,5 +1,6 @@
 #include "DatabaseLibrary.h"
 
+#include "BackupSections.h"
 #include "BackupTextWriter.h"
 #include "CryptoLibrary.h"
 #include "SqlFailureLog.h"
@@ -143,28 +144,63 @@ QString DatabaseLibrary::decryptBackup(const QJsonObject &backup, const QString 
 
 QString DatabaseLibrary::importBackup(const QString &content, const QString &password)
 {
-    // Parsed once: a plain backup of years is tens of megabytes.
+    return importBackupText(content.toUtf8(), password, true);
+}
+
+// A backup is parsed one table at a time: a plain backup of years is tens of megabytes.
+QString DatabaseLibrary::importBackupText(const QByteArray &text, const QString &password, bool mayBeEncrypted)
+{
+    BackupSections sections;
+    if (!sections.scan(text))
+        return importBackupDocument(text, password, mayBeEncrypted);
+    if (!sections.isValid())
+        return notValidMessage();
+    const QJsonObject head = sections.head();
+    if (mayBeEncrypted && isEncryptedBackupObject(head)) {
+        QByteArray plain;
+        const QString failure = decryptBackup(head, password, plain);
+        return failure.isEmpty() ? importBackupText(plain, password, false) : failure;
+    }
+    if (!sections.hasTablesObject())
+        return notValidMessage();
+    const QString failure = checkBackupHead(head);
+    if (!failure.isEmpty())
+        return failure;
+    return restoreBackup([&sections](const QString &table) { return sections.table(table); });
+}
+
+// Text that the sections do not know is parsed whole, as it always was.
+QString DatabaseLibrary::importBackupDocument(const QByteArray &text, const QString &password, bool mayBeEncrypted)
+{
     QJsonParseError error;
-    QJsonDocument document = QJsonDocument::fromJson(content.toUtf8(), &error);
-    if (isEncryptedBackupObject(document.object())) {
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (mayBeEncrypted && isEncryptedBackupObject(document.object())) {
         QByteArray plain;
         const QString failure = decryptBackup(document.object(), password, plain);
-        if (!failure.isEmpty())
-            return failure;
-        document = QJsonDocument::fromJson(plain, &error);
+        return failure.isEmpty() ? importBackupText(plain, password, false) : failure;
     }
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return notValidMessage();
     const QJsonObject backup = document.object();
-    if (backup.value(QStringLiteral("application")) != QJsonValue(application)
-        || !backup.value(QStringLiteral("tables")).isObject())
+    if (!backup.value(QStringLiteral("tables")).isObject())
+        return notValidMessage();
+    const QString failure = checkBackupHead(backup);
+    if (!failure.isEmpty())
+        return failure;
+    const QJsonObject tables = backup.value(QStringLiteral("tables")).toObject();
+    return restoreBackup([&tables](const QString &table) { return tables.value(table); });
+}
+
+QString DatabaseLibrary::checkBackupHead(const QJsonObject &backup) const
+{
+    if (backup.value(QStringLiteral("application")) != QJsonValue(application))
         return notValidMessage();
     if (formatOf(backup) >= 2)
         return newerVersionMessage();
     const Version version(backup.value(QStringLiteral("version")).toString());
     if (version.isOk() && version > Version(getVersion()))
         return newerVersionMessage();
-    return restoreBackup(backup);
+    return QString();
 }
 
 QString DatabaseLibrary::failRestore(const QString &message)
@@ -173,7 +209,7 @@ QString DatabaseLibrary::failRestore(const QString &message)
     return message;
 }
 
-QString DatabaseLibrary::restoreBackup(const QJsonObject &backup)
+QString DatabaseLibrary::restoreBackup(const TableRows &tableRows)
 {
     // A pause that was there before the restore stays as it was.
     const bool wasPaused = existsConfiguration(QStringLiteral("sync.paused"));
@@ -186,7 +222,7 @@ QString DatabaseLibrary::restoreBackup(const QJsonObject &backup)
         return failRestore(tr("Could not start restoring the backup."));
     QString failure = deleteForRestore();
     if (failure.isEmpty())
-        failure = insertBackupRows(backup.value(QStringLiteral("tables")).toObject());
+        failure = insertBackupRows(tableRows);
     if (!failure.isEmpty())
         return failRestore(failure);
     const bool resumed = wasPaused ? setConfiguration(QStringLiteral("sync.paused"), pausedBefore)
@@ -211,12 +247,15 @@ QString DatabaseLibrary::deleteForRestore()
     return QString();
 }
 
-QString DatabaseLibrary::insertBackupRows(const QJsonObject &tables)
+QString DatabaseLibrary::insertBackupRows(const TableRows &tableRows)
 {
     for (const QString &table : BACKUP_TABLES) {
-        if (!tables.contains(table) || !existsTable(table))
+        if (!existsTable(table))
             continue;
-        const QString failure = insertTableRows(table, tables.value(table).toArray());
+        const QJsonValue rows = tableRows(table);
+        if (rows.isUndefined())
+            continue;
+        const QString failure = insertTableRows(table, rows.toArray());
         if (!failure.isEmpty())
             return failure;
     }
