@@ -5,9 +5,9 @@
 // Targets: export and import within 1.5x of the floor; the export's peak at most
 // 2x its text, the import's at most 3x the file.
 #include "DatabaseLibrary.h"
-#include "ProfileGenerator.h"
 #include "PairedTiming.h"
 #include "PeakMemory.h"
+#include "ProfileGenerator.h"
 #include "RatioReporter.h"
 
 #include <QCoreApplication>
@@ -56,13 +56,27 @@ void appendEscaped(QByteArray &out, const char *text, int size)
     for (int i = 0; i < size; ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         switch (c) {
-        case '"': out.append("\\\""); break;
-        case '\\': out.append("\\\\"); break;
-        case '\b': out.append("\\b"); break;
-        case '\f': out.append("\\f"); break;
-        case '\n': out.append("\\n"); break;
-        case '\r': out.append("\\r"); break;
-        case '\t': out.append("\\t"); break;
+        case '"':
+            out.append("\\\"");
+            break;
+        case '\\':
+            out.append("\\\\");
+            break;
+        case '\b':
+            out.append("\\b");
+            break;
+        case '\f':
+            out.append("\\f");
+            break;
+        case '\n':
+            out.append("\\n");
+            break;
+        case '\r':
+            out.append("\\r");
+            break;
+        case '\t':
+            out.append("\\t");
+            break;
         default:
             if (c < 0x20) {
                 out.append("\\u00").append(hex[c >> 4]).append(hex[c & 15]);
@@ -111,8 +125,9 @@ void streamTable(QByteArray &out, sqlite3 *db, const QString &table)
     out.append("        \"").append(table.toUtf8()).append("\": [\n");
     bool first = true;
     while (sqlite3_step(statement) == SQLITE_ROW) {
-        if (isPreferences && localPreferences.contains(QString::fromUtf8(
-                reinterpret_cast<const char *>(sqlite3_column_text(statement, configuration)))))
+        if (isPreferences
+            && localPreferences.contains(
+                QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, configuration)))))
             continue;
         out.append(first ? "            {\n" : ",\n            {\n");
         first = false;
@@ -167,7 +182,8 @@ void exportPaired(benchmark::State &state)
 void exportPeak(benchmark::State &state)
 {
     Profile &p = profile();
-    PeakMemory::measure(state, [&p] { benchmark::DoNotOptimize(p.library.exportBackup()); }, p.backup.size() * 2);
+    PeakMemory::measure(
+        state, [&p] { benchmark::DoNotOptimize(p.library.exportBackup()); }, p.backup.size() * 2);
 }
 
 // Against the file as it lies on the disk; the caller already holds its text.
@@ -177,10 +193,13 @@ void importPeak(benchmark::State &state, bool encrypted)
     static const QString password = QStringLiteral("bench password");
     static const QString encryptedBackup = p.library.exportEncryptedBackup(password);
     const QString &text = encrypted ? encryptedBackup : p.backup;
-    PeakMemory::measure(state, [&p, &text] {
-        if (!p.library.importBackup(text, password).isEmpty())
-            qFatal("the backup did not restore");
-    }, text.toUtf8().size());
+    PeakMemory::measure(
+        state,
+        [&p, &text] {
+            if (!p.library.importBackup(text, password).isEmpty())
+                qFatal("the backup did not restore");
+        },
+        text.toUtf8().size());
 }
 
 void bind(sqlite3_stmt *statement, int index, const QJsonValue &value)
@@ -271,7 +290,9 @@ int main(int argc, char **argv)
     paired(benchmark::RegisterBenchmark("import", importPaired), 7);
     benchmark::RegisterBenchmark("export/peak", exportPeak)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("import/peak", importPeak, false)->Unit(benchmark::kMillisecond)->Iterations(1);
-    benchmark::RegisterBenchmark("import/encrypted/peak", importPeak, true)->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("import/encrypted/peak", importPeak, true)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     reporter.addPairedRatio("exportBackup / C API streaming writer of the same text (target <= 1.50)", "export");

@@ -11,9 +11,9 @@
 #include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
+#include <openssl/core_names.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/core_names.h>
 #include <openssl/params.h>
 
 #include <QByteArray>
@@ -30,7 +30,10 @@ const char *const PORTABLE_CHILD = "TOVELIN_BENCH_PORTABLE_AES";
 // Clears the AES-NI and PCLMULQDQ bits of OpenSSL's processor capabilities.
 const char *const WITHOUT_AES_INSTRUCTIONS = "~0x200000200000000";
 
-const auto *bytes(const QByteArray &array) { return reinterpret_cast<const unsigned char *>(array.constData()); }
+const auto *bytes(const QByteArray &array)
+{
+    return reinterpret_cast<const unsigned char *>(array.constData());
+}
 
 const QByteArray &mebibyte()
 {
@@ -65,8 +68,8 @@ QByteArray unlockOpenSsl()
     size_t tagLength = 0;
     static EVP_MAC *const algorithm = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
     char digest[] = "SHA256";
-    const OSSL_PARAM parameters[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
-                                     OSSL_PARAM_construct_end()};
+    const OSSL_PARAM parameters[]
+        = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0), OSSL_PARAM_construct_end()};
     EVP_MAC_CTX *hmac = EVP_MAC_CTX_new(algorithm);
     EVP_MAC_init(hmac, keys + 32, 32, parameters);
     EVP_MAC_update(hmac, count, 4);
@@ -81,7 +84,8 @@ QByteArray unlockOpenSsl()
     int written = 0;
     EVP_CIPHER_CTX *context = EVP_CIPHER_CTX_new();
     EVP_DecryptInit_ex(context, EVP_aes_256_ctr(), nullptr, keys, bytes(iv));
-    EVP_DecryptUpdate(context, reinterpret_cast<unsigned char *>(plain.data()), &written, bytes(data), int(data.size()));
+    EVP_DecryptUpdate(context, reinterpret_cast<unsigned char *>(plain.data()), &written, bytes(data),
+                      int(data.size()));
     EVP_CIPHER_CTX_free(context);
     OPENSSL_cleanse(keys, sizeof keys);
     return plain;
@@ -120,7 +124,8 @@ void ctrPaired(benchmark::State &state, CryptoLibrary::AesPath path)
     }
     if (CryptoLibrary::aes256Ctr(KEY, IV, mebibyte(), path) != ctrOpenSsl())
         qFatal("our counter mode and OpenSSL's differ");
-    PairedTiming::run(state, [path] { ctrOurs(path); }, [] { benchmark::DoNotOptimize(ctrOpenSsl()); });
+    PairedTiming::run(
+        state, [path] { ctrOurs(path); }, [] { benchmark::DoNotOptimize(ctrOpenSsl()); });
 }
 
 int runPortableChild(const QStringList &arguments)
@@ -150,7 +155,10 @@ int main(int argc, char **argv)
         reporter.addPairedRatio("aes256Ctr portable throughput / OpenSSL EVP without AES instructions (reported only)",
                                 "aes256Ctr/portable", true);
     } else {
-        benchmark::RegisterBenchmark("unlock", unlockPaired)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("unlock", unlockPaired)
+            ->UseManualTime()
+            ->Iterations(9)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("aes256Ctr/instructions", ctrPaired, CryptoLibrary::AesPath::Instructions)
             ->UseManualTime()
             ->Iterations(2000)

@@ -176,7 +176,7 @@ QJsonObject figuresOf(const QString &result)
         if (list == QStringLiteral("items"))
             std::sort(rows.begin(), rows.end(), [](const QJsonObject &a, const QJsonObject &b) {
                 return a.value("kind").toString() + a.value("name").toString()
-                    < b.value("kind").toString() + b.value("name").toString();
+                       < b.value("kind").toString() + b.value("name").toString();
             });
         QJsonArray array;
         for (const QJsonObject &row : rows)
@@ -202,7 +202,8 @@ void registerAggregated(const char *name, bool correlations)
                 floor.compute(days);
                 const QJsonObject expected = correlations ? floor.correlations() : floor.statistics(days);
                 if (figuresOf(ours()) != figuresOf(QString::fromUtf8(QJsonDocument(expected).toJson())))
-                    qFatal("the aggregation floor does not find the figures of %s", correlations ? "correlations" : "statistics");
+                    qFatal("the aggregation floor does not find the figures of %s",
+                           correlations ? "correlations" : "statistics");
                 PairedTiming::run(
                     state, [&ours] { benchmark::DoNotOptimize(ours()); }, [&floor, days] { floor.compute(days); });
             })
@@ -251,7 +252,8 @@ int main(int argc, char **argv)
         for (const char *period : {"30days", "90days", "365days", "history"}) {
             const QByteArray benchmarkName = QByteArray(name) + '/' + period;
             const bool target = qstrcmp(period, "history") == 0;
-            reporter.addPairedRatio(benchmarkName + " / C API aggregation loop" + (target ? " (target <= 1.50)" : " (reported only)"),
+            reporter.addPairedRatio(benchmarkName + " / C API aggregation loop"
+                                        + (target ? " (target <= 1.50)" : " (reported only)"),
                                     benchmarkName);
         }
     }

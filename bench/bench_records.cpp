@@ -74,7 +74,8 @@ void saveCheckIn(benchmark::State &state)
 {
     Profile &profile = profiles().tenYears;
     sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(profile.path()).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(QFile::encodeName(profile.path()).constData(), &db, SQLITE_OPEN_READWRITE, nullptr)
+        != SQLITE_OK)
         qFatal("could not open the floor connection");
     sqlite3_stmt *insert = nullptr;
     sqlite3_prepare_v2(db, "INSERT INTO moods (stamp, emotion, energy, stress, notes) VALUES (?, 1, 60, 30, '')", -1,
@@ -102,8 +103,8 @@ void tableExportPeak(benchmark::State &state, const QString &table)
 {
     DatabaseLibrary &library = profiles().tenYears.library();
     const qint64 bytes = library.exportData(table, QStringLiteral("csv")).size() * 2;
-    PeakMemory::measure(state, [&] { benchmark::DoNotOptimize(library.exportData(table, QStringLiteral("csv"))); },
-                        bytes);
+    PeakMemory::measure(
+        state, [&] { benchmark::DoNotOptimize(library.exportData(table, QStringLiteral("csv"))); }, bytes);
 }
 
 void trustedExportPeak(benchmark::State &state)
@@ -129,17 +130,23 @@ int main(int argc, char **argv)
         benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(pairs);
     };
     paired(benchmark::RegisterBenchmark("moods/month", tenAgainstOne,
-                                        [=](DatabaseLibrary &l) { return l.getMoods(year, month); }), 15);
-    paired(benchmark::RegisterBenchmark("moods/year", tenAgainstOne,
-                                        [=](DatabaseLibrary &l) { return l.getMoods(year); }), 9);
+                                        [=](DatabaseLibrary &l) { return l.getMoods(year, month); }),
+           15);
+    paired(
+        benchmark::RegisterBenchmark("moods/year", tenAgainstOne, [=](DatabaseLibrary &l) { return l.getMoods(year); }),
+        9);
     paired(benchmark::RegisterBenchmark("moods/months", tenAgainstOne,
-                                        [=](DatabaseLibrary &l) { return l.getMoodsMonths(year); }), 9);
+                                        [=](DatabaseLibrary &l) { return l.getMoodsMonths(year); }),
+           9);
     paired(benchmark::RegisterBenchmark("triggers/month", tenAgainstOne,
-                                        [=](DatabaseLibrary &l) { return l.getTriggers(year, month); }), 15);
+                                        [=](DatabaseLibrary &l) { return l.getTriggers(year, month); }),
+           15);
     paired(benchmark::RegisterBenchmark("triggers/year", tenAgainstOne,
-                                        [=](DatabaseLibrary &l) { return l.getTriggers(year); }), 9);
+                                        [=](DatabaseLibrary &l) { return l.getTriggers(year); }),
+           9);
     paired(benchmark::RegisterBenchmark("triggers/months", tenAgainstOne,
-                                        [=](DatabaseLibrary &l) { return l.getTriggersMonths(year); }), 9);
+                                        [=](DatabaseLibrary &l) { return l.getTriggersMonths(year); }),
+           9);
     paired(benchmark::RegisterBenchmark("checkin/save", saveCheckIn), 30);
     for (const char *table : {"moods", "triggers", "scales", "activities"}) {
         benchmark::RegisterBenchmark((std::string("exportData/") + table + "/peak").c_str(), tableExportPeak,
@@ -150,14 +157,14 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("createExport/peak", trustedExportPeak)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    for (const char *name : {"moods/month", "moods/year", "moods/months", "triggers/month", "triggers/year",
-                             "triggers/months"})
+    for (const char *name :
+         {"moods/month", "moods/year", "moods/months", "triggers/month", "triggers/year", "triggers/months"})
         reporter.addPairedRatio(QByteArray(name) + " at ten years / at one year (target <= 1.30)", name);
     reporter.addPairedRatio("createMood + setMoodScales / one C API INSERT committed (reported only)", "checkin/save");
     for (const char *table : {"moods", "triggers", "scales", "activities"}) {
         const QByteArray name = QByteArray("exportData/") + table + "/peak";
-        reporter.addPairedRatio(QByteArray("exportData ") + table + " of ten years, peak memory / its text (reported only)",
-                                name);
+        reporter.addPairedRatio(
+            QByteArray("exportData ") + table + " of ten years, peak memory / its text (reported only)", name);
     }
     reporter.addPairedRatio("createExport of ten years, peak memory / the file (reported only)", "createExport/peak");
     benchmark::RunSpecifiedBenchmarks(&reporter);

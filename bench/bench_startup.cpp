@@ -68,20 +68,22 @@ QString oldProfile(const QTemporaryDir &folder)
     scriptsFloor(path, scriptsAbove(Version(QStringLiteral("0.0.0"))).mid(0, 5));
     sqlite3 *db = nullptr;
     sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    const QByteArray fill = QStringLiteral(
-        "BEGIN; WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-        "INSERT INTO moods (stamp, emotion, energy, stress, notes) SELECT strftime('%Y-%m-%dT%H:%M:%S', "
-        "'2016-07-01', '+' || (i / 5) || ' days', '+' || (8 + 3 * (i % 5)) || ' hours'), i % 5, "
-        "(i * 7) % 11 * 10, (i * 3) % 11 * 10, CASE WHEN i % 5 = 0 THEN 'a note' ELSE '' END FROM n; "
-        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
-        "INSERT INTO triggers (stamp) SELECT strftime('%Y-%m-%dT%H:%M:%S.000', '2016-07-01', "
-        "'+' || (i / 3) || ' days', '+' || (9 + 4 * (i % 3)) || ' hours') FROM n; "
-        "INSERT INTO triggers_data (triggers_id, default_triggers_name, position) SELECT triggers.id, "
-        "default_triggers.name, (triggers.id * length(default_triggers.name)) % 11 FROM triggers, default_triggers; "
-        "COMMIT")
-                                 .arg(YEARS * 365 * 5 - 1)
-                                 .arg(YEARS * 365 * 3 - 1)
-                                 .toUtf8();
+    const QByteArray fill
+        = QStringLiteral(
+              "BEGIN; WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+              "INSERT INTO moods (stamp, emotion, energy, stress, notes) SELECT strftime('%Y-%m-%dT%H:%M:%S', "
+              "'2016-07-01', '+' || (i / 5) || ' days', '+' || (8 + 3 * (i % 5)) || ' hours'), i % 5, "
+              "(i * 7) % 11 * 10, (i * 3) % 11 * 10, CASE WHEN i % 5 = 0 THEN 'a note' ELSE '' END FROM n; "
+              "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
+              "INSERT INTO triggers (stamp) SELECT strftime('%Y-%m-%dT%H:%M:%S.000', '2016-07-01', "
+              "'+' || (i / 3) || ' days', '+' || (9 + 4 * (i % 3)) || ' hours') FROM n; "
+              "INSERT INTO triggers_data (triggers_id, default_triggers_name, position) SELECT triggers.id, "
+              "default_triggers.name, (triggers.id * length(default_triggers.name)) % 11 FROM triggers, "
+              "default_triggers; "
+              "COMMIT")
+              .arg(YEARS * 365 * 5 - 1)
+              .arg(YEARS * 365 * 3 - 1)
+              .toUtf8();
     char *error = nullptr;
     if (sqlite3_exec(db, fill.constData(), nullptr, nullptr, &error) != SQLITE_OK)
         qFatal("could not fill the old profile: %s", error);
@@ -98,7 +100,8 @@ void firstStart(benchmark::State &state)
     PairedTiming::run(
         state,
         [&] {
-            if (library.loadUpdateOrCreateDatabase(folder.filePath(QStringLiteral("ours-%1.sqlite").arg(run))).hasErrors())
+            if (library.loadUpdateOrCreateDatabase(folder.filePath(QStringLiteral("ours-%1.sqlite").arg(run)))
+                    .hasErrors())
                 qFatal("the first start failed");
         },
         [&] { scriptsFloor(folder.filePath(QStringLiteral("floor-%1.sqlite").arg(run++)), scripts); });
@@ -130,7 +133,10 @@ void upgradeFromOldVersion(benchmark::State &state)
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    benchmark::RegisterBenchmark("start/fresh", firstStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+    benchmark::RegisterBenchmark("start/fresh", firstStart)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(9);
     benchmark::RegisterBenchmark("start/upgrade-0.0.5", upgradeFromOldVersion)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)

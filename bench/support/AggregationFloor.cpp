@@ -101,10 +101,18 @@ QJsonObject item(const QString &name, const QString &kind, int type, const std::
             chosen = o;
     }
     const Comparison &c = comparisons[chosen];
-    return QJsonObject{{"name", name}, {"kind", kind}, {"type", type}, {"highDays", int(high.size())},
-                       {"lowDays", int(low.size())}, {"enoughData", enough}, {"outcomes", rows},
-                       {"outcome", QLatin1String(keys[chosen])}, {"high", rounded(c.high)}, {"low", rounded(c.low)},
-                       {"difference", rounded(c.difference)}, {"t", rounded(c.t)},
+    return QJsonObject{{"name", name},
+                       {"kind", kind},
+                       {"type", type},
+                       {"highDays", int(high.size())},
+                       {"lowDays", int(low.size())},
+                       {"enoughData", enough},
+                       {"outcomes", rows},
+                       {"outcome", QLatin1String(keys[chosen])},
+                       {"high", rounded(c.high)},
+                       {"low", rounded(c.low)},
+                       {"difference", rounded(c.difference)},
+                       {"t", rounded(c.t)},
                        {"notable", enough && std::fabs(c.difference) >= 10 - 1e-9 && std::fabs(c.t) >= 2.2 - 1e-9}};
 }
 }
@@ -143,18 +151,18 @@ void AggregationFloor::readMoods()
         m_moods.emotion.add(emotion), m_moods.energy.add(energy), m_moods.stress.add(stress);
     }
     sqlite3_finalize(rows);
-    sqlite3_stmt *count = prepare("SELECT COUNT(*) FROM triggers", "SELECT COUNT(*) FROM triggers WHERE date(stamp) > ?");
+    sqlite3_stmt *count
+        = prepare("SELECT COUNT(*) FROM triggers", "SELECT COUNT(*) FROM triggers WHERE date(stamp) > ?");
     m_triggerEntries = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int64(count, 0) : 0;
     sqlite3_finalize(count);
 }
 
 void AggregationFloor::readTriggers()
 {
-    sqlite3_stmt *rows = prepare(
-        "SELECT triggers.stamp, default_triggers_name, position FROM triggers_data "
-        "JOIN triggers ON triggers.id = triggers_id",
-        "SELECT triggers.stamp, default_triggers_name, position FROM triggers "
-        "JOIN triggers_data ON triggers.id = triggers_id WHERE date(triggers.stamp) > ?");
+    sqlite3_stmt *rows = prepare("SELECT triggers.stamp, default_triggers_name, position FROM triggers_data "
+                                 "JOIN triggers ON triggers.id = triggers_id",
+                                 "SELECT triggers.stamp, default_triggers_name, position FROM triggers "
+                                 "JOIN triggers_data ON triggers.id = triggers_id WHERE date(triggers.stamp) > ?");
     while (sqlite3_step(rows) == SQLITE_ROW) {
         Trigger &trigger = m_triggers[reinterpret_cast<const char *>(sqlite3_column_text(rows, 1))];
         const int position = sqlite3_column_int(rows, 2);
@@ -176,10 +184,10 @@ void AggregationFloor::readScales()
         scale.position = sqlite3_column_int(scales, 3);
     }
     sqlite3_finalize(scales);
-    sqlite3_stmt *rows = prepare(
-        "SELECT moods.stamp, scales_id, value FROM moods_scales JOIN moods ON moods.id = moods_id",
-        "SELECT moods.stamp, scales_id, value FROM moods JOIN moods_scales ON moods.id = moods_id "
-        "WHERE date(moods.stamp) > ?");
+    sqlite3_stmt *rows
+        = prepare("SELECT moods.stamp, scales_id, value FROM moods_scales JOIN moods ON moods.id = moods_id",
+                  "SELECT moods.stamp, scales_id, value FROM moods JOIN moods_scales ON moods.id = moods_id "
+                  "WHERE date(moods.stamp) > ?");
     while (sqlite3_step(rows) == SQLITE_ROW) {
         const auto found = known.find(sqlite3_column_int(rows, 1));
         if (found == known.end())
@@ -196,7 +204,8 @@ QJsonObject AggregationFloor::statistics(int days) const
 {
     QJsonArray dayRows;
     for (const auto &[day, values] : m_moodDays) {
-        dayRows.append(QJsonObject{{"day", textOf(day)}, {"count", int(values.emotion.count)},
+        dayRows.append(QJsonObject{{"day", textOf(day)},
+                                   {"count", int(values.emotion.count)},
                                    {"emotion", rounded(values.emotion.average())},
                                    {"energy", rounded(values.energy.average())},
                                    {"stress", rounded(values.stress.average())},
@@ -214,13 +223,14 @@ QJsonObject AggregationFloor::statistics(int days) const
     std::vector<std::pair<std::string, const Trigger *>> byAverage;
     for (const auto &[name, trigger] : m_triggers)
         byAverage.emplace_back(name, &trigger);
-    std::stable_sort(byAverage.begin(), byAverage.end(), [](const auto &a, const auto &b) {
-        return a.second->all.average() > b.second->all.average();
-    });
+    std::stable_sort(byAverage.begin(), byAverage.end(),
+                     [](const auto &a, const auto &b) { return a.second->all.average() > b.second->all.average(); });
     QJsonArray triggers;
     for (const auto &[name, trigger] : byAverage) {
-        triggers.append(QJsonObject{{"name", textOf(name)}, {"average", rounded(trigger->all.average())},
-                                    {"maximum", trigger->all.maximum}, {"count", int(trigger->all.count)}});
+        triggers.append(QJsonObject{{"name", textOf(name)},
+                                    {"average", rounded(trigger->all.average())},
+                                    {"maximum", trigger->all.maximum},
+                                    {"count", int(trigger->all.count)}});
     }
     std::vector<std::pair<int, const Scale *>> byPosition;
     for (const auto &[id, scale] : m_scales)
@@ -229,14 +239,18 @@ QJsonObject AggregationFloor::statistics(int days) const
                      [](const auto &a, const auto &b) { return a.second->position < b.second->position; });
     QJsonArray scales;
     for (const auto &[id, scale] : byPosition) {
-        scales.append(QJsonObject{{"id", id}, {"name", scale->name}, {"type", scale->type},
-                                  {"average", rounded(scale->all.average())}, {"count", int(scale->all.count)}});
+        scales.append(QJsonObject{{"id", id},
+                                  {"name", scale->name},
+                                  {"type", scale->type},
+                                  {"average", rounded(scale->all.average())},
+                                  {"count", int(scale->all.count)}});
     }
     const QDate today = QDate::currentDate();
     const QString from = days >= 1 ? today.addDays(1 - days).toString(Qt::ISODate)
                                    : summary.value("firstMood").toString(today.toString(Qt::ISODate));
-    return QJsonObject{{"days", dayRows}, {"summary", summary}, {"triggers", triggers}, {"scales", scales},
-                       {"from", from}, {"to", today.toString(Qt::ISODate)}, {"periodDays", days}};
+    return QJsonObject{{"days", dayRows},   {"summary", summary}, {"triggers", triggers},
+                       {"scales", scales},  {"from", from},       {"to", today.toString(Qt::ISODate)},
+                       {"periodDays", days}};
 }
 
 QJsonObject AggregationFloor::correlations() const
@@ -257,6 +271,6 @@ QJsonObject AggregationFloor::correlations() const
             values[day] = sum.average();
         items.append(item(textOf(name), QStringLiteral("trigger"), 0, values, outcomes));
     }
-    return QJsonObject{{"evaluatedDays", int(outcomes.size())}, {"minimumDays", 3}, {"notableDifference", 10},
-                       {"items", items}};
+    return QJsonObject{
+        {"evaluatedDays", int(outcomes.size())}, {"minimumDays", 3}, {"notableDifference", 10}, {"items", items}};
 }

@@ -215,7 +215,8 @@ QVariantMap DatabaseLibrary::getConfiguration() const
 {
     QVariantMap configuration;
     QSqlQuery query(m_database);
-    if (!SqlFailureLog::check(lcDatabase(), query, query.exec(QStringLiteral("SELECT configuration, content FROM preferences;"))))
+    if (!SqlFailureLog::check(lcDatabase(), query,
+                              query.exec(QStringLiteral("SELECT configuration, content FROM preferences;"))))
         return configuration;
     while (query.next())
         configuration.insert(query.value(0).toString(), query.value(1));

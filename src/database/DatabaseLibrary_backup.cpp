@@ -218,7 +218,8 @@ QString DatabaseLibrary::restoreBackup(const TableRows &tableRows)
         return tr("Could not start restoring the backup.");
     QSqlQuery pause(m_database);
     if (!SqlFailureLog::check(lcDatabase(), pause,
-                              pause.exec(QStringLiteral("REPLACE INTO preferences (configuration, content) VALUES ('sync.paused', '1')"))))
+                              pause.exec(QStringLiteral(
+                                  "REPLACE INTO preferences (configuration, content) VALUES ('sync.paused', '1')"))))
         return failRestore(tr("Could not start restoring the backup."));
     QString failure = deleteForRestore();
     if (failure.isEmpty())

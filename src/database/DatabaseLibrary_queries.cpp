@@ -161,10 +161,11 @@ bool DatabaseLibrary::runMonthly(QSqlQuery &query, const QString &sql, const QSt
     QStringList conditions;
     if (year != 0 && (month == 0 || (month >= 1 && month <= 12))) {
         conditions << QStringLiteral("date(%1) BETWEEN :first AND :last").arg(stampColumn);
-        values.insert(QStringLiteral(":first"), month == 0 ? QStringLiteral("%1-01-01").arg(year)
-                                                           : firstDayOfMonth(year, month));
-        values.insert(QStringLiteral(":last"), month == 0 ? QStringLiteral("%1-12-31").arg(year)
-                                                          : QStringLiteral("%1-%2-31").arg(year).arg(month, 2, 10, QLatin1Char('0')));
+        values.insert(QStringLiteral(":first"),
+                      month == 0 ? QStringLiteral("%1-01-01").arg(year) : firstDayOfMonth(year, month));
+        values.insert(QStringLiteral(":last"),
+                      month == 0 ? QStringLiteral("%1-12-31").arg(year)
+                                 : QStringLiteral("%1-%2-31").arg(year).arg(month, 2, 10, QLatin1Char('0')));
     } else {
         if (year != 0) {
             conditions << QStringLiteral("CAST(STRFTIME('%Y', %1) AS INTEGER) = :year").arg(stampColumn);

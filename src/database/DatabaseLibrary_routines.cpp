@@ -46,7 +46,8 @@ QString DatabaseLibrary::getRoutines(const QString &day) const
 {
     QJsonArray routines;
     QSqlQuery query(m_database);
-    if (!SqlFailureLog::check(lcDatabase(), query, query.exec(QStringLiteral("SELECT id FROM routines ORDER BY position, id"))))
+    if (!SqlFailureLog::check(lcDatabase(), query,
+                              query.exec(QStringLiteral("SELECT id FROM routines ORDER BY position, id"))))
         return QStringLiteral("[]");
     while (query.next())
         routines.append(routineObject(query.value(0).toInt(), day));

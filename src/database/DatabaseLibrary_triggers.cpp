@@ -60,7 +60,8 @@ void closeEntry(QJsonArray &entries, QJsonObject &entry, QJsonArray &items)
 QString DatabaseLibrary::getDefaultTriggers() const
 {
     QSqlQuery query(m_database);
-    if (!SqlFailureLog::check(lcDatabase(), query, query.exec(QStringLiteral("SELECT * FROM default_triggers ORDER BY name"))))
+    if (!SqlFailureLog::check(lcDatabase(), query,
+                              query.exec(QStringLiteral("SELECT * FROM default_triggers ORDER BY name"))))
         return QStringLiteral("[]");
     QJsonArray names;
     while (query.next())

@@ -181,8 +181,7 @@ void InsightsLibrary::writeDay(JsonTextWriter &writer, const DayValues &day)
     writer.endObject();
 }
 
-void InsightsLibrary::writeStatisticsDays(JsonTextWriter &writer, int days, QString &firstDay,
-                                          QString &lastDay) const
+void InsightsLibrary::writeStatisticsDays(JsonTextWriter &writer, int days, QString &firstDay, QString &lastDay) const
 {
     SqliteStatement rows = query(QStringLiteral("SELECT date(stamp), AVG(emotion), AVG(energy), AVG(stress), COUNT(*) "
                                                 "FROM moods WHERE %1 GROUP BY date(stamp) ORDER BY date(stamp)")

@@ -186,21 +186,23 @@ void readScaleFactors(SqliteStatement &rows, Factors &factors)
     }
 }
 
-const QString triggerRowsSql = QStringLiteral(
-    "SELECT triggers.stamp, triggers_data.default_triggers_name, triggers_data.position FROM triggers "
-    "INNER JOIN triggers_data ON triggers_data.triggers_id = triggers.id WHERE %1");
+const QString triggerRowsSql
+    = QStringLiteral("SELECT triggers.stamp, triggers_data.default_triggers_name, triggers_data.position FROM triggers "
+                     "INNER JOIN triggers_data ON triggers_data.triggers_id = triggers.id WHERE %1");
 const QString triggerGroupsSql = QStringLiteral(
     "SELECT date(triggers.stamp), triggers_data.default_triggers_name, AVG(triggers_data.position) FROM triggers "
     "INNER JOIN triggers_data ON triggers_data.triggers_id = triggers.id WHERE %1 "
     "GROUP BY date(triggers.stamp), triggers_data.default_triggers_name");
 // CROSS JOIN keeps moods as the outer table, so the day index narrows the period first.
-const QString scaleRowsSql = QStringLiteral(
-    "SELECT moods.stamp, scales.id, scales.name, scales.type, moods_scales.value FROM moods "
-    "CROSS JOIN moods_scales ON moods.id = moods_scales.moods_id INNER JOIN scales ON scales.id = moods_scales.scales_id "
-    "WHERE %1");
+const QString scaleRowsSql
+    = QStringLiteral("SELECT moods.stamp, scales.id, scales.name, scales.type, moods_scales.value FROM moods "
+                     "CROSS JOIN moods_scales ON moods.id = moods_scales.moods_id INNER JOIN scales ON scales.id = "
+                     "moods_scales.scales_id "
+                     "WHERE %1");
 const QString scaleGroupsSql = QStringLiteral(
     "SELECT date(moods.stamp), scales.id, scales.name, scales.type, AVG(moods_scales.value) FROM moods "
-    "CROSS JOIN moods_scales ON moods.id = moods_scales.moods_id INNER JOIN scales ON scales.id = moods_scales.scales_id "
+    "CROSS JOIN moods_scales ON moods.id = moods_scales.moods_id INNER JOIN scales ON scales.id = "
+    "moods_scales.scales_id "
     "WHERE %1 GROUP BY date(moods.stamp), scales.id");
 
 // Whole-number sums of one factor per day. SQLite's AVG of whole numbers is their
@@ -258,10 +260,10 @@ bool isPlainStamp(const QByteArray &stamp)
         return false;
     int year, month, day, hour, minute, second, fraction;
     return digitsAt(stamp, 0, 4, year) && stamp.at(4) == '-' && digitsAt(stamp, 5, 2, month) && stamp.at(7) == '-'
-        && digitsAt(stamp, 8, 2, day) && stamp.at(10) == 'T' && digitsAt(stamp, 11, 2, hour) && stamp.at(13) == ':'
-        && digitsAt(stamp, 14, 2, minute) && stamp.at(16) == ':' && digitsAt(stamp, 17, 2, second)
-        && (stamp.size() == 19 || (stamp.at(19) == '.' && digitsAt(stamp, 20, 3, fraction))) && year >= 1
-        && QDate::isValid(year, month, day) && hour <= 23 && minute <= 59 && second <= 59;
+           && digitsAt(stamp, 8, 2, day) && stamp.at(10) == 'T' && digitsAt(stamp, 11, 2, hour) && stamp.at(13) == ':'
+           && digitsAt(stamp, 14, 2, minute) && stamp.at(16) == ':' && digitsAt(stamp, 17, 2, second)
+           && (stamp.size() == 19 || (stamp.at(19) == '.' && digitsAt(stamp, 20, 3, fraction))) && year >= 1
+           && QDate::isValid(year, month, day) && hour <= 23 && minute <= 59 && second <= 59;
 }
 
 // The rows share their day with the row before; one text per day is made.
@@ -474,4 +476,3 @@ QJsonObject InsightsLibrary::correlations(int days) const
                        {QStringLiteral("notableDifference"), notableDifference},
                        {QStringLiteral("items"), itemArray}};
 }
-

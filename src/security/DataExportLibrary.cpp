@@ -101,9 +101,13 @@ QJsonArray DataExportLibrary::moods(const Period &period, bool &ok) const
 {
     QHash<int, QJsonArray> scales;
     QSqlQuery values(m_database->database());
-    if (!select(values, QStringLiteral("SELECT moods_scales.moods_id, scales.name, scales.type, moods_scales.value FROM moods_scales "
-                                       "INNER JOIN scales ON scales.id = moods_scales.scales_id INNER JOIN moods ON moods.id = moods_scales.moods_id "
-                                       "WHERE date(moods.stamp) BETWEEN :from AND :to ORDER BY scales.position"), period)) {
+    if (!select(values,
+                QStringLiteral(
+                    "SELECT moods_scales.moods_id, scales.name, scales.type, moods_scales.value FROM moods_scales "
+                    "INNER JOIN scales ON scales.id = moods_scales.scales_id INNER JOIN moods ON moods.id = "
+                    "moods_scales.moods_id "
+                    "WHERE date(moods.stamp) BETWEEN :from AND :to ORDER BY scales.position"),
+                period)) {
         ok = false;
         return QJsonArray();
     }
@@ -113,8 +117,11 @@ QJsonArray DataExportLibrary::moods(const Period &period, bool &ok) const
                                                            {QStringLiteral("value"), values.value(3).toInt()}});
     }
     QSqlQuery query(m_database->database());
-    if (!readToEnd(values) || !select(query, QStringLiteral("SELECT id, stamp, emotion, energy, stress, notes FROM moods "
-                                      "WHERE date(stamp) BETWEEN :from AND :to ORDER BY stamp"), period)) {
+    if (!readToEnd(values)
+        || !select(query,
+                   QStringLiteral("SELECT id, stamp, emotion, energy, stress, notes FROM moods "
+                                  "WHERE date(stamp) BETWEEN :from AND :to ORDER BY stamp"),
+                   period)) {
         ok = false;
         return QJsonArray();
     }
@@ -137,10 +144,14 @@ QJsonArray DataExportLibrary::moods(const Period &period, bool &ok) const
 QJsonArray DataExportLibrary::triggers(const Period &period, bool &ok) const
 {
     QSqlQuery query(m_database->database());
-    if (!select(query, QStringLiteral("SELECT triggers.id, triggers.stamp, triggers.notes, triggers_data.default_triggers_name, "
-                                      "triggers_data.position FROM triggers LEFT JOIN triggers_data ON triggers_data.triggers_id = triggers.id "
-                                      "AND triggers_data.position > 0 WHERE date(triggers.stamp) BETWEEN :from AND :to "
-                                      "ORDER BY triggers.stamp, triggers.id, triggers_data.position DESC"), period)) {
+    if (!select(
+            query,
+            QStringLiteral("SELECT triggers.id, triggers.stamp, triggers.notes, triggers_data.default_triggers_name, "
+                           "triggers_data.position FROM triggers LEFT JOIN triggers_data ON triggers_data.triggers_id "
+                           "= triggers.id "
+                           "AND triggers_data.position > 0 WHERE date(triggers.stamp) BETWEEN :from AND :to "
+                           "ORDER BY triggers.stamp, triggers.id, triggers_data.position DESC"),
+            period)) {
         ok = false;
         return QJsonArray();
     }
@@ -175,8 +186,11 @@ QJsonArray DataExportLibrary::triggers(const Period &period, bool &ok) const
 QJsonArray DataExportLibrary::activities(const Period &period, bool &ok) const
 {
     QSqlQuery query(m_database->database());
-    if (!select(query, QStringLiteral("SELECT day, time, duration, name, cost, done FROM activities WHERE day BETWEEN :from AND :to "
-                                      "ORDER BY day, CASE WHEN time = '' THEN 1 ELSE 0 END, time, position"), period)) {
+    if (!select(query,
+                QStringLiteral(
+                    "SELECT day, time, duration, name, cost, done FROM activities WHERE day BETWEEN :from AND :to "
+                    "ORDER BY day, CASE WHEN time = '' THEN 1 ELSE 0 END, time, position"),
+                period)) {
         ok = false;
         return QJsonArray();
     }
@@ -197,9 +211,13 @@ QJsonArray DataExportLibrary::routines(const Period &period, bool &ok) const
 {
     QHash<int, QJsonObject> done;
     QSqlQuery ticks(m_database->database());
-    if (!select(ticks, QStringLiteral("SELECT routine_steps.routines_id, routine_done.day, COUNT(*) FROM routine_done "
-                                      "INNER JOIN routine_steps ON routine_steps.id = routine_done.routine_steps_id "
-                                      "WHERE routine_done.day BETWEEN :from AND :to GROUP BY routine_steps.routines_id, routine_done.day"), period)) {
+    if (!select(
+            ticks,
+            QStringLiteral(
+                "SELECT routine_steps.routines_id, routine_done.day, COUNT(*) FROM routine_done "
+                "INNER JOIN routine_steps ON routine_steps.id = routine_done.routine_steps_id "
+                "WHERE routine_done.day BETWEEN :from AND :to GROUP BY routine_steps.routines_id, routine_done.day"),
+            period)) {
         ok = false;
         return QJsonArray();
     }

@@ -51,8 +51,8 @@ void TestSqlFailureLog::failedStatementIsLoggedOnce_data()
     }) << "tovelin.insights SQL error:.*FROM moods";
     QTest::newRow("data export") << "activities" << Operation([](TestDatabase &db) {
         DataExportLibrary exporter(&db.library());
-        QCOMPARE(exporter.createExport(QStringLiteral(R"({"from": "2026-03-01", "to": "2026-03-02", "activities": true})"),
-                                       privateText),
+        QCOMPARE(exporter.createExport(
+                     QStringLiteral(R"({"from": "2026-03-01", "to": "2026-03-02", "activities": true})"), privateText),
                  QString());
     }) << "tovelin.dataexport SQL error:.*FROM activities WHERE day BETWEEN :from AND :to";
 }

@@ -269,7 +269,8 @@ void TestCorrelations::valuesThatAreNotWholeNumbers()
         for (const QString &value : day) {
             QVERIFY(db.exec("INSERT INTO triggers (stamp) VALUES (?)", {D::triggerStamp(offset)}));
             QVERIFY(db.exec(QStringLiteral("INSERT INTO triggers_data (triggers_id, default_triggers_name, position) "
-                                           "VALUES (last_insert_rowid(), 'Light', %1)").arg(value)));
+                                           "VALUES (last_insert_rowid(), 'Light', %1)")
+                                .arg(value)));
         }
         QVERIFY(records.addMood(D::moodStamp(offset), 1, 50, 50) > 0);
         --offset;

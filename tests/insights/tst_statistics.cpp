@@ -153,12 +153,16 @@ void TestStatistics::firstAndLastMoodLeaveOutStampsWithoutDay_data()
     QTest::addColumn<QStringList>("stamps");
     QTest::addColumn<QString>("firstMood");
     QTest::addColumn<QString>("lastMood");
-    QTest::newRow("plain") << QStringList{"2025-03-01T08:00:00", "2024-01-02T09:00:00"} << "2024-01-02" << "2025-03-01";
+    QTest::newRow("plain") << QStringList{"2025-03-01T08:00:00", "2024-01-02T09:00:00"} << "2024-01-02"
+                           << "2025-03-01";
     QTest::newRow("one without a day") << QStringList{"not a day", "2025-03-01T08:00:00", "2025-02-01T08:00:00"}
-                                       << "2025-02-01" << "2025-03-01";
-    QTest::newRow("a zone moves the day") << QStringList{"2025-03-01T23:30:00-02:00", "2025-02-01T08:00:00"}
-                                          << "2025-02-01" << "2025-03-02";
-    QTest::newRow("none with a day") << QStringList{"not a day", "later"} << "" << "";
+                                       << "2025-02-01"
+                                       << "2025-03-01";
+    QTest::newRow("a zone moves the day")
+        << QStringList{"2025-03-01T23:30:00-02:00", "2025-02-01T08:00:00"} << "2025-02-01"
+        << "2025-03-02";
+    QTest::newRow("none with a day") << QStringList{"not a day", "later"} << ""
+                                     << "";
 }
 
 // Over the whole history, as MIN and MAX of date(stamp) give them.

@@ -270,19 +270,24 @@ void TestBackup::partsReadLikeTheWholeDocument_data()
 {
     QTest::addColumn<QString>("text");
     const QString mood = QStringLiteral(R"({"id": 5, "stamp": "2025-01-02T03:04:05", "emotion": 1, "notes": %1})");
-    const auto backup = [](const QString &tables, const QString &head = QStringLiteral(R"("application": "Tovelin", "format": 1)")) {
-        return QStringLiteral("{%1, \"tables\": %2}").arg(head, tables);
-    };
+    const auto backup
+        = [](const QString &tables, const QString &head = QStringLiteral(R"("application": "Tovelin", "format": 1)")) {
+              return QStringLiteral("{%1, \"tables\": %2}").arg(head, tables);
+          };
     QTest::newRow("plain") << backup(QStringLiteral(R"({"moods": [%1]})").arg(mood.arg(R"("calm")")));
     QTest::newRow("brackets and quotes in a text")
         << backup(QStringLiteral(R"({"moods": [%1]})").arg(mood.arg(R"("a } ] \" { [ , :")")));
-    QTest::newRow("nested value") << backup(QStringLiteral(R"({"moods": [%1]})").arg(mood.arg(R"({"a": [1, {"b": "]"}]})")));
-    QTest::newRow("tabs and returns") << QStringLiteral("\t{\r\n\"application\":\t\"Tovelin\" ,\"tables\" :{ \"moods\" : [ ] } }\n");
+    QTest::newRow("nested value") << backup(
+        QStringLiteral(R"({"moods": [%1]})").arg(mood.arg(R"({"a": [1, {"b": "]"}]})")));
+    QTest::newRow("tabs and returns") << QStringLiteral(
+        "\t{\r\n\"application\":\t\"Tovelin\" ,\"tables\" :{ \"moods\" : [ ] } }\n");
     QTest::newRow("broken row") << backup(QStringLiteral(R"({"moods": [{"stamp": }]})"));
-    QTest::newRow("broken head") << backup(QStringLiteral(R"({"moods": []})"), QStringLiteral(R"("application": Tovelin)"));
-    QTest::newRow("newer format, broken row")
-        << backup(QStringLiteral(R"({"moods": [{"id": 1,}]})"), QStringLiteral(R"("application": "Tovelin", "format": 2)"));
-    QTest::newRow("newer version") << backup(QStringLiteral("{}"), QStringLiteral(R"("application": "Tovelin", "version": "9.0.0")"));
+    QTest::newRow("broken head") << backup(QStringLiteral(R"({"moods": []})"),
+                                           QStringLiteral(R"("application": Tovelin)"));
+    QTest::newRow("newer format, broken row") << backup(QStringLiteral(R"({"moods": [{"id": 1,}]})"),
+                                                        QStringLiteral(R"("application": "Tovelin", "format": 2)"));
+    QTest::newRow("newer version") << backup(QStringLiteral("{}"),
+                                             QStringLiteral(R"("application": "Tovelin", "version": "9.0.0")"));
     QTest::newRow("tables as a list") << backup(QStringLiteral("[]"));
     QTest::newRow("table as an object") << backup(QStringLiteral(R"({"moods": {"id": 1}, "cards": 5})"));
     QTest::newRow("unknown table") << backup(QStringLiteral(R"({"elsewhere": [1, 2], "moods": []})"));
@@ -341,7 +346,8 @@ void TestBackup::exportIsWhatQtWrites()
     TestDatabase db;
     fillProfile(db);
     QVERIFY(db.exec(QStringLiteral("INSERT INTO moods (stamp, emotion, energy, notes) VALUES "
-                                   "('2025-04-01T10:00:00', 2, %1, %1)").arg(value)));
+                                   "('2025-04-01T10:00:00', 2, %1, %1)")
+                        .arg(value)));
     const QString text = db.library().exportBackup();
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);

@@ -152,14 +152,22 @@ void TestDataExport::brokenSectionWritesNothing_data()
 {
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("table");
-    QTest::newRow("moods") << "moods" << "moods";
-    QTest::newRow("mood scales") << "moods" << "moods_scales";
-    QTest::newRow("triggers") << "triggers" << "triggers";
-    QTest::newRow("trigger values") << "triggers" << "triggers_data";
-    QTest::newRow("activities") << "activities" << "activities";
-    QTest::newRow("routines") << "routines" << "routines";
-    QTest::newRow("routine steps") << "routines" << "routine_steps";
-    QTest::newRow("ticked steps") << "routines" << "routine_done";
+    QTest::newRow("moods") << "moods"
+                           << "moods";
+    QTest::newRow("mood scales") << "moods"
+                                 << "moods_scales";
+    QTest::newRow("triggers") << "triggers"
+                              << "triggers";
+    QTest::newRow("trigger values") << "triggers"
+                                    << "triggers_data";
+    QTest::newRow("activities") << "activities"
+                                << "activities";
+    QTest::newRow("routines") << "routines"
+                              << "routines";
+    QTest::newRow("routine steps") << "routines"
+                                   << "routine_steps";
+    QTest::newRow("ticked steps") << "routines"
+                                  << "routine_done";
 }
 
 // A section whose table cannot be read must not reach the file as an empty list.

@@ -161,8 +161,9 @@ bool ProfileGenerator::writePlan(Statements &statements, const QDate &day)
         activity.bindValue(2, chosen.second);
         activity.bindValue(3, int(m_planRandom.generateDouble() < 0.7));
         activity.bindValue(4, position);
-        activity.bindValue(5, timed ? QTime(7 + 3 * position, 15 * m_planRandom.bounded(4)).toString(QStringLiteral("HH:mm"))
-                                    : QStringLiteral(""));
+        activity.bindValue(
+            5, timed ? QTime(7 + 3 * position, 15 * m_planRandom.bounded(4)).toString(QStringLiteral("HH:mm"))
+                     : QStringLiteral(""));
         activity.bindValue(6, timed ? 30 * (1 + m_planRandom.bounded(3)) : 0);
         if (!run(activity))
             return false;
