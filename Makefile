@@ -52,6 +52,7 @@ format:
 
 translations: setup
 	/usr/lib/qt6/bin/lupdate -locations none src resources/qml -ts resources/translations/app_de.ts
+	/usr/lib/qt6/bin/lupdate -pluralonly -locations none src resources/qml -ts resources/translations/app_en.ts
 
 clean:
 	rm -rf build build-sanitize build-bench build-fuzz

@@ -1,154 +1,227 @@
-// Opening databases as a user meets it: the first start on a fresh data folder
-// (all twelve migration scripts, each in its own transaction) and the upgrade of a
-// ten-year database written by version 0.0.5. The floor runs the same scripts
-// through the SQLite C API on a copy of the same file in one transaction, which
-// is the least work that gives the same schema (reported only).
+// Start-up of the real executable on a ten-year profile beside its floor, a bare
+// Qt Quick window (startup/bench_floor_window) built with the same flags: from
+// exec to the first frame, and the peak resident memory, in alternating pairs.
+// Both report their first frame through the same opt-in probe (FrameProbe).
+// Targets: time and memory within 1.5x of the floor's; every tab switch on the
+// ten-year profile, from openTab to the frame that shows the tab, under 50 ms.
 #include "ApplicationInfo.h"
+#include "ChildLauncher.h"
 #include "DatabaseLibrary.h"
-#include "PairedTiming.h"
+#include "ProfileGenerator.h"
 #include "RatioReporter.h"
-#include "Version.h"
+#include "TestDataDirectory.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
-constexpr int YEARS = 10;
+constexpr int timeoutSeconds = 120;
+constexpr int tabSwitches = 5;
+ChildLauncher *launcher = nullptr;
 
-// The scripts above the given version, in the order of their versions.
-QStringList scriptsAbove(const Version &stored)
+double median(std::vector<double> values)
 {
-    QList<QPair<Version, QString>> scripts;
-    const QDir folder(QStringLiteral(":/system/database"));
-    for (const QFileInfo &file : folder.entryInfoList(QDir::Files)) {
-        const Version version(file.completeBaseName());
-        if (version.isOk() && version > stored && !(version > Version(ApplicationInfo::VERSION)))
-            scripts.append({version, file.filePath()});
-    }
-    std::sort(scripts.begin(), scripts.end(), [](const auto &a, const auto &b) { return b.first > a.first; });
-    QStringList texts;
-    for (const auto &script : qAsConst(scripts)) {
-        QFile file(script.second);
-        if (!file.open(QIODevice::ReadOnly))
-            qFatal("cannot read %s", qPrintable(script.second));
-        texts.append(QString::fromUtf8(file.readAll()));
-    }
-    return texts;
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-void scriptsFloor(const QString &path, const QStringList &scripts)
+// A ten-year profile where the application looks for its default one; both
+// programs keep their XDG folders beside it, away from the user's.
+class StartProfile
 {
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    sqlite3_exec(db, "PRAGMA foreign_keys = ON; BEGIN", nullptr, nullptr, nullptr);
-    for (const QString &script : scripts) {
-        for (const QString &statement : script.split(QStringLiteral("--X"))) {
-            const QByteArray sql = statement.trimmed().toUtf8();
-            char *error = nullptr;
-            if (!sql.isEmpty() && sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error) != SQLITE_OK)
-                qFatal("floor script failed: %s", error);
+public:
+    StartProfile()
+    {
+        DatabaseLibrary library(ApplicationInfo::VERSION, QStringLiteral("bench-startup"));
+        const QString path = DatabaseLibrary::createWriteablePath(library.defaultFileName());
+        if (library.loadUpdateOrCreateDatabase(path).hasErrors()
+            || !ProfileGenerator().generate(library.database(), 10))
+            qFatal("could not generate the ten-year profile");
+    }
+
+    std::vector<std::string> environment(std::initializer_list<const char *> switches) const
+    {
+        std::vector<std::string> settings{
+            "QT_QPA_PLATFORM=offscreen",
+            "TOVELIN_DATA_DIR=" + m_data.path().toStdString(),
+            "XDG_RUNTIME_DIR=" + m_data.runtimePath().toStdString(),
+            "XDG_CONFIG_HOME=" + m_home.filePath(QStringLiteral("config")).toStdString(),
+            "XDG_CACHE_HOME=" + m_home.filePath(QStringLiteral("cache")).toStdString(),
+            "XDG_DATA_HOME=" + m_home.filePath(QStringLiteral("data")).toStdString(),
+        };
+        settings.insert(settings.end(), switches.begin(), switches.end());
+        return settings;
+    }
+
+private:
+    TestDataDirectory m_data;
+    QTemporaryDir m_home;
+};
+
+StartProfile &profile()
+{
+    static StartProfile instance;
+    return instance;
+}
+
+// A start that did not show its first frame and exit cleanly stops the benchmark.
+bool startedCleanly(benchmark::State &state, const char *program, const ChildRun &run)
+{
+    if (run.started && !run.timedOut && run.firstFrameSeconds >= 0 && run.exitStatus == 0)
+        return true;
+    std::fprintf(stderr, "%s: started %d, timed out %d, exit %d\n%s%s\n", program, run.started, run.timedOut,
+                 run.exitStatus, run.output.c_str(), run.errors.c_str());
+    state.SkipWithError((std::string(program) + " did not show its first frame and exit").c_str());
+    return false;
+}
+
+ChildRun start(const char *program, const std::vector<std::string> &environment)
+{
+    return launcher->run(program, environment, timeoutSeconds);
+}
+
+void firstFrame(benchmark::State &state)
+{
+    const std::vector<std::string> environment
+        = profile().environment({"TOVELIN_REPORT_FIRST_FRAME=1", "TOVELIN_QUIT_AFTER_FIRST_FRAME=1"});
+    // Untimed first starts: the settings are written once and the files are in the page cache.
+    if (!startedCleanly(state, TOVELIN_EXECUTABLE, start(TOVELIN_EXECUTABLE, environment))
+        || !startedCleanly(state, FLOOR_WINDOW_EXECUTABLE, start(FLOOR_WINDOW_EXECUTABLE, environment)))
+        return;
+    std::vector<double> floorMilliseconds, timeRatios, ourMegabytes, floorMegabytes, memoryRatios;
+    bool oursFirst = true;
+    for (auto _ : state) {
+        // Alternating the order keeps either side from always meeting a warmer cache.
+        ChildRun ours, floor;
+        if (oursFirst) {
+            ours = start(TOVELIN_EXECUTABLE, environment);
+            floor = start(FLOOR_WINDOW_EXECUTABLE, environment);
+        } else {
+            floor = start(FLOOR_WINDOW_EXECUTABLE, environment);
+            ours = start(TOVELIN_EXECUTABLE, environment);
         }
+        oursFirst = !oursFirst;
+        if (!startedCleanly(state, TOVELIN_EXECUTABLE, ours) || !startedCleanly(state, FLOOR_WINDOW_EXECUTABLE, floor))
+            break;
+        state.SetIterationTime(ours.firstFrameSeconds);
+        floorMilliseconds.push_back(floor.firstFrameSeconds * 1000);
+        timeRatios.push_back(ours.firstFrameSeconds / floor.firstFrameSeconds);
+        ourMegabytes.push_back(double(ours.peakKilobytes) / 1024);
+        floorMegabytes.push_back(double(floor.peakKilobytes) / 1024);
+        memoryRatios.push_back(double(ours.peakKilobytes) / double(floor.peakKilobytes));
     }
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+    state.counters["floor_ms"] = median(floorMilliseconds);
+    state.counters["x_floor"] = median(timeRatios);
+    state.counters["peak_MiB"] = median(ourMegabytes);
+    state.counters["floor_MiB"] = median(floorMegabytes);
+    state.counters["x_floor_MiB"] = median(memoryRatios);
 }
 
-// A ten-year history in the tables that version 0.0.5 had: five check-ins and three
-// trigger entries with six values a day.
-QString oldProfile(const QTemporaryDir &folder)
+// "tab-switch <index> <milliseconds>" lines, in the order printed.
+std::vector<std::pair<int, double>> switchesIn(const std::string &output)
 {
-    const QString path = folder.filePath(QStringLiteral("old.sqlite"));
-    scriptsFloor(path, scriptsAbove(Version(QStringLiteral("0.0.0"))).mid(0, 5));
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    const QByteArray fill
-        = QStringLiteral(
-              "BEGIN; WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-              "INSERT INTO moods (stamp, emotion, energy, stress, notes) SELECT strftime('%Y-%m-%dT%H:%M:%S', "
-              "'2016-07-01', '+' || (i / 5) || ' days', '+' || (8 + 3 * (i % 5)) || ' hours'), i % 5, "
-              "(i * 7) % 11 * 10, (i * 3) % 11 * 10, CASE WHEN i % 5 = 0 THEN 'a note' ELSE '' END FROM n; "
-              "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
-              "INSERT INTO triggers (stamp) SELECT strftime('%Y-%m-%dT%H:%M:%S.000', '2016-07-01', "
-              "'+' || (i / 3) || ' days', '+' || (9 + 4 * (i % 3)) || ' hours') FROM n; "
-              "INSERT INTO triggers_data (triggers_id, default_triggers_name, position) SELECT triggers.id, "
-              "default_triggers.name, (triggers.id * length(default_triggers.name)) % 11 FROM triggers, "
-              "default_triggers; "
-              "COMMIT")
-              .arg(YEARS * 365 * 5 - 1)
-              .arg(YEARS * 365 * 3 - 1)
-              .toUtf8();
-    char *error = nullptr;
-    if (sqlite3_exec(db, fill.constData(), nullptr, nullptr, &error) != SQLITE_OK)
-        qFatal("could not fill the old profile: %s", error);
-    sqlite3_close(db);
-    return path;
+    std::vector<std::pair<int, double>> switches;
+    size_t position = 0;
+    while ((position = output.find("tab-switch ", position)) != std::string::npos) {
+        int index = -1;
+        double milliseconds = -1;
+        if (std::sscanf(output.c_str() + position, "tab-switch %d %lf", &index, &milliseconds) == 2)
+            switches.emplace_back(index, milliseconds);
+        position += 1;
+    }
+    return switches;
 }
 
-void firstStart(benchmark::State &state)
+void tabSwitch(benchmark::State &state)
 {
-    const QStringList scripts = scriptsAbove(Version(QStringLiteral("0.0.0")));
-    DatabaseLibrary library(ApplicationInfo::VERSION, QStringLiteral("first-start"));
-    int run = 0;
-    QTemporaryDir folder;
-    PairedTiming::run(
-        state,
-        [&] {
-            if (library.loadUpdateOrCreateDatabase(folder.filePath(QStringLiteral("ours-%1.sqlite").arg(run)))
-                    .hasErrors())
-                qFatal("the first start failed");
-        },
-        [&] { scriptsFloor(folder.filePath(QStringLiteral("floor-%1.sqlite").arg(run++)), scripts); });
+    const std::vector<std::string> environment = profile().environment(
+        {"TOVELIN_REPORT_FIRST_FRAME=1", "TOVELIN_TIME_TAB_SWITCHES=1", "TOVELIN_QUIT_AFTER_FIRST_FRAME=1"});
+    QMap<int, std::vector<double>> perTab;
+    std::vector<double> slowest;
+    for (auto _ : state) {
+        const ChildRun run = start(TOVELIN_EXECUTABLE, environment);
+        if (!startedCleanly(state, TOVELIN_EXECUTABLE, run))
+            break;
+        const std::vector<std::pair<int, double>> switches = switchesIn(run.output);
+        if (switches.size() != size_t(tabSwitches)) {
+            std::fprintf(stderr, "%s", run.output.c_str());
+            state.SkipWithError("tovelin did not report every tab switch");
+            break;
+        }
+        double longest = 0;
+        for (const auto &tabSwitch : switches) {
+            perTab[tabSwitch.first].push_back(tabSwitch.second);
+            longest = std::max(longest, tabSwitch.second);
+        }
+        slowest.push_back(longest);
+        state.SetIterationTime(longest / 1000);
+    }
+    for (auto tab = perTab.cbegin(); tab != perTab.cend(); ++tab)
+        state.counters["tab" + std::to_string(tab.key()) + "_ms"] = median(tab.value());
+    state.counters["slowest_ms"] = median(slowest);
 }
 
-void upgradeFromOldVersion(benchmark::State &state)
+// The ratio lines of RatioReporter, then the memory ratio and the slowest switch.
+class StartUpReporter : public RatioReporter
 {
-    QTemporaryDir folder;
-    const QString old = oldProfile(folder);
-    const QStringList scripts = scriptsAbove(Version(QStringLiteral("0.0.5")));
-    DatabaseLibrary library(ApplicationInfo::VERSION, QStringLiteral("upgrade"));
-    int run = 0;
-    PairedTiming::run(
-        state,
-        [&] {
-            const QString path = folder.filePath(QStringLiteral("ours-%1.sqlite").arg(run));
-            QFile::copy(old, path);
-            if (library.loadUpdateOrCreateDatabase(path).hasErrors())
-                qFatal("the upgrade failed");
-        },
-        [&] {
-            const QString path = folder.filePath(QStringLiteral("floor-%1.sqlite").arg(run++));
-            QFile::copy(old, path);
-            scriptsFloor(path, scripts);
-        });
-}
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs) {
+            for (const auto &counter : run.counters)
+                m_counters[run.run_name.function_name + "/" + counter.first] = counter.second.value;
+        }
+        RatioReporter::ReportRuns(runs);
+    }
+
+    void printCounter(const char *label, const std::string &counter) const
+    {
+        const auto found = m_counters.find(counter);
+        if (found != m_counters.end())
+            std::printf("%-86s %.3f\n", label, found->second);
+    }
+
+private:
+    std::map<std::string, double> m_counters;
+};
 }
 
 int main(int argc, char **argv)
 {
+    // Before the process holds Qt and the profile, so the children's peaks are their own.
+    ChildLauncher childLauncher;
+    launcher = &childLauncher;
     QCoreApplication application(argc, argv);
-    benchmark::RegisterBenchmark("start/fresh", firstStart)
+    benchmark::RegisterBenchmark("startup/first-frame", firstFrame)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(9);
-    benchmark::RegisterBenchmark("start/upgrade-0.0.5", upgradeFromOldVersion)
+        ->Iterations(7);
+    benchmark::RegisterBenchmark("startup/tab-switch", tabSwitch)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
+        ->Iterations(5);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    reporter.addPairedRatio("first start, migrations / the same scripts in one C API transaction (reported only)",
-                            "start/fresh");
-    reporter.addPairedRatio("ten-year 0.0.5 upgrade / the same scripts in one C API transaction (reported only)",
-                            "start/upgrade-0.0.5");
+    StartUpReporter reporter;
+    reporter.addPairedRatio("tovelin exec to first frame / bare Qt Quick window's (target <= 1.50)",
+                            "startup/first-frame");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
-    benchmark::Shutdown();
+    reporter.printCounter("tovelin peak memory / bare Qt Quick window's (target <= 1.50)",
+                          "startup/first-frame/x_floor_MiB");
+    reporter.printCounter("slowest of five tab switches on ten years, median ms (target < 50)",
+                          "startup/tab-switch/slowest_ms");
     return 0;
 }

@@ -10,19 +10,24 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
   qt6-declarative-dev qt6-declarative-dev-tools
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
-  qml6-module-qtqml-workerscript qml6-module-qtquick qml6-module-qtquick-window
+  qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick qml6-module-qtquick-window
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
-  qml6-module-qtquick-dialogs qml6-module-qtqml-models qml6-module-qttest
+  qml6-module-qtquick-dialogs qml6-module-qtquick-shapes qml6-module-qtqml-models qml6-module-qttest
   qt6-qpa-plugins
   qt6-speech-dev qml6-module-qttexttospeech qt6-speech-flite-plugin qt6-speech-speechd-plugin
+  # the pages: pictures, file dialogs, colour emoji
+  libqt6svg6 qt6-svg-dev qml6-module-qt-labs-folderlistmodel
+  fonts-noto-color-emoji
   # libraries
-  libsqlite3-dev libssl-dev libbenchmark-dev
+  libsqlite3-dev libssl-dev zlib1g-dev libbenchmark-dev
   # resources compiled in
   fonts-opendyslexic
   # test peers: Python with its cryptography and statistics packages, a real browser,
-  # PDF tools, a session bus and the desktop-file checkers
+  # PDF tools, a session bus, the desktop-file checkers and the package checker
   python3 python3-cryptography python3-scipy sqlite3 chromium poppler-utils
-  dbus dbus-daemon desktop-file-utils appstream
+  dbus dbus-daemon desktop-file-utils appstream lintian
+  # end-to-end journeys through the accessibility tree, and their screenshots
+  xvfb xauth at-spi2-core python3-pyatspi xdotool imagemagick
 )
 
 missing=()

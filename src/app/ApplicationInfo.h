@@ -10,4 +10,7 @@ inline const QString NAME = QStringLiteral("Tovelin");
 inline const QString ORGANISATION = QStringLiteral("Harlenwick");
 // One reverse-DNS id for the desktop entry, the metainfo and the icon.
 inline const QString DESKTOP_ID = QStringLiteral("com.harlenwick.Tovelin");
+// Build settings: where feedback goes and where the product lives on the web.
+inline const QString FEEDBACK_ADDRESS = QStringLiteral(TOVELIN_FEEDBACK_ADDRESS);
+inline const QString WEBSITE = QStringLiteral(TOVELIN_WEBSITE);
 }

@@ -6,7 +6,14 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
+
+#include <unistd.h>
+
+Q_LOGGING_CATEGORY(lcSettings, "tovelin.settings")
 
 const QString SettingsLibrary::FILE_NAME = QStringLiteral("settings.ini");
 
@@ -15,6 +22,15 @@ const QString LOCK_SALT = QStringLiteral("lock/salt");
 const QString LOCK_HASH = QStringLiteral("lock/hash");
 const QString LOCK_ENABLED = QStringLiteral("lock/enabled");
 const QString LOCK_BIOMETRIC = QStringLiteral("lock/biometric");
+
+// Values as the INI file gives them back: a list of one is read as its text.
+QString textOf(const QVariant &value)
+{
+    const int type = value.metaType().id();
+    if (type == QMetaType::QStringList || type == QMetaType::QVariantList)
+        return value.toStringList().join(QChar(0x1f));
+    return value.toString();
+}
 
 QString settingsPath()
 {
@@ -35,28 +51,107 @@ QVariant SettingsLibrary::value(const QString &key, const QVariant &defaultValue
     return m_settings.value(key, defaultValue);
 }
 
-void SettingsLibrary::setValue(const QString &key, const QVariant &value)
+bool SettingsLibrary::setValue(const QString &key, const QVariant &value)
 {
-    m_settings.setValue(key, value);
-    flush();
-    emit valueChanged(key);
+    return write({{key, value}});
 }
 
-void SettingsLibrary::remove(const QString &key)
+bool SettingsLibrary::remove(const QString &key)
 {
-    m_settings.remove(key);
+    return write({}, {key});
+}
+
+bool SettingsLibrary::write(const QVariantMap &values, const QStringList &removedKeys)
+{
+    const bool written = store(values, removedKeys);
+    for (const QString &key : removedKeys)
+        emit valueChanged(key);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        emit valueChanged(it.key());
+    return written;
+}
+
+bool SettingsLibrary::store(const QVariantMap &values, const QStringList &removedKeys)
+{
+    const QStringList touched = removedKeys + values.keys();
+    const QVariantMap previous = storedBelow(touched);
+    for (const QString &key : removedKeys)
+        m_settings.remove(key);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        m_settings.setValue(it.key(), it.value());
+    if (flush())
+        return true;
+    // The old file is whole again; memory goes back to what it holds, and QSettings
+    // is told so now rather than trying on its own later without this protection.
+    for (const QString &key : touched)
+        m_settings.remove(key);
+    for (auto it = previous.cbegin(); it != previous.cend(); ++it)
+        m_settings.setValue(it.key(), it.value());
     flush();
-    emit valueChanged(key);
+    return false;
+}
+
+// Every stored value at these keys or below them, as a group removal would take them.
+QVariantMap SettingsLibrary::storedBelow(const QStringList &keys)
+{
+    QVariantMap stored;
+    for (const QString &key : keys) {
+        if (m_settings.contains(key))
+            stored.insert(key, m_settings.value(key));
+        m_settings.beginGroup(key);
+        const QStringList below = m_settings.allKeys();
+        m_settings.endGroup();
+        for (const QString &child : below)
+            stored.insert(key + QLatin1Char('/') + child, m_settings.value(key + QLatin1Char('/') + child));
+    }
+    return stored;
 }
 
 QString SettingsLibrary::fileName() const { return m_settings.fileName(); }
 
-void SettingsLibrary::flush()
+bool SettingsLibrary::flush()
 {
     // QSettings replaces the file atomically and keeps an existing file's
     // permissions, so an owner-only file made first stays owner-only.
-    PrivateFiles::ensurePrivateFile(m_settings.fileName());
+    const QString path = m_settings.fileName();
+    PrivateFiles::ensurePrivateFile(path);
+    // A second name for the old file costs no space, so it survives a full disk.
+    const QByteArray current = QFile::encodeName(path);
+    const QByteArray previous = current + ".previous";
+    ::unlink(previous.constData());
+    const bool kept = ::link(current.constData(), previous.constData()) == 0;
     m_settings.sync();
+    // The status alone is not enough, and QSettings never clears it once set.
+    if (fileHoldsMemory()) {
+        ::unlink(previous.constData());
+        return true;
+    }
+    if (kept)
+        ::rename(previous.constData(), current.constData());
+    qCWarning(lcSettings).noquote() << "Could not write" << path;
+    return false;
+}
+
+// QFileDevice takes a write that a full disk cut short for a whole one, and then
+// QSettings puts the short file in place with no error. So the file is read back,
+// through a path of its own that QSettings' cache of parsed files does not know.
+bool SettingsLibrary::fileHoldsMemory() const
+{
+    QFile file(m_settings.fileName());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QString ownPath = QStringLiteral("/proc/self/fd/%1").arg(file.handle());
+    if (!QFileInfo::exists(ownPath))
+        return true;
+    const QSettings reread(ownPath, QSettings::IniFormat);
+    const QStringList keys = m_settings.allKeys();
+    if (reread.status() != QSettings::NoError || reread.allKeys() != keys)
+        return false;
+    for (const QString &key : keys) {
+        if (textOf(reread.value(key)) != textOf(m_settings.value(key)))
+            return false;
+    }
+    return true;
 }
 
 QByteArray SettingsLibrary::hashPin(const QString &pin, const QByteArray &salt) const
@@ -81,11 +176,9 @@ bool SettingsLibrary::setPin(const QString &pin)
     QByteArray salt(PIN_SALT_BYTES, Qt::Uninitialized);
     for (char &byte : salt)
         byte = char(QRandomGenerator::system()->generate() >> 24);
-    m_settings.setValue(LOCK_SALT, salt.toBase64());
-    m_settings.setValue(LOCK_HASH, hashPin(pin, salt));
-    flush();
+    const bool stored = store({{LOCK_SALT, salt.toBase64()}, {LOCK_HASH, hashPin(pin, salt)}}, {});
     emit valueChanged(LOCK_HASH);
-    return true;
+    return stored;
 }
 
 bool SettingsLibrary::checkPin(const QString &pin) const
@@ -99,12 +192,9 @@ bool SettingsLibrary::checkPin(const QString &pin) const
     return CryptoLibrary::constantTimeEquals(hashPin(pin, salt), stored);
 }
 
-void SettingsLibrary::removePin()
+bool SettingsLibrary::removePin()
 {
-    m_settings.remove(LOCK_SALT);
-    m_settings.remove(LOCK_HASH);
-    m_settings.setValue(LOCK_ENABLED, false);
-    m_settings.setValue(LOCK_BIOMETRIC, false);
-    flush();
+    const bool stored = store({{LOCK_ENABLED, false}, {LOCK_BIOMETRIC, false}}, {LOCK_SALT, LOCK_HASH});
     emit valueChanged(LOCK_HASH);
+    return stored;
 }

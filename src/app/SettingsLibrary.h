@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QSettings>
 #include <QVariant>
+#include <QVariantMap>
 
 // Device-wide settings in "settings.ini" of the data directory.
 class SettingsLibrary : public QObject
@@ -15,8 +16,11 @@ public:
     explicit SettingsLibrary(QObject *parent = nullptr);
 
     Q_INVOKABLE QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const;
-    Q_INVOKABLE void setValue(const QString &key, const QVariant &value);
-    Q_INVOKABLE void remove(const QString &key);
+    // False when the file could not be written; memory then keeps what the file holds.
+    Q_INVOKABLE bool setValue(const QString &key, const QVariant &value);
+    Q_INVOKABLE bool remove(const QString &key);
+    // Several changes that reach the file together or not at all.
+    bool write(const QVariantMap &values, const QStringList &removedKeys = QStringList());
 
     QString fileName() const;
 
@@ -29,13 +33,16 @@ public:
     Q_INVOKABLE bool hasPin() const;
     Q_INVOKABLE bool setPin(const QString &pin);
     Q_INVOKABLE bool checkPin(const QString &pin) const;
-    Q_INVOKABLE void removePin();
+    Q_INVOKABLE bool removePin();
 
 signals:
     void valueChanged(const QString &key);
 
 private:
-    void flush();
+    bool store(const QVariantMap &values, const QStringList &removedKeys);
+    QVariantMap storedBelow(const QStringList &keys);
+    bool flush();
+    bool fileHoldsMemory() const;
 
     QSettings m_settings;
 };

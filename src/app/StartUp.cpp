@@ -1,6 +1,20 @@
 #include "StartUp.h"
 
 #include "ApplicationInfo.h"
+#include "AuthLibrary.h"
+#include "BackEndObjects.h"
+#include "CryptoLibrary.h"
+#include "DataExportLibrary.h"
+#include "DatabaseLibrary.h"
+#include "InsightsLibrary.h"
+#include "ProfileLibrary.h"
+#include "QuickActionLibrary.h"
+#include "ReminderLibrary.h"
+#include "ReportLibrary.h"
+#include "SettingsLibrary.h"
+#include "ShareLibrary.h"
+#include "SpeechLibrary.h"
+#include "TintedIconProvider.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,6 +23,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QSettings>
@@ -26,8 +41,15 @@ void StartUp::setIdentity()
 
 void StartUp::installTranslations(QCoreApplication *application)
 {
-    if (QLocale::system().language() != QLocale::German)
+    // English keeps its built-in texts; only "%n" counts need their singular forms.
+    if (QLocale::system().language() != QLocale::German) {
+        auto *plurals = new QTranslator(application);
+        if (plurals->load(QStringLiteral(":/translations/app_en.qm")))
+            QCoreApplication::installTranslator(plurals);
+        else
+            delete plurals;
         return;
+    }
     const QStringList files{QStringLiteral(":/translations/qtbase_de.qm"),
                             QStringLiteral(":/translations/app_de.qm")};
     for (const QString &file : files) {
@@ -100,4 +122,31 @@ void StartUp::registerSingletons()
 QString StartUp::localeName()
 {
     return QLocale::system().name();
+}
+
+void StartUp::publish(QQmlEngine *engine, const BackEndObjects &objects)
+{
+    registerSingletons();
+    engine->addImageProvider(QStringLiteral("tinted"), new TintedIconProvider);
+    QQmlContext *context = engine->rootContext();
+    context->setContextProperty(QStringLiteral("applicationVersion"), ApplicationInfo::VERSION);
+    context->setContextProperty(QStringLiteral("localeName"), localeName());
+    context->setContextProperty(QStringLiteral("databaseLibrary"), objects.database);
+    context->setContextProperty(QStringLiteral("settingsLibrary"), objects.settings);
+    context->setContextProperty(QStringLiteral("profileLibrary"), objects.profiles);
+    context->setContextProperty(QStringLiteral("insightsLibrary"), objects.insights);
+    context->setContextProperty(QStringLiteral("reportLibrary"), objects.report);
+    context->setContextProperty(QStringLiteral("reminderLibrary"), objects.reminders);
+    context->setContextProperty(QStringLiteral("authLibrary"), objects.auth);
+    context->setContextProperty(QStringLiteral("shareLibrary"), objects.share);
+    context->setContextProperty(QStringLiteral("cryptoLibrary"), objects.crypto);
+    context->setContextProperty(QStringLiteral("dataExportLibrary"), objects.dataExport);
+    context->setContextProperty(QStringLiteral("quickActionLibrary"), objects.quickActions);
+    context->setContextProperty(QStringLiteral("speechLibrary"), objects.speech);
+    context->setContextProperty(QStringLiteral("snapshotPage"), QString());
+    context->setContextProperty(QStringLiteral("colorScheme"), objects.colorScheme);
+    context->setContextProperty(QStringLiteral("feedbackAddress"), ApplicationInfo::FEEDBACK_ADDRESS);
+    context->setContextProperty(QStringLiteral("websiteAddress"), ApplicationInfo::WEBSITE);
+    context->setContextProperty(QStringLiteral("startInBackground"), objects.startInBackground);
+    context->setContextProperty(QStringLiteral("unavailableDataFolder"), objects.unavailableDataFolder);
 }

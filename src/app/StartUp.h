@@ -2,8 +2,11 @@
 
 #include <QStringList>
 
+struct BackEndObjects;
+
 class QCoreApplication;
 class QQmlApplicationEngine;
+class QQmlEngine;
 class QSettings;
 
 // The steps of the start-up that are more than one call, kept apart from
@@ -20,4 +23,7 @@ public:
     static QStringList builtInStyles();
     static void registerSingletons();
     static QString localeName();
+    // Everything the QML sees: the back-end objects, the plain values and the
+    // singletons. The application and every QML test go through here.
+    static void publish(QQmlEngine *engine, const BackEndObjects &objects);
 };

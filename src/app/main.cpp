@@ -1,9 +1,12 @@
 #include "ApplicationInfo.h"
+#include "BackEndObjects.h"
 #include "AuthLibrary.h"
+#include "CommandLine.h"
 #include "CryptoLibrary.h"
 #include "DataExportLibrary.h"
 #include "DatabaseLibrary.h"
 #include "DesktopTray.h"
+#include "FrameProbe.h"
 #include "InsightsLibrary.h"
 #include "ProfileLibrary.h"
 #include "QuickActionLibrary.h"
@@ -13,19 +16,33 @@
 #include "ShareLibrary.h"
 #include "SingleInstance.h"
 #include "SpeechLibrary.h"
+#include "SystemColorScheme.h"
 #include "StartUp.h"
+#include "TerminationSignals.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QIcon>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QSettings>
 
 int main(int argc, char *argv[])
 {
     StartUp::setIdentity();
+
+    // Answered before the application object exists: no display, window or data folder.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine commandLine(arguments);
+    if (const int exitCode = commandLine.earlyExitCode(); exitCode != CommandLine::GO_ON)
+        return exitCode;
+
     QApplication application(argc, argv);
+
+    // SIGTERM, SIGINT and SIGHUP end the event loop as closing the program does.
+    TerminationSignals terminationSignals;
+
     QGuiApplication::setDesktopFileName(ApplicationInfo::DESKTOP_ID);
     StartUp::installTranslations(&application);
     StartUp::registerFonts();
@@ -33,8 +50,14 @@ int main(int argc, char *argv[])
 
     // A later start hands its actions to the running one and never opens the database.
     SingleInstance singleInstance(DatabaseLibrary::dataDirectory());
-    if (!singleInstance.claim())
+    const SingleInstance::Claim claim = singleInstance.claim();
+    if (claim == SingleInstance::Claim::HeldElsewhere)
         return singleInstance.handOver(QuickActionLibrary::outsideArguments(QCoreApplication::arguments())) ? 0 : 1;
+    // Without the lock two processes could write one profile at the same time.
+    if (claim == SingleInstance::Claim::Impossible) {
+        qCritical().noquote() << singleInstance.lockFailureMessage();
+        return 1;
+    }
 
     SettingsLibrary settingsLibrary;
     DatabaseLibrary databaseLibrary(ApplicationInfo::VERSION, QString());
@@ -65,31 +88,24 @@ int main(int argc, char *argv[])
     QSettings styleStore;
     StartUp::chooseStyle(styleStore);
 
+    // Outlives the engine, whose bindings read it to the end.
+    SystemColorScheme colorScheme;
     QQmlApplicationEngine engine;
     engine.setInitialProperties({{QStringLiteral("builtInStyles"), StartUp::builtInStyles()}});
-    StartUp::registerSingletons();
-
-    QQmlContext *context = engine.rootContext();
-    context->setContextProperty(QStringLiteral("applicationVersion"), ApplicationInfo::VERSION);
-    context->setContextProperty(QStringLiteral("localeName"), StartUp::localeName());
-    context->setContextProperty(QStringLiteral("databaseLibrary"), &databaseLibrary);
-    context->setContextProperty(QStringLiteral("settingsLibrary"), &settingsLibrary);
-    context->setContextProperty(QStringLiteral("profileLibrary"), &profileLibrary);
-    context->setContextProperty(QStringLiteral("insightsLibrary"), &insightsLibrary);
-    context->setContextProperty(QStringLiteral("reportLibrary"), &reportLibrary);
-    context->setContextProperty(QStringLiteral("reminderLibrary"), &reminderLibrary);
-    context->setContextProperty(QStringLiteral("authLibrary"), &authLibrary);
-    context->setContextProperty(QStringLiteral("shareLibrary"), &shareLibrary);
-    context->setContextProperty(QStringLiteral("cryptoLibrary"), &cryptoLibrary);
-    context->setContextProperty(QStringLiteral("dataExportLibrary"), &dataExportLibrary);
-    context->setContextProperty(QStringLiteral("quickActionLibrary"), &quickActionLibrary);
-    context->setContextProperty(QStringLiteral("speechLibrary"), &speechLibrary);
-    context->setContextProperty(QStringLiteral("snapshotPage"), QString());
+    BackEndObjects objects{&settingsLibrary, &databaseLibrary, &profileLibrary, &insightsLibrary, &reportLibrary,
+                           &reminderLibrary, &authLibrary, &shareLibrary, &cryptoLibrary, &dataExportLibrary,
+                           &quickActionLibrary, &speechLibrary, &colorScheme};
+    // The window says so, instead of letting every save fail without a word.
+    if (openErrors.hasErrors(ErrorStackLibrary::ErrorStackType::Error))
+        objects.unavailableDataFolder = DatabaseLibrary::dataDirectory();
+    objects.startInBackground = commandLine.startsInBackground();
+    StartUp::publish(&engine, objects);
 
     engine.load(QUrl(QStringLiteral("qrc:/qml/gui/Main.qml")));
     if (engine.rootObjects().isEmpty()) {
         qDebug() << "isEmpty";
         return -1;
     }
+    FrameProbe::attachIfRequested(engine.rootObjects().constFirst());
     return QApplication::exec();
 }

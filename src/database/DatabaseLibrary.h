@@ -4,6 +4,7 @@
 #include "Version.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
@@ -183,6 +184,7 @@ private:
     QString importBackupText(const QByteArray &text, const QString &password, bool mayBeEncrypted);
     QString importBackupDocument(const QByteArray &text, const QString &password, bool mayBeEncrypted);
     QString checkBackupHead(const QJsonObject &backup) const;
+    QString checkAndRestore(const QJsonObject &tables, const QString &version);
     QString restoreBackup(const TableRows &tableRows);
     QString deleteForRestore();
     QString insertBackupRows(const TableRows &tableRows);
@@ -190,7 +192,9 @@ private:
     static QString insertStatementText(const QString &table, const QStringList &columns, quint64 mask);
     QString failRestore(const QString &message);
     static bool isEncryptedBackupObject(const QJsonObject &object);
-    static QString decryptBackup(const QJsonObject &backup, const QString &password, QByteArray &plain);
+    static QString decryptBackup(const QJsonObject &backup, const QString &password, qsizetype fileBytes,
+                                 QByteArray &plain);
+    QHash<QString, QStringList> backupPrimaryKeys() const;
 
     QString m_version;
     QSqlDatabase m_database;

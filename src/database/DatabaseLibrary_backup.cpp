@@ -2,6 +2,8 @@
 
 #include "BackupSections.h"
 #include "BackupTextWriter.h"
+#include "BackupCheck.h"
+#include "BoundedInflater.h"
 #include "CryptoLibrary.h"
 #include "SqlFailureLog.h"
 #include "SqliteStatement.h"
@@ -52,6 +54,15 @@ QString notValidMessage()
 QString newerVersionMessage()
 {
     return DatabaseLibrary::tr("This backup was created with a newer version of Tovelin. Please update the app first.");
+}
+
+// A ten-year profile unpacks to 13 times its encrypted file; tables of short rows without
+// uuids pack tighter, so the limit leaves room. A file built to unpack into gigabytes stops.
+qsizetype unpackLimit(qsizetype fileBytes)
+{
+    constexpr qsizetype ratio = 64;
+    constexpr qsizetype ceiling = qsizetype(1) << 30;
+    return fileBytes > ceiling / ratio ? ceiling : fileBytes * ratio;
 }
 }
 
@@ -129,7 +140,8 @@ bool DatabaseLibrary::isEncryptedBackupObject(const QJsonObject &object)
         && object.value(QStringLiteral("encryption")).isObject();
 }
 
-QString DatabaseLibrary::decryptBackup(const QJsonObject &backup, const QString &password, QByteArray &plain)
+QString DatabaseLibrary::decryptBackup(const QJsonObject &backup, const QString &password, qsizetype fileBytes,
+                                       QByteArray &plain)
 {
     if (formatOf(backup) >= 2)
         return newerVersionMessage();
@@ -137,8 +149,9 @@ QString DatabaseLibrary::decryptBackup(const QJsonObject &backup, const QString 
     const QByteArray decrypted = CryptoLibrary::decrypt(backup.value(QStringLiteral("encryption")).toObject(), password, &ok);
     if (!ok)
         return WRONG_PASSWORD;
-    plain = backup.value(QStringLiteral("compression")).toString() == QStringLiteral("zlib") ? qUncompress(decrypted)
-                                                                                             : decrypted;
+    plain = backup.value(QStringLiteral("compression")).toString() == QStringLiteral("zlib")
+                ? BoundedInflater::inflate(decrypted, unpackLimit(fileBytes))
+                : decrypted;
     return plain.isEmpty() ? notValidMessage() : QString();
 }
 
@@ -158,7 +171,7 @@ QString DatabaseLibrary::importBackupText(const QByteArray &text, const QString 
     const QJsonObject head = sections.head();
     if (mayBeEncrypted && isEncryptedBackupObject(head)) {
         QByteArray plain;
-        const QString failure = decryptBackup(head, password, plain);
+        const QString failure = decryptBackup(head, password, text.size(), plain);
         return failure.isEmpty() ? importBackupText(plain, password, false) : failure;
     }
     if (!sections.hasTablesObject())
@@ -166,7 +179,13 @@ QString DatabaseLibrary::importBackupText(const QByteArray &text, const QString 
     const QString failure = checkBackupHead(head);
     if (!failure.isEmpty())
         return failure;
-    return restoreBackup([&sections](const QString &table) { return sections.table(table); });
+    // The checks look at every table together before anything is deleted.
+    QJsonObject tables;
+    for (const QString &table : BACKUP_TABLES) {
+        if (sections.hasTable(table))
+            tables.insert(table, sections.table(table));
+    }
+    return checkAndRestore(tables, head.value(QStringLiteral("version")).toString());
 }
 
 // Text that the sections do not know is parsed whole, as it always was.
@@ -176,7 +195,7 @@ QString DatabaseLibrary::importBackupDocument(const QByteArray &text, const QStr
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (mayBeEncrypted && isEncryptedBackupObject(document.object())) {
         QByteArray plain;
-        const QString failure = decryptBackup(document.object(), password, plain);
+        const QString failure = decryptBackup(document.object(), password, text.size(), plain);
         return failure.isEmpty() ? importBackupText(plain, password, false) : failure;
     }
     if (error.error != QJsonParseError::NoError || !document.isObject())
@@ -187,7 +206,16 @@ QString DatabaseLibrary::importBackupDocument(const QByteArray &text, const QStr
     const QString failure = checkBackupHead(backup);
     if (!failure.isEmpty())
         return failure;
-    const QJsonObject tables = backup.value(QStringLiteral("tables")).toObject();
+    return checkAndRestore(backup.value(QStringLiteral("tables")).toObject(),
+                           backup.value(QStringLiteral("version")).toString());
+}
+
+// Nothing is deleted until the tables have passed every check.
+QString DatabaseLibrary::checkAndRestore(const QJsonObject &tables, const QString &version)
+{
+    const QString refusal = BackupCheck(backupPrimaryKeys()).check(tables, version);
+    if (!refusal.isEmpty())
+        return refusal;
     return restoreBackup([&tables](const QString &table) { return tables.value(table); });
 }
 
@@ -201,6 +229,25 @@ QString DatabaseLibrary::checkBackupHead(const QJsonObject &backup) const
     if (version.isOk() && version > Version(getVersion()))
         return newerVersionMessage();
     return QString();
+}
+
+QHash<QString, QStringList> DatabaseLibrary::backupPrimaryKeys() const
+{
+    QHash<QString, QStringList> keys;
+    for (const QString &table : BACKUP_TABLES) {
+        QSqlQuery query(m_database);
+        if (!existsTable(table) || !query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+            continue;
+        QMap<int, QString> ordered;
+        while (query.next()) {
+            const int position = query.value(QStringLiteral("pk")).toInt();
+            if (position > 0)
+                ordered.insert(position, query.value(QStringLiteral("name")).toString());
+        }
+        if (!ordered.isEmpty())
+            keys.insert(table, ordered.values());
+    }
+    return keys;
 }
 
 QString DatabaseLibrary::failRestore(const QString &message)
@@ -309,6 +356,7 @@ QString DatabaseLibrary::insertStatementText(const QString &table, const QString
             present.append(columns.at(i));
     }
     const QStringList marks(present.size(), QStringLiteral("?"));
-    return QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
+    // The tables are empty by now, so any clash is a second row with a key already restored.
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
         .arg(table, present.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
 }

@@ -152,29 +152,22 @@ QString DatabaseLibrary::firstDayOfMonth(int year, int month)
 }
 
 // 0 stands for any year or month; the column is one of this class's own stamp columns.
-// A year, or a month of a year, is a range of days, which the day indexes answer
-// without reading the rows of other years; the texts compare like the dates.
+// A year, with or without its month, is a range of days, which the tables' day index
+// finds without reading every row of a long history.
 bool DatabaseLibrary::runMonthly(QSqlQuery &query, const QString &sql, const QString &stampColumn, int year,
                                  int month) const
 {
     QVariantMap values;
     QStringList conditions;
-    if (year != 0 && (month == 0 || (month >= 1 && month <= 12))) {
-        conditions << QStringLiteral("date(%1) BETWEEN :first AND :last").arg(stampColumn);
-        values.insert(QStringLiteral(":first"),
-                      month == 0 ? QStringLiteral("%1-01-01").arg(year) : firstDayOfMonth(year, month));
-        values.insert(QStringLiteral(":last"),
-                      month == 0 ? QStringLiteral("%1-12-31").arg(year)
-                                 : QStringLiteral("%1-%2-31").arg(year).arg(month, 2, 10, QLatin1Char('0')));
-    } else {
-        if (year != 0) {
-            conditions << QStringLiteral("CAST(STRFTIME('%Y', %1) AS INTEGER) = :year").arg(stampColumn);
-            values.insert(QStringLiteral(":year"), year);
-        }
-        if (month != 0) {
-            conditions << QStringLiteral("CAST(STRFTIME('%m', %1) AS INTEGER) = :month").arg(stampColumn);
-            values.insert(QStringLiteral(":month"), month);
-        }
+    if (year != 0) {
+        const QString length = month == 0 ? QStringLiteral("+1 year") : QStringLiteral("+1 month");
+        const QString first = firstDayOfMonth(year, month == 0 ? 1 : month);
+        conditions << QStringLiteral("date(%1) >= :first AND date(%1) < date(:start, '%2')").arg(stampColumn, length);
+        values.insert(QStringLiteral(":first"), first);
+        values.insert(QStringLiteral(":start"), first);
+    } else if (month != 0) {
+        conditions << QStringLiteral("CAST(STRFTIME('%m', %1) AS INTEGER) = :month").arg(stampColumn);
+        values.insert(QStringLiteral(":month"), month);
     }
     const QString filter =
         conditions.isEmpty() ? QString() : QStringLiteral("WHERE ") + conditions.join(QStringLiteral(" AND "));

@@ -27,6 +27,8 @@ public:
 
     static QString dateCondition(const QString &column, int days);
     static QString translateName(const QString &name);
+    // The same translation for the pages, which show built-in names too.
+    Q_INVOKABLE QString displayName(const QString &name) const { return translateName(name); }
     static double wellbeingOf(double emotion);
     static double roundOneDecimal(double value);
     // The translated word for "stress", "energy" or "wellbeing".

@@ -100,8 +100,8 @@ QString ProfileLibrary::addProfile(const QString &name)
     if (trimmed.isEmpty() || existsProfileName(trimmed))
         return QString();
     const QString id = QUuid::createUuid().toString(QUuid::Id128).left(12);
-    writeProfileIds(profileIds() << id);
-    m_settings->setValue(nameKey(id), trimmed);
+    if (!m_settings->write({{idsKey, profileIds() << id}, {nameKey(id), trimmed}}))
+        return QString();
     emit profilesChanged();
     return id;
 }
@@ -111,7 +111,8 @@ bool ProfileLibrary::renameProfile(const QString &id, const QString &name)
     const QString trimmed = name.trimmed();
     if (!profileIds().contains(id) || trimmed.isEmpty() || existsProfileName(trimmed, id))
         return false;
-    m_settings->setValue(nameKey(id), trimmed);
+    if (!m_settings->setValue(nameKey(id), trimmed))
+        return false;
     emit profilesChanged();
     if (id == currentProfileId())
         emit currentProfileChanged();
@@ -123,12 +124,17 @@ bool ProfileLibrary::removeProfile(const QString &id)
     QStringList ids = profileIds();
     if (!ids.contains(id) || ids.size() <= 1 || id == currentProfileId())
         return false;
-    const QString file = databaseFile(id);
-    if (QFile::exists(file) && !QFile::remove(file))
-        return false;
+    // The list changes first: a profile still listed must still have its data.
+    const QStringList before = ids;
+    const QString name = profileName(id);
     ids.removeAll(id);
-    writeProfileIds(ids);
-    m_settings->remove(QStringLiteral("profiles/") + id);
+    if (!m_settings->write({{idsKey, ids}}, {QStringLiteral("profiles/") + id}))
+        return false;
+    const QString file = databaseFile(id);
+    if (QFile::exists(file) && !QFile::remove(file)) {
+        m_settings->write({{idsKey, before}, {nameKey(id), name}});
+        return false;
+    }
     emit profilesChanged();
     return true;
 }
@@ -138,7 +144,8 @@ bool ProfileLibrary::switchProfile(const QString &id)
     if (!profileIds().contains(id))
         return false;
     const QString previous = currentProfileId();
-    m_settings->setValue(currentKey, id);
+    if (!m_settings->setValue(currentKey, id))
+        return false;
     if (openCurrentProfile().hasErrors()) {
         m_settings->setValue(currentKey, previous);
         openCurrentProfile();

@@ -16,23 +16,32 @@
 #include <QTimer>
 #include <memory>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcSingleInstance, "tovelin.singleinstance", QtInfoMsg)
 
 const QByteArray SingleInstance::HEADER = QByteArrayLiteral("tovelin-handover 1");
+const QString SingleInstance::LOCK_FILE_NAME = QStringLiteral("tovelin.lock");
 
 namespace
 {
-QString instanceName(const QString &dataDirectory)
+// Links followed, so every way of naming the folder leads to one lock.
+QString canonicalDirectory(const QString &dataDirectory)
 {
     PrivateFiles::ensurePrivateDirectory(dataDirectory);
-    QString canonical = QFileInfo(dataDirectory).canonicalFilePath();
-    if (canonical.isEmpty())
-        canonical = QDir::cleanPath(QDir(dataDirectory).absolutePath());
+    const QString canonical = QFileInfo(dataDirectory).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(QDir(dataDirectory).absolutePath()) : canonical;
+}
+
+QString instanceName(const QString &dataDirectory)
+{
+    const QString canonical = canonicalDirectory(dataDirectory);
     const QByteArray hash = QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha256).toHex();
     return ApplicationInfo::DESKTOP_ID + QLatin1Char('-') + QString::fromLatin1(hash.left(24));
 }
@@ -61,7 +70,7 @@ SingleInstance::SingleInstance(const QString &dataDirectory, const QString &sock
         PrivateFiles::ensurePrivateDirectory(directory);
     }
     const QString name = instanceName(dataDirectory);
-    m_lockPath = QDir(directory).filePath(name + QStringLiteral(".lock"));
+    m_lockPath = QDir(canonicalDirectory(dataDirectory)).filePath(LOCK_FILE_NAME);
     m_socketPath = QDir(directory).filePath(name + QStringLiteral(".socket"));
 }
 
@@ -86,25 +95,66 @@ bool SingleInstance::isListening() const
     return m_server && m_server->isListening();
 }
 
-bool SingleInstance::claim()
+QString SingleInstance::lockPath() const
+{
+    return m_lockPath;
+}
+QString SingleInstance::lockFailureMessage() const
+{
+    return tr("Tovelin cannot start: the lock file %1 in the data folder cannot be used (%2). "
+              "Without it a second start could change the same data at the same time.")
+        .arg(m_lockPath, m_lockError);
+}
+
+SingleInstance::Claim SingleInstance::claim()
 {
     if (m_lockDescriptor >= 0)
-        return true;
+        return Claim::Granted;
     const QByteArray path = QFile::encodeName(m_lockPath);
     const int descriptor = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (descriptor < 0) {
-        qCWarning(lcSingleInstance).noquote() << "Could not create the instance lock" << m_lockPath;
-        return true;
+        m_lockError = QString::fromLocal8Bit(strerror(errno));
+        qCWarning(lcSingleInstance).noquote() << "Could not create the instance lock" << m_lockPath << m_lockError;
+        return Claim::Impossible;
     }
     // The kernel drops the lock when the process ends, however it ends.
     if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int reason = errno;
         ::close(descriptor);
-        return false;
+        if (reason == EWOULDBLOCK)
+            return Claim::HeldElsewhere;
+        m_lockError = QString::fromLocal8Bit(strerror(reason));
+        return Claim::Impossible;
     }
     m_lockDescriptor = descriptor;
-    if (!listen())
+    if (listen())
+        announceSocket();
+    else
         qCWarning(lcSingleInstance).noquote() << "Later starts cannot hand over, no socket at" << m_socketPath;
-    return true;
+    return Claim::Granted;
+}
+
+// A later start may have another runtime folder; the lock file tells it where we listen.
+void SingleInstance::announceSocket() const
+{
+    const QByteArray path = QFile::encodeName(m_socketPath);
+    if (::ftruncate(m_lockDescriptor, 0) != 0
+        || ::pwrite(m_lockDescriptor, path.constData(), size_t(path.size()), 0) != path.size())
+        qCWarning(lcSingleInstance).noquote() << "Could not note the socket in" << m_lockPath;
+}
+
+// Only a socket of our own user counts: the lock file's folder is private, but be sure.
+QString SingleInstance::announcedSocket() const
+{
+    QFile lock(m_lockPath);
+    if (!lock.open(QIODevice::ReadOnly))
+        return QString();
+    const QString path = QFile::decodeName(lock.read(4096));
+    struct stat info;
+    if (!QDir::isAbsolutePath(path) || ::lstat(QFile::encodeName(path).constData(), &info) != 0
+        || !S_ISSOCK(info.st_mode) || info.st_uid != ::geteuid())
+        return QString();
+    return path;
 }
 
 bool SingleInstance::listen()
@@ -175,8 +225,9 @@ bool SingleInstance::handOver(const QStringList &arguments, int timeoutMilliseco
     const QDeadlineTimer deadline(timeoutMilliseconds);
     // The running process may hold the lock a moment before it listens.
     while (!deadline.hasExpired()) {
+        const QString announced = announcedSocket();
         QLocalSocket socket;
-        socket.connectToServer(m_socketPath);
+        socket.connectToServer(announced.isEmpty() ? m_socketPath : announced);
         if (socket.waitForConnected(500)) {
             socket.write(message);
             const bool written = socket.waitForBytesWritten(2000) || socket.bytesToWrite() == 0;

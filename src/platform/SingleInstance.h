@@ -6,9 +6,10 @@
 class QLocalServer;
 class QLocalSocket;
 
-// Keeps one process per data directory: the first start holds a lock and
-// listens on a user-only local socket; a later start hands its arguments
-// over and exits, so two processes never work on one profile database.
+// Keeps one process per data directory: the first start holds a lock on a file
+// inside that directory and listens on a user-only local socket; a later start
+// hands its arguments over and exits, so two processes never work on one
+// profile database, whatever runtime folder each of them was given.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -23,8 +24,18 @@ public:
         const QString &dataDirectory, const QString &socketDirectory = QString(), QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    // True when this process may work on the data directory.
-    bool claim();
+    enum class Claim {
+        Granted, // this process may work on the data directory
+        HeldElsewhere, // another process works on it: hand over
+        Impossible // the lock cannot be had at all: do not start
+    };
+    Q_ENUM(Claim)
+    static const QString LOCK_FILE_NAME;
+
+    Claim claim();
+    QString lockPath() const;
+    // Why the last claim was impossible, in words for the person.
+    QString lockFailureMessage() const;
     // False when no running process took the arguments in time.
     bool handOver(const QStringList &arguments, int timeoutMilliseconds = 5000) const;
 
@@ -44,8 +55,11 @@ private:
     void acceptConnections();
     void receive(QLocalSocket *socket);
     bool listen();
+    void announceSocket() const;
+    QString announcedSocket() const;
 
     QString m_lockPath;
+    QString m_lockError;
     QString m_socketPath;
     int m_lockDescriptor = -1;
     QLocalServer *m_server = nullptr;

@@ -36,6 +36,8 @@ private slots:
     void shortPinsAreRefused();
     void removePin();
     void missingSaltFailsEveryPin();
+    void changedDigestFailsTheRightPin_data();
+    void changedDigestFailsTheRightPin();
 };
 
 void TestPin::hashMatchesIndependentDigest_data()
@@ -143,6 +145,27 @@ void TestPin::missingSaltFailsEveryPin()
     settings.remove(QStringLiteral("lock/salt"));
     QVERIFY(!settings.checkPin(QStringLiteral("1234")));
     QVERIFY(!settings.checkPin(QString()));
+}
+
+void TestPin::changedDigestFailsTheRightPin_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::newRow("first byte") << 0;
+    QTest::newRow("byte 16") << 16;
+    QTest::newRow("last byte") << 31;
+}
+
+void TestPin::changedDigestFailsTheRightPin()
+{
+    QFETCH(int, position);
+    TestDataDirectory directory;
+    SettingsLibrary settings;
+    QVERIFY(settings.setPin(QStringLiteral("2468")));
+    QByteArray digest = QByteArray::fromBase64(settings.value(QStringLiteral("lock/hash")).toByteArray());
+    QCOMPARE(digest.size(), 32);
+    digest[position] = char(digest[position] ^ 0x01);
+    settings.setValue(QStringLiteral("lock/hash"), digest.toBase64());
+    QVERIFY(!settings.checkPin(QStringLiteral("2468")));
 }
 
 QTEST_GUILESS_MAIN(TestPin)

@@ -1,9 +1,36 @@
+#include "DatabaseLibrary.h"
+#include "FileSizeLimit.h"
+#include "ProfileLibrary.h"
+#include "ReadOnlyFolder.h"
 #include "SettingsLibrary.h"
 #include "TestDataDirectory.h"
 
 #include <QSignalSpy>
 #include <sys/stat.h>
 #include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// What the settings say, as far as the operations below can change it.
+QStringList stateOf(const SettingsLibrary &settings, const ProfileLibrary &profiles)
+{
+    return {settings.value(QStringLiteral("display/theme")).toString(),
+            settings.hasPin() ? QStringLiteral("pin") : QStringLiteral("no pin"),
+            settings.checkPin(QStringLiteral("1234")) ? QStringLiteral("1234 passes") : QStringLiteral("1234 fails"),
+            settings.value(QStringLiteral("lock/enabled")).toString(), profiles.getProfiles()};
+}
+
+using Operation = std::function<bool(SettingsLibrary &, ProfileLibrary &)>;
+}
+Q_DECLARE_METATYPE(Operation)
 
 class TestSettings : public QObject
 {
@@ -17,6 +44,9 @@ private slots:
     void removeGroup();
     void fileIsOwnerOnly();
     void createsMissingDataDirectory();
+    void failedWriteKeepsTheFileWhole();
+    void failedWriteIsReportedAndChangesNothing_data();
+    void failedWriteIsReportedAndChangesNothing();
 };
 
 void TestSettings::valuesReadBackAsTextAfterRestart_data()
@@ -28,6 +58,11 @@ void TestSettings::valuesReadBackAsTextAfterRestart_data()
     QTest::newRow("text with separators") << QVariant(QStringLiteral("19:00,07:30")) << QVariant(QStringLiteral("19:00,07:30"));
     QTest::newRow("unicode") << QVariant(QStringLiteral("Jürgen 🙂")) << QVariant(QStringLiteral("Jürgen 🙂"));
     QTest::newRow("list") << QVariant(QStringList{"default", "a1b2c3d4e5f6"}) << QVariant(QStringList{"default", "a1b2c3d4e5f6"});
+    QTest::newRow("list of one") << QVariant(QStringList{"default"}) << QVariant(QStringList{"default"});
+    QTest::newRow("numbers from QML") << QVariant(QVariantList{1, 2}) << QVariant(QVariantList{1, 2});
+    QTest::newRow("fraction") << QVariant(1.25) << QVariant(QStringLiteral("1.25"));
+    QTest::newRow("text like a list") << QVariant(QStringLiteral("a, b")) << QVariant(QStringLiteral("a, b"));
+    QTest::newRow("map") << QVariant(QVariantMap{{"a", 1}}) << QVariant(QVariantMap{{"a", 1}});
 }
 
 void TestSettings::valuesReadBackAsTextAfterRestart()
@@ -37,7 +72,7 @@ void TestSettings::valuesReadBackAsTextAfterRestart()
     TestDataDirectory directory;
     {
         SettingsLibrary settings;
-        settings.setValue(QStringLiteral("group/key"), written);
+        QVERIFY(settings.setValue(QStringLiteral("group/key"), written));
         QCOMPARE(settings.value(QStringLiteral("group/key")), written);
     }
     SettingsLibrary restarted;
@@ -109,6 +144,85 @@ void TestSettings::createsMissingDataDirectory()
     settings.setValue(QStringLiteral("display/theme"), QStringLiteral("dark"));
     QVERIFY(QFile::exists(nested + QStringLiteral("/settings.ini")));
     QCOMPARE(settings.fileName(), nested + QStringLiteral("/settings.ini"));
+}
+
+void TestSettings::failedWriteKeepsTheFileWhole()
+{
+    TestDataDirectory directory;
+    SettingsLibrary settings;
+    settings.setValue(QStringLiteral("lock/delay"), 60);
+    settings.setValue(QStringLiteral("appearance/theme"), QStringLiteral("dark"));
+    QFile file(directory.filePath(QStringLiteral("settings.ini")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    {
+        const FileSizeLimit limit(rlim_t(before.size()));
+        settings.setValue(QStringLiteral("appearance/note"), QString(4096, QLatin1Char('n')));
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QCOMPARE(QDir(directory.path()).entryList({QStringLiteral("settings.ini*")}, QDir::Files | QDir::Hidden),
+             QStringList({"settings.ini"}));
+}
+
+void TestSettings::failedWriteIsReportedAndChangesNothing_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<Operation>("operation");
+    const QList<QPair<const char *, Operation>> operations{
+        {"setValue", [](SettingsLibrary &s, ProfileLibrary &) { return s.setValue("display/theme", "light"); }},
+        {"remove", [](SettingsLibrary &s, ProfileLibrary &) { return s.remove("display/theme"); }},
+        {"setPin", [](SettingsLibrary &s, ProfileLibrary &) { return s.setPin("9876"); }},
+        {"removePin", [](SettingsLibrary &s, ProfileLibrary &) { return s.removePin(); }},
+        {"addProfile", [](SettingsLibrary &, ProfileLibrary &p) { return !p.addProfile("Kim").isEmpty(); }},
+        {"renameProfile", [](SettingsLibrary &, ProfileLibrary &p) { return p.renameProfile("default", "Sam"); }},
+        {"removeProfile",
+         [](SettingsLibrary &, ProfileLibrary &p) { return p.removeProfile(p.profileIds().value(1)); }},
+        {"switchProfile",
+         [](SettingsLibrary &, ProfileLibrary &p) { return p.switchProfile(p.profileIds().value(1)); }}};
+    for (const char *failure : {"read-only folder", "file-size limit"}) {
+        for (const auto &operation : operations)
+            QTest::addRow("%s, %s", operation.first, failure) << QString::fromLatin1(failure) << operation.second;
+    }
+}
+
+// A full disk or a folder that became read-only: the old file stays whole, the
+// operation says it failed, and memory does not pretend otherwise.
+void TestSettings::failedWriteIsReportedAndChangesNothing()
+{
+    QFETCH(QString, failure);
+    QFETCH(Operation, operation);
+    TestDataDirectory directory;
+    const QString file = directory.filePath(QStringLiteral("settings.ini"));
+    SettingsLibrary settings;
+    DatabaseLibrary database(QStringLiteral("1.0.2"), QStringLiteral("settings-failure"));
+    ProfileLibrary profiles(&database, &settings);
+    QVERIFY(settings.setValue(QStringLiteral("display/theme"), QStringLiteral("dark")));
+    QVERIFY(settings.setPin(QStringLiteral("1234")));
+    QVERIFY(settings.setValue(QStringLiteral("lock/enabled"), true));
+    QVERIFY(!profiles.addProfile(QStringLiteral("Second")).isEmpty());
+    const QByteArray before = readBytes(file);
+    const QStringList state = stateOf(settings, profiles);
+    {
+        std::unique_ptr<ReadOnlyFolder> readOnly;
+        std::unique_ptr<FileSizeLimit> limit;
+        if (failure == QLatin1String("read-only folder")) {
+            readOnly = std::make_unique<ReadOnlyFolder>(directory.path());
+            QVERIFY(readOnly->isReadOnly());
+        } else {
+            limit = std::make_unique<FileSizeLimit>(before.size() / 2);
+        }
+        QVERIFY(!operation(settings, profiles));
+    }
+    QCOMPARE(readBytes(file), before);
+    QCOMPARE(stateOf(settings, profiles), state);
+    SettingsLibrary restarted;
+    QCOMPARE(restarted.value(QStringLiteral("display/theme")).toString(), QStringLiteral("dark"));
+    QVERIFY(restarted.checkPin(QStringLiteral("1234")));
+    // Once the disk has room again, writes succeed and say so.
+    QVERIFY(settings.setValue(QStringLiteral("display/theme"), QStringLiteral("light")));
+    QCOMPARE(SettingsLibrary().value(QStringLiteral("display/theme")).toString(), QStringLiteral("light"));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

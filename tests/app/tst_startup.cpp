@@ -54,9 +54,12 @@ Run runApplication(const QString &dataDirectory, const QStringList &environment 
         return run;
     QDeadlineTimer deadline(60000);
     const QString database = QDir(dataDirectory).filePath(QStringLiteral("tovelin.sqlite"));
-    while (!deadline.hasExpired() && process.state() == QProcess::Running && !run.migrated) {
+    const QString styleFile = QDir(dataDirectory).filePath(QStringLiteral("Harlenwick/Tovelin.ini"));
+    // The style is stored after the profile opens; wait for both, not for a time.
+    while (!deadline.hasExpired() && process.state() == QProcess::Running
+           && !(run.migrated && QFile::exists(styleFile))) {
         process.waitForFinished(100);
-        run.migrated = databaseIsMigrated(database);
+        run.migrated = run.migrated || databaseIsMigrated(database);
     }
     // Give the window time to load; a failed load ends the process with -1.
     process.waitForFinished(1500);
@@ -84,9 +87,13 @@ private slots:
     void quickActionArguments_data();
     void quickActionArguments();
     void firstStartOnEmptyDataDirectory();
+    void englishCountsHaveTheirSingular_data();
+    void englishCountsHaveTheirSingular();
     void germanSystemLanguage();
     void styleChoice_data();
     void styleChoice();
+    void commandLineAnswersWithoutStarting_data();
+    void commandLineAnswersWithoutStarting();
 };
 
 void TestStartUp::quickActionArguments_data()
@@ -128,6 +135,25 @@ void TestStartUp::firstStartOnEmptyDataDirectory()
     QVERIFY(storedStyle(directory.path()) != QStringLiteral("<missing>"));
 }
 
+void TestStartUp::englishCountsHaveTheirSingular_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one") << 1 << "1 possible connection found";
+    QTest::newRow("two") << 2 << "2 possible connections found";
+    QTest::newRow("none") << 0 << "0 possible connections found";
+}
+
+void TestStartUp::englishCountsHaveTheirSingular()
+{
+    QFETCH(int, count);
+    QFETCH(QString, text);
+    // The test runs with LANG=C.UTF-8: not German, so only the English counts are installed.
+    StartUp::installTranslations(QCoreApplication::instance());
+    QCOMPARE(QCoreApplication::translate("DashboardPageComponent", "%n possible connection(s) found", nullptr, count),
+             text);
+}
+
 void TestStartUp::germanSystemLanguage()
 {
     TestDataDirectory directory;
@@ -166,6 +192,50 @@ void TestStartUp::styleChoice()
     QVERIFY2(run.migrated, qPrintable(run.output));
     QVERIFY2(run.stillRunning, qPrintable(run.output));
     QCOMPARE(storedStyle(directory.path()), expected);
+}
+
+void TestStartUp::commandLineAnswersWithoutStarting_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: tovelin [options] [url]";
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << "--background";
+    QTest::newRow("--help with an action") << QStringList{"--open=checkin", "--help"} << 0 << "--open <action>";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "Tovelin 1.0.2\n";
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << "Tovelin 1.0.2\n";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "tovelin: Unknown option 'bogus'.";
+    QTest::newRow("unknown option among good ones")
+        << QStringList{"--open=plan", "--backgrund"} << 2 << "Unknown option 'backgrund'.";
+    QTest::newRow("action name in other case") << QStringList{"--Open=breathe"} << 2 << "Unknown option 'Open'.";
+    QTest::newRow("--open without its action") << QStringList{"--open"} << 2 << "Missing value after '--open'.";
+    QTest::newRow("unknown option wins over --help") << QStringList{"--help", "--bogus"} << 2 << "Try 'tovelin --help'";
+}
+
+// No display, no window and no data folder are needed to answer these.
+void TestStartUp::commandLineAnswersWithoutStarting()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    TestDataDirectory directory;
+    const QString data = directory.filePath(QStringLiteral("never-made"));
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TOVELIN_DATA_DIR"), data);
+    // A platform that does not exist: any attempt to open a window would abort.
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral(TOVELIN_EXECUTABLE), arguments);
+    QVERIFY(process.waitForFinished(20000));
+    const QString printed = QString::fromLocal8Bit(process.readAll());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(process.exitCode() == exitCode, qPrintable(printed));
+    QVERIFY2(printed.contains(output), qPrintable(printed));
+    QVERIFY(!QFileInfo::exists(data));
 }
 
 QTEST_GUILESS_MAIN(TestStartUp)

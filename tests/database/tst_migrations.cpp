@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "TestDatabase.h"
 
 #include <QRandomGenerator>
@@ -61,6 +62,7 @@ private slots:
     void committedOldDatabaseKeepsItsData();
     void storedVersionAboveScriptNumbers();
     void failingScriptIsRolledBack();
+    void fullDiskStopsTheMigrationUntilTheNextOpen();
     void garbageVersionChangesNothing();
     void newerDatabaseOpensAsItIs();
     void notADatabaseIsLeftUntouched();
@@ -158,7 +160,21 @@ void TestMigrations::newDatabaseSeedAndBookkeeping()
         QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),
                            {table + QStringLiteral("_uuid")}).toInt(), 1);
     }
-    QCOMPARE(db.scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger'").toInt(), 49);
+    // Four bookkeeping triggers on each bookkept table, three on each child table; nothing else.
+    QStringList expectedTriggers;
+    for (const QString &table : bookkeptTables) {
+        for (const char *suffix : {"_sync_insert", "_sync_undelete", "_sync_update", "_sync_delete"})
+            expectedTriggers << table + QLatin1String(suffix);
+    }
+    for (const QString &child :
+         {QStringLiteral("moods_scales"), QStringLiteral("triggers_data"), QStringLiteral("routine_done")}) {
+        for (const char *suffix : {"_sync_insert", "_sync_update", "_sync_delete"})
+            expectedTriggers << child + QLatin1String(suffix);
+    }
+    expectedTriggers.sort();
+    QCOMPARE(db.scalar("SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_master WHERE type = 'trigger' "
+                       "ORDER BY name)").toString().split(QLatin1Char(',')),
+             expectedTriggers);
     QCOMPARE(db.scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = 'activities_day'").toInt(), 1);
     QCOMPARE(db.scalar("SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_master WHERE type = 'index' "
                        "AND name IN ('moods_day', 'triggers_day', 'triggers_data_triggers_id') ORDER BY name)").toString(),
@@ -285,6 +301,28 @@ void TestMigrations::failingScriptIsRolledBack()
     errors = db.reopen(QStringLiteral("1.0.2"));
     QVERIFY2(!errors.hasErrors(), qPrintable(errors.getErrorsAsString("\n")));
     QCOMPARE(db.library().getConfiguration(QStringLiteral("version")), QStringLiteral("1.0.2"));
+}
+
+// The database file may not grow: the update is reported, keeps the data and is
+// finished by the next open.
+void TestMigrations::fullDiskStopsTheMigrationUntilTheNextOpen()
+{
+    TestDatabase db(QStringLiteral("0.0.3"));
+    QVERIFY(db.exec("INSERT INTO moods (stamp, emotion, energy, stress, notes) VALUES ('2025-01-01T10:00:00', 2, 50, "
+                    "50, 'kept')"));
+    ErrorStackLibrary errors;
+    {
+        const FileSizeLimit limit(rlim_t(QFileInfo(db.path()).size()));
+        errors = db.reopen(QStringLiteral("1.0.2"));
+    }
+    QVERIFY(errors.hasErrors());
+    QVERIFY(db.library().getConfiguration(QStringLiteral("version")) != QStringLiteral("1.0.2"));
+    QCOMPARE(db.scalar("SELECT notes FROM moods").toString(), QStringLiteral("kept"));
+
+    errors = db.reopen(QStringLiteral("1.0.2"));
+    QVERIFY2(!errors.hasErrors(), qPrintable(errors.getErrorsAsString("\n")));
+    QCOMPARE(db.library().getConfiguration(QStringLiteral("version")), QStringLiteral("1.0.2"));
+    QCOMPARE(db.scalar("SELECT notes FROM moods").toString(), QStringLiteral("kept"));
 }
 
 void TestMigrations::garbageVersionChangesNothing()

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "LibraryRecords.h"
 #include "TestDatabase.h"
 #include "TestJson.h"
@@ -45,6 +46,7 @@ private slots:
     void lastMoodAndOldestYear();
     void outOfRangeIsRefused_data();
     void outOfRangeIsRefused();
+    void fullDiskIsReportedAndKeepsTheProfile();
     void moodsByMonth_data();
     void moodsByMonth();
     void moodsOfCurrentYear();
@@ -154,6 +156,26 @@ void TestMoods::outOfRangeIsRefused()
                  .arg(id));
 }
 
+// The database file may not grow: the entry is refused, and the profile stays usable.
+void TestMoods::fullDiskIsReportedAndKeepsTheProfile()
+{
+    TestDatabase db;
+    DatabaseLibrary &library = db.library();
+    const int kept = RB::mood(library, "2025-01-01T09:00:00", 1, 50, 50, "kept");
+    QVERIFY(kept > 0);
+    const QString longNotes(64 * 1024, QLatin1Char('n'));
+    {
+        const FileSizeLimit limit(rlim_t(QFileInfo(db.path()).size()));
+        QCOMPARE(RB::mood(library, "2025-01-02T09:00:00", 2, 50, 50, longNotes), 0);
+        QVERIFY(!library.updateMood(kept, RB::localStamp("2025-01-01T09:00:00"), 1, 50, 50, longNotes));
+    }
+    QCOMPARE(db.scalar("SELECT COUNT(*) FROM moods").toInt(), 1);
+    QCOMPARE(db.scalar("SELECT notes FROM moods WHERE id = ?", {kept}).toString(), QStringLiteral("kept"));
+    QVERIFY(RB::mood(library, "2025-01-02T09:00:00", 2, 50, 50, longNotes) > 0);
+    QVERIFY(!db.reopen(QStringLiteral("1.0.2")).hasErrors());
+    QCOMPARE(db.scalar("SELECT COUNT(*) FROM moods").toInt(), 2);
+}
+
 void TestMoods::moodsByMonth_data()
 {
     QTest::addColumn<int>("year");
@@ -200,10 +222,17 @@ void TestMoods::monthlyAverages_data()
     const QString march24 = "2024-03: 3/50/20";
     const QString april24 = "2024-04: 0/100/0";
     const QString march23 = "2023-03: 1/40/60";
-    QTest::newRow("every month") << 0 << 0 << QStringList{april24, march24, march23};
+    const QString january23 = "2023-01: 4/80/40";
+    const QString december22 = "2022-12: 2/60/30";
+    QTest::newRow("every month") << 0 << 0 << QStringList{april24, march24, march23, january23, december22};
     QTest::newRow("one year") << 2024 << 0 << QStringList{april24, march24};
+    QTest::newRow("one year from its first second") << 2023 << 0 << QStringList{march23, january23};
+    QTest::newRow("one year to its last second") << 2022 << 0 << QStringList{december22};
     QTest::newRow("one month in every year") << 0 << 3 << QStringList{march24, march23};
     QTest::newRow("one month of one year") << 2023 << 3 << QStringList{march23};
+    QTest::newRow("December to its last second") << 2022 << 12 << QStringList{december22};
+    QTest::newRow("January from its first second") << 2023 << 1 << QStringList{january23};
+    QTest::newRow("month after December matches nothing") << 2022 << 13 << QStringList();
     QTest::newRow("negative year matches nothing") << -1 << 0 << QStringList();
     QTest::newRow("negative month matches nothing") << 0 << -3 << QStringList();
 }
@@ -222,6 +251,8 @@ void TestMoods::monthlyAverages()
     RB::mood(library, "2023-03-05T10:00:00", 1, 30, 60);
     RB::mood(library, "2023-03-06T10:00:00", 1, 40, 60);
     RB::mood(library, "2023-03-07T10:00:00", 1, 40, 60);
+    RB::mood(library, "2022-12-31T23:59:59", 2, 60, 30);
+    RB::mood(library, "2023-01-01T00:00:00", 4, 80, 40);
 
     QStringList found;
     for (const QJsonValue &entry : TestJson::array(library.getMoodsMonths(year, month))) {

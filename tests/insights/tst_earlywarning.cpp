@@ -10,6 +10,7 @@ using D = TestDays;
 
 namespace {
 using Entries = QList<QList<int>>; // {emotion, energy, stress} per mood entry of one day
+using Triggers = QList<int>; // trigger values of one day, one trigger entry each
 
 QStringList reasonsOf(const QJsonObject &warning)
 {
@@ -33,46 +34,88 @@ void TestEarlyWarning::checks_data()
 {
     QTest::addColumn<int>("recentDays");
     QTest::addColumn<Entries>("recent");
-    QTest::addColumn<int>("recentTrigger");
+    QTest::addColumn<Triggers>("recentTriggers");
     QTest::addColumn<int>("usualDays");
     QTest::addColumn<Entries>("usual");
-    QTest::addColumn<int>("usualTrigger");
+    QTest::addColumn<Triggers>("usualTriggers");
     QTest::addColumn<bool>("enoughData");
     QTest::addColumn<QStringList>("reasons");
-    // A trigger value of -1 means no trigger entries in that window.
     const Entries calm{{1, 70, 30}};
+    const Triggers none;
 
-    QTest::newRow("one recent day") << 1 << Entries{{4, 0, 100}} << 10 << 29 << calm << 0 << false << QStringList();
-    QTest::newRow("six usual days") << 3 << Entries{{4, 0, 100}} << 10 << 6 << calm << 0 << false << QStringList();
-    QTest::newRow("nothing to say") << 2 << calm << 3 << 7 << calm << 3 << true << QStringList();
+    QTest::newRow("one recent day") << 1 << Entries{{4, 0, 100}} << Triggers{10} << 29 << calm << Triggers{0} << false
+                                    << QStringList();
+    QTest::newRow("six usual days") << 3 << Entries{{4, 0, 100}} << Triggers{10} << 6 << calm << Triggers{0} << false
+                                    << QStringList();
+    QTest::newRow("nothing to say") << 2 << calm << Triggers{3} << 7 << calm << Triggers{3} << true << QStringList();
     QTest::newRow("stress 60 against 45")
-        << 2 << Entries{{1, 70, 60}} << -1 << 7 << Entries{{1, 70, 45}} << -1 << true
+        << 2 << Entries{{1, 70, 60}} << none << 7 << Entries{{1, 70, 45}} << none << true
         << QStringList{"Your stress in the last days was 60 % on average. Usually it is 45 %."};
     QTest::newRow("stress 49 against 20")
-        << 3 << Entries{{1, 70, 49}} << -1 << 7 << Entries{{1, 70, 20}} << -1 << true << QStringList();
+        << 3 << Entries{{1, 70, 49}} << none << 7 << Entries{{1, 70, 20}} << none << true << QStringList();
+    QTest::newRow("stress 50 against 20")
+        << 2 << Entries{{1, 70, 50}} << none << 7 << Entries{{1, 70, 20}} << none << true
+        << QStringList{"Your stress in the last days was 50 % on average. Usually it is 20 %."};
+    QTest::newRow("stress 49.5 against 20")
+        << 2 << Entries{{1, 70, 49}, {1, 70, 50}} << none << 7 << Entries{{1, 70, 20}} << none << true << QStringList();
+    QTest::newRow("stress 51 against 20")
+        << 2 << Entries{{1, 70, 51}} << none << 7 << Entries{{1, 70, 20}} << none << true
+        << QStringList{"Your stress in the last days was 51 % on average. Usually it is 20 %."};
+    QTest::newRow("stress 60 against 46")
+        << 2 << Entries{{1, 70, 60}} << none << 7 << Entries{{1, 70, 46}} << none << true << QStringList();
+    QTest::newRow("stress 60 against 44")
+        << 2 << Entries{{1, 70, 60}} << none << 7 << Entries{{1, 70, 44}} << none << true
+        << QStringList{"Your stress in the last days was 60 % on average. Usually it is 44 %."};
     QTest::newRow("stress 62.5 rounds up")
-        << 2 << Entries{{1, 70, 60}, {1, 70, 65}} << -1 << 10 << Entries{{1, 70, 47}} << -1 << true
+        << 2 << Entries{{1, 70, 60}, {1, 70, 65}} << none << 10 << Entries{{1, 70, 47}} << none << true
         << QStringList{"Your stress in the last days was 63 % on average. Usually it is 47 %."};
     QTest::newRow("energy 50 against 65")
-        << 2 << Entries{{1, 50, 30}} << -1 << 7 << Entries{{1, 65, 30}} << -1 << true
+        << 2 << Entries{{1, 50, 30}} << none << 7 << Entries{{1, 65, 30}} << none << true
         << QStringList{"Your energy in the last days was 50 % on average. Usually it is 65 %."};
     QTest::newRow("energy 55 against 90")
-        << 2 << Entries{{1, 55, 30}} << -1 << 7 << Entries{{1, 90, 30}} << -1 << true << QStringList();
+        << 2 << Entries{{1, 55, 30}} << none << 7 << Entries{{1, 90, 30}} << none << true << QStringList();
+    QTest::newRow("energy 50 against 90")
+        << 2 << Entries{{1, 50, 30}} << none << 7 << Entries{{1, 90, 30}} << none << true
+        << QStringList{"Your energy in the last days was 50 % on average. Usually it is 90 %."};
+    QTest::newRow("energy 50.5 against 90")
+        << 2 << Entries{{1, 50, 30}, {1, 51, 30}} << none << 7 << Entries{{1, 90, 30}} << none << true << QStringList();
+    QTest::newRow("energy 51 against 90")
+        << 2 << Entries{{1, 51, 30}} << none << 7 << Entries{{1, 90, 30}} << none << true << QStringList();
+    QTest::newRow("energy 40 against 55")
+        << 2 << Entries{{1, 40, 30}} << none << 7 << Entries{{1, 55, 30}} << none << true
+        << QStringList{"Your energy in the last days was 40 % on average. Usually it is 55 %."};
+    QTest::newRow("energy 40 against 54")
+        << 2 << Entries{{1, 40, 30}} << none << 7 << Entries{{1, 54, 30}} << none << true << QStringList();
+    QTest::newRow("energy 40 against 56")
+        << 2 << Entries{{1, 40, 30}} << none << 7 << Entries{{1, 56, 30}} << none << true
+        << QStringList{"Your energy in the last days was 40 % on average. Usually it is 56 %."};
     // Emotions 1, 2, 2, 2, 2 average 1.8: well-being 55.
     QTest::newRow("well-being 55 against 75")
-        << 2 << Entries{{1, 70, 30}, {2, 70, 30}, {2, 70, 30}, {2, 70, 30}, {2, 70, 30}} << -1 << 7 << calm << -1
+        << 2 << Entries{{1, 70, 30}, {2, 70, 30}, {2, 70, 30}, {2, 70, 30}, {2, 70, 30}} << none << 7 << calm << none
         << true << QStringList{"Your well-being in the last days was 55 % on average. Usually it is 75 %."};
     // Emotions 1, 2, 2, 1, 2 average 1.6: well-being 60.
     QTest::newRow("well-being 60 against 75")
-        << 2 << Entries{{1, 70, 30}, {2, 70, 30}, {2, 70, 30}, {1, 70, 30}, {2, 70, 30}} << -1 << 7 << calm << -1
+        << 2 << Entries{{1, 70, 30}, {2, 70, 30}, {2, 70, 30}, {1, 70, 30}, {2, 70, 30}} << none << 7 << calm << none
         << true << QStringList();
-    QTest::newRow("triggers 1.5 above")
-        << 2 << calm << 7 << 7 << calm << 5 << true
+    // Emotions 1, 2, 2, 2 average 1.75: well-being 56.25, just short of the limit.
+    QTest::newRow("well-being 56.25 against 75") << 2 << Entries{{1, 70, 30}, {2, 70, 30}, {2, 70, 30}, {2, 70, 30}}
+                                                 << none << 7 << calm << none << true << QStringList();
+    QTest::newRow("well-being 50 against 75")
+        << 2 << Entries{{2, 70, 30}} << none << 7 << calm << none << true
+        << QStringList{"Your well-being in the last days was 50 % on average. Usually it is 75 %."};
+    QTest::newRow("triggers 6.5 against 5")
+        << 2 << calm << Triggers{6, 7} << 7 << calm << Triggers{5} << true
+        << QStringList{"There were more triggers than usual in the last days (6.5 instead of 5.0 of 10)."};
+    QTest::newRow("triggers 6.33 against 5")
+        << 2 << calm << Triggers{6, 6, 7} << 7 << calm << Triggers{5} << true << QStringList();
+    QTest::newRow("triggers 7 against 5")
+        << 2 << calm << Triggers{7} << 7 << calm << Triggers{5} << true
         << QStringList{"There were more triggers than usual in the last days (7.0 instead of 5.0 of 10)."};
-    QTest::newRow("triggers 1 above") << 2 << calm << 6 << 7 << calm << 5 << true << QStringList();
-    QTest::newRow("no recent triggers") << 2 << calm << -1 << 7 << calm << 0 << true << QStringList();
-    QTest::newRow("no usual triggers") << 2 << calm << 10 << 7 << calm << -1 << true << QStringList();
-    QTest::newRow("fixed order") << 3 << Entries{{4, 20, 90}} << 9 << 29 << calm << 2 << true
+    QTest::newRow("triggers 6 against 5")
+        << 2 << calm << Triggers{6} << 7 << calm << Triggers{5} << true << QStringList();
+    QTest::newRow("no recent triggers") << 2 << calm << none << 7 << calm << Triggers{0} << true << QStringList();
+    QTest::newRow("no usual triggers") << 2 << calm << Triggers{10} << 7 << calm << none << true << QStringList();
+    QTest::newRow("fixed order") << 3 << Entries{{4, 20, 90}} << Triggers{9} << 29 << calm << Triggers{2} << true
                                  << QStringList{
                                         "Your stress in the last days was 90 % on average. Usually it is 30 %.",
                                         "Your energy in the last days was 20 % on average. Usually it is 70 %.",
@@ -85,10 +128,10 @@ void TestEarlyWarning::checks()
 {
     QFETCH(int, recentDays);
     QFETCH(Entries, recent);
-    QFETCH(int, recentTrigger);
+    QFETCH(Triggers, recentTriggers);
     QFETCH(int, usualDays);
     QFETCH(Entries, usual);
-    QFETCH(int, usualTrigger);
+    QFETCH(Triggers, usualTriggers);
     QFETCH(bool, enoughData);
     QFETCH(QStringList, reasons);
     TestDatabase db;
@@ -98,8 +141,7 @@ void TestEarlyWarning::checks()
         const int offset = isRecent ? -day : -3 - (day - recentDays);
         for (const QList<int> &entry : isRecent ? recent : usual)
             QVERIFY(records.addMood(D::moodStamp(offset), entry.at(0), entry.at(1), entry.at(2)) > 0);
-        const int trigger = isRecent ? recentTrigger : usualTrigger;
-        if (trigger >= 0)
+        for (int trigger : isRecent ? recentTriggers : usualTriggers)
             QVERIFY(records.addTrigger(D::triggerStamp(offset), {{"Light", trigger}}) > 0);
     }
     // Just outside both windows: a very bad day long ago, and one ahead of today.

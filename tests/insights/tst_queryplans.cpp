@@ -1,3 +1,4 @@
+#include "DatabaseLibrary.h"
 #include "InsightsLibrary.h"
 #include "StatementRecorder.h"
 #include "TestDatabase.h"
@@ -10,7 +11,25 @@
 #include <functional>
 
 using D = TestDays;
-using Operation = std::function<void(InsightsLibrary &)>;
+
+namespace {
+// The tables named after FROM or JOIN in the statements, each once, sorted.
+QStringList tablesNamedIn(const QByteArrayList &statements)
+{
+    static const QRegularExpression table(QStringLiteral("\\b(?:FROM|JOIN)\\s+([a-z_]+)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QStringList tables;
+    for (const QByteArray &sql : statements) {
+        QRegularExpressionMatchIterator it = table.globalMatch(QString::fromUtf8(sql));
+        while (it.hasNext())
+            tables << it.next().captured(1);
+    }
+    tables.removeDuplicates();
+    tables.sort();
+    return tables;
+}
+}
+using Operation = std::function<void(InsightsLibrary &, DatabaseLibrary &)>;
 Q_DECLARE_METATYPE(Operation)
 using ListCall = std::function<void(DatabaseLibrary &)>;
 Q_DECLARE_METATYPE(ListCall)
@@ -51,28 +70,42 @@ private slots:
 void TestQueryPlans::boundedPeriodsUseIndexes_data()
 {
     QTest::addColumn<Operation>("operation");
-    QTest::addColumn<int>("statements");
-    QTest::newRow("statistics") << Operation([](InsightsLibrary &i) { i.getStatistics(30); }) << 5;
-    QTest::newRow("correlations") << Operation([](InsightsLibrary &i) { i.getCorrelations(90); }) << 3;
-    QTest::newRow("notes") << Operation([](InsightsLibrary &i) { i.notes(30); }) << 1;
-    QTest::newRow("early warning") << Operation([](InsightsLibrary &i) { i.getEarlyWarning(); }) << 4;
-    QTest::newRow("week review") << Operation([](InsightsLibrary &i) { i.getWeekReview(D::day(-14)); }) << 9;
-    QTest::newRow("day series") << Operation([](InsightsLibrary &i) { i.getDays(D::day(-30), D::day(0)); }) << 2;
+    QTest::addColumn<QStringList>("tables");
+    // The tables each operation reads: a statement the recorder missed would leave one out,
+    // while statements merged or split read the same tables.
+    const QStringList moodsScalesTriggers{"moods", "moods_scales", "scales", "triggers", "triggers_data"};
+    const QStringList moodsTriggers{"moods", "triggers", "triggers_data"};
+    QTest::newRow("statistics") << Operation([](InsightsLibrary &i, DatabaseLibrary &) { i.getStatistics(30); }) << moodsScalesTriggers;
+    QTest::newRow("correlations") << Operation([](InsightsLibrary &i, DatabaseLibrary &) { i.getCorrelations(90); })
+                                  << moodsScalesTriggers;
+    QTest::newRow("notes") << Operation([](InsightsLibrary &i, DatabaseLibrary &) { i.notes(30); }) << QStringList{"moods", "triggers"};
+    QTest::newRow("early warning") << Operation([](InsightsLibrary &i, DatabaseLibrary &) { i.getEarlyWarning(); }) << moodsTriggers;
+    QTest::newRow("week review") << Operation([](InsightsLibrary &i, DatabaseLibrary &) { i.getWeekReview(D::day(-14)); })
+                                 << QStringList{"activities", "moods", "routine_done", "triggers", "triggers_data"};
+    QTest::newRow("day series") << Operation([](InsightsLibrary &i, DatabaseLibrary &) { i.getDays(D::day(-30), D::day(0)); })
+                                << moodsTriggers;
+    QTest::newRow("month of moods") << Operation([](InsightsLibrary &, DatabaseLibrary &d) { d.getMoodsMonths(2024, 3); })
+                                    << QStringList{"moods"};
+    QTest::newRow("year of moods") << Operation([](InsightsLibrary &, DatabaseLibrary &d) { d.getMoodsMonths(2024, 0); })
+                                   << QStringList{"moods"};
+    QTest::newRow("month of triggers")
+        << Operation([](InsightsLibrary &, DatabaseLibrary &d) { d.getTriggersMonths(2024, 3); })
+        << QStringList{"triggers", "triggers_data"};
 }
 
 void TestQueryPlans::boundedPeriodsUseIndexes()
 {
     QFETCH(Operation, operation);
-    QFETCH(int, statements);
+    QFETCH(QStringList, tables);
     TestDatabase db;
     InsightsLibrary insights(&db.library());
     QByteArrayList recorded;
     {
         StatementRecorder recorder(db.database());
-        operation(insights);
+        operation(insights, db.library());
         recorded = recorder.statements();
     }
-    QCOMPARE(recorded.size(), statements);
+    QCOMPARE(tablesNamedIn(recorded), tables);
     const QStringList scans = fullScans(db.database(), recorded);
     QVERIFY2(scans.isEmpty(), qPrintable(scans.join(QLatin1Char('\n'))));
 }

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "InsightsLibrary.h"
 #include "MarkingTranslator.h"
 #include "PopplerTools.h"
@@ -124,6 +125,8 @@ private slots:
     void renderedChartAndBars();
     void textsGoThroughTranslation();
     void noOutputFolderGivesEmptyResult();
+    void failedWriteKeepsTheEarlierFile_data();
+    void failedWriteKeepsTheEarlierFile();
 
 private:
     enum Fixture { Empty, OneDay, Rich };
@@ -193,8 +196,12 @@ void TestReport::fileIsPrivateA4WithTitleAndCreator()
         qPrintable(info.value(QStringLiteral("Page size"))));
     QCOMPARE(info.value(QStringLiteral("Title")), QStringLiteral("Tovelin report"));
     QCOMPARE(info.value(QStringLiteral("Creator")), QStringLiteral("Tovelin"));
-    // The three-argument form is the same report without extra sections.
-    QCOMPARE(m_report->createReport(30, true, QString()), path);
+    // The three-argument form is the same report as the four-argument one without extra sections.
+    const QString threeArguments = PopplerTools::text(path);
+    QVERIFY(!threeArguments.isEmpty());
+    QCOMPARE(m_report->createReport(30, true, QString(), QString()), path);
+    QCOMPARE(PopplerTools::text(path), threeArguments);
+    QCOMPARE(PopplerTools::info(path).value(QStringLiteral("Pages")), info.value(QStringLiteral("Pages")));
 }
 
 void TestReport::replacesPlantedLink()
@@ -566,6 +573,39 @@ void TestReport::noOutputFolderGivesEmptyResult()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Could not write")));
     QCOMPARE(m_report->createTextDocument(QStringLiteral("About"), QString(), QString(), QStringLiteral("a.pdf")),
         QString());
+}
+
+void TestReport::failedWriteKeepsTheEarlierFile_data()
+{
+    QTest::addColumn<bool>("report");
+    QTest::newRow("report") << true;
+    QTest::newRow("text document") << false;
+}
+
+void TestReport::failedWriteKeepsTheEarlierFile()
+{
+    QFETCH(bool, report);
+    fill(Rich);
+    const auto create = [this, report] {
+        return report ? m_report->createReport(30, true, QString())
+                      : m_report->createTextDocument(QStringLiteral("About"), QString(), QString(),
+                          QStringLiteral("about.pdf"));
+    };
+    const QString earlier = create();
+    QVERIFY(!earlier.isEmpty());
+    QFile file(earlier);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    {
+        const FileSizeLimit limit(1024);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Could not write")));
+        QCOMPARE(create(), QString());
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QCOMPARE(QDir(QFileInfo(earlier).path()).entryList(QDir::Files | QDir::Hidden),
+        QStringList({QFileInfo(earlier).fileName()}));
 }
 
 QTEST_MAIN(TestReport)

@@ -59,6 +59,8 @@ void TestStatistics::translateName_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("shown");
+    QTest::newRow("first built-in name") << "Volume"
+                                         << "[Volume]";
     QTest::newRow("trigger") << "Light"
                              << "[Light]";
     QTest::newRow("trigger of two words") << "Plan changes"
@@ -101,6 +103,9 @@ void TestStatistics::rounding_data()
     QTest::newRow("down") << 91.66666 << 91.7;
     QTest::newRow("whole") << 75.0 << 75.0;
     QTest::newRow("quarter") << 43.75 << 43.8;
+    QTest::newRow("half down to even would be 0.2") << 0.25 << 0.3;
+    QTest::newRow("just below half") << 0.2499 << 0.2;
+    QTest::newRow("just above half") << 0.2501 << 0.3;
 }
 
 void TestStatistics::rounding()
@@ -118,6 +123,11 @@ void TestStatistics::summary_data()
     QTest::newRow("one good") << QList<int>{1} << 75.0 << 1;
     QTest::newRow("two very good one good") << QList<int>{0, 0, 1} << 91.7 << 0;
     QTest::newRow("half rounds up") << QList<int>{1, 2} << 62.5 << 2;
+    // Half to even would give 2 and 0 here; the rule is half away from zero.
+    QTest::newRow("2.5 rounds up") << QList<int>{2, 3} << 37.5 << 3;
+    QTest::newRow("0.5 rounds up") << QList<int>{0, 1} << 87.5 << 1;
+    QTest::newRow("just below half") << QList<int>{0, 0, 0, 0, 1, 1, 1} << 89.3 << 0;
+    QTest::newRow("just above half") << QList<int>{0, 0, 0, 1, 1, 1, 1} << 85.7 << 1;
     QTest::newRow("very bad") << QList<int>{4, 4} << 0.0 << 4;
 }
 

@@ -1,10 +1,10 @@
 #include "NotificationScheduler.h"
+#include "PrivateSessionBus.h"
 #include "TestDataDirectory.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QJsonObject>
-#include <QProcess>
 #include <QtTest>
 
 #include <ctime>
@@ -80,33 +80,15 @@ private:
         const QDateTime &moment, const QDBusConnection &bus = QDBusConnection(QStringLiteral("client")));
 
     TestDataDirectory m_directory;
-    QProcess m_daemon;
+    PrivateSessionBus m_bus;
     QString m_address;
     std::unique_ptr<RecordingNotificationService> m_service;
 };
 
 void TestNotifications::initTestCase()
 {
-    // A private session bus without activatable services, so no real notification daemon can start.
-    const QString config = m_directory.filePath(QStringLiteral("bus.conf"));
-    QFile file(config);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral(
-        "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
-        "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-        "<busconfig><type>session</type><listen>unix:dir=%1</listen>"
-        "<auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
-        "<allow eavesdrop=\"true\"/>"
-        "<allow own=\"*\"/></policy></busconfig>\n")
-                   .arg(m_directory.path())
-                   .toUtf8());
-    file.close();
-    m_daemon.start(QStringLiteral("dbus-daemon"),
-        { QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"), QStringLiteral("--print-address=1") });
-    QVERIFY2(m_daemon.waitForStarted(10000), "dbus-daemon is missing (package dbus-daemon)");
-    QVERIFY(m_daemon.waitForReadyRead(10000));
-    m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-    QVERIFY(!m_address.isEmpty());
+    QVERIFY2(m_bus.start(), qPrintable(m_bus.errorString()));
+    m_address = m_bus.address();
 
     QDBusConnection serviceBus = QDBusConnection::connectToBus(m_address, QStringLiteral("service"));
     QVERIFY(serviceBus.isConnected());
@@ -121,8 +103,7 @@ void TestNotifications::cleanupTestCase()
 {
     QDBusConnection::disconnectFromBus(QStringLiteral("client"));
     QDBusConnection::disconnectFromBus(QStringLiteral("service"));
-    m_daemon.terminate();
-    m_daemon.waitForFinished(5000);
+    m_bus.stop();
 }
 
 void TestNotifications::init()

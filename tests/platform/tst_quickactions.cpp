@@ -256,7 +256,7 @@ void TestQuickActions::badInputThroughAllDoors()
     QCOMPARE(fromUrl, QStringList());
 
     SingleInstance instance(m_directory->path(), m_runtime.path());
-    QVERIFY(instance.claim());
+    QCOMPARE(instance.claim(), SingleInstance::Claim::Granted);
     QVERIFY(instance.isListening());
     QObject::connect(&instance, &SingleInstance::handedOver, &library, &QuickActionLibrary::handleHandOver);
     QSignalSpy received(&instance, &SingleInstance::handedOver);
@@ -291,7 +291,7 @@ void TestQuickActions::malformedHandOver()
 {
     QFETCH(QByteArray, message);
     SingleInstance instance(m_directory->path(), m_runtime.path());
-    QVERIFY(instance.claim());
+    QCOMPARE(instance.claim(), SingleInstance::Claim::Granted);
     QSignalSpy received(&instance, &SingleInstance::handedOver);
     QSignalSpy refused(&instance, &SingleInstance::handOverRefused);
     sendRaw(instance.socketPath(), message);
@@ -307,14 +307,23 @@ void TestQuickActions::malformedHandOver()
 void TestQuickActions::secondClaimFails()
 {
     SingleInstance first(m_directory->path(), m_runtime.path());
-    QVERIFY(first.claim());
+    QCOMPARE(first.claim(), SingleInstance::Claim::Granted);
     first.setReceiveTimeout(200);
     SingleInstance second(m_directory->path(), m_runtime.path());
-    QVERIFY(!second.claim());
+    QCOMPARE(second.claim(), SingleInstance::Claim::HeldElsewhere);
     QCOMPARE(second.socketPath(), first.socketPath());
+    // The lock lives beside the data, so another runtime folder or a link to the folder meets it.
+    QTemporaryDir otherRuntime;
+    SingleInstance otherSession(m_directory->path(), otherRuntime.path());
+    QCOMPARE(otherSession.claim(), SingleInstance::Claim::HeldElsewhere);
+    QCOMPARE(otherSession.lockPath(), QDir(m_directory->path()).filePath(SingleInstance::LOCK_FILE_NAME));
+    const QString link = otherRuntime.filePath(QStringLiteral("data-link"));
+    QVERIFY(QFile::link(m_directory->path(), link));
+    SingleInstance throughLink(link, m_runtime.path());
+    QCOMPARE(throughLink.claim(), SingleInstance::Claim::HeldElsewhere);
     TestDataDirectory other;
     SingleInstance elsewhere(other.path(), m_runtime.path());
-    QVERIFY(elsewhere.claim());
+    QCOMPARE(elsewhere.claim(), SingleInstance::Claim::Granted);
 
     // A connection that never finishes its message is dropped after the timeout.
     QSignalSpy received(&first, &SingleInstance::handedOver);

@@ -96,6 +96,11 @@ private slots:
     void secondStartHandsOver();
     void badArgumentsOnlyRaiseTheWindow();
     void deadPrimaryIsReplaced();
+    void otherRuntimeFolderStillMeetsTheFirst();
+    void unusableLockStopsTheStart();
+    void versionWhileAnotherRuns();
+    void signalEndsTheProgramAsClosingDoes_data();
+    void signalEndsTheProgramAsClosingDoes();
 
 private:
     int runSecond(const QString &dataDirectory, const QString &runtimeDirectory, const QStringList &arguments);
@@ -173,6 +178,87 @@ void TestSingleInstance::deadPrimaryIsReplaced()
     QVERIFY2(primary.waitUntilListening(), qPrintable(primary.output()));
     QCOMPARE(runSecond(data.path(), runtime.path(), { "--open=cards" }), 0);
     QVERIFY2(primary.waitForAccepted(QStringLiteral("cards")), qPrintable(primary.output()));
+}
+
+// Two starts that differ only in XDG_RUNTIME_DIR, as two sessions of one person.
+void TestSingleInstance::otherRuntimeFolderStillMeetsTheFirst()
+{
+    TestDataDirectory data;
+    QTemporaryDir runtime;
+    QTemporaryDir otherRuntime;
+    Primary primary(data.path(), runtime.path());
+    QVERIFY2(primary.waitUntilListening(), qPrintable(primary.output()));
+    QCOMPARE(runSecond(data.path(), otherRuntime.path(), {"--open=cards"}), 0);
+    QVERIFY2(primary.waitForAccepted(QStringLiteral("cards")), qPrintable(primary.output()));
+    QCOMPARE(primary.process().state(), QProcess::Running);
+    QCOMPARE(QDir(otherRuntime.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestSingleInstance::unusableLockStopsTheStart()
+{
+    TestDataDirectory data;
+    QTemporaryDir runtime;
+    // A folder where the lock file belongs cannot be opened or locked, not even by root.
+    QVERIFY(QDir(data.path()).mkdir(SingleInstance::LOCK_FILE_NAME));
+    QProcess start;
+    start.setProcessEnvironment(applicationEnvironment(data.path(), runtime.path()));
+    start.setProcessChannelMode(QProcess::MergedChannels);
+    start.start(QStringLiteral(TOVELIN_EXECUTABLE), {});
+    QVERIFY(start.waitForFinished(20000));
+    const QString output = QString::fromLocal8Bit(start.readAll());
+    QCOMPARE(start.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(start.exitCode(), 1);
+    QVERIFY2(output.contains(QStringLiteral("Tovelin cannot start: the lock file ")), qPrintable(output));
+    QCOMPARE(QDir(data.path()).entryList({"*.sqlite"}, QDir::Files), QStringList());
+}
+
+// --version answers at once and hands nothing over, so the running window stays as it is.
+void TestSingleInstance::versionWhileAnotherRuns()
+{
+    TestDataDirectory data;
+    QTemporaryDir runtime;
+    Primary primary(data.path(), runtime.path());
+    QVERIFY2(primary.waitUntilListening(), qPrintable(primary.output()));
+    QProcess version;
+    version.setProcessEnvironment(applicationEnvironment(data.path(), runtime.path()));
+    version.start(QStringLiteral(TOVELIN_EXECUTABLE), {"--version"});
+    QVERIFY(version.waitForFinished(10000));
+    QCOMPARE(version.exitCode(), 0);
+    QCOMPARE(version.readAllStandardOutput(), QByteArray("Tovelin 1.0.2\n"));
+    primary.process().waitForReadyRead(1000);
+    QCOMPARE(primary.acceptedSoFar(), QStringList());
+    QCOMPARE(primary.process().state(), QProcess::Running);
+}
+
+void TestSingleInstance::signalEndsTheProgramAsClosingDoes_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+void TestSingleInstance::signalEndsTheProgramAsClosingDoes()
+{
+    QFETCH(int, signalNumber);
+    TestDataDirectory data;
+    QTemporaryDir runtime;
+    const QString socket = SingleInstance(data.path(), runtime.path()).socketPath();
+    {
+        Primary primary(data.path(), runtime.path());
+        QVERIFY2(primary.waitUntilListening(), qPrintable(primary.output()));
+        ::kill(pid_t(primary.process().processId()), signalNumber);
+        QVERIFY(primary.process().waitForFinished(15000));
+        QCOMPARE(primary.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(primary.process().exitCode(), 0);
+    }
+    // Destroyed in order: the socket is gone and the database closed without a journal left behind.
+    QVERIFY(!QFile::exists(socket));
+    QCOMPARE(QDir(data.path()).entryList({"*-journal", "*-wal"}, QDir::Files), QStringList());
+    Primary again(data.path(), runtime.path());
+    QVERIFY2(again.waitUntilListening(), qPrintable(again.output()));
+    QCOMPARE(runSecond(data.path(), runtime.path(), {"--open=timer"}), 0);
+    QVERIFY2(again.waitForAccepted(QStringLiteral("timer")), qPrintable(again.output()));
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)

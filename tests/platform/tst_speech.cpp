@@ -87,12 +87,14 @@ void TestSpeech::speaksWithTheMachinesEngine()
     speech.say(QStringLiteral("I will get back to you."));
     auto *engine = speech.findChild<QTextToSpeech *>();
     QVERIFY(engine);
-    // Where the engine cannot speak it ends in the error state and speaking stays false;
-    // where it can, speaking follows it and ends false.
     QTRY_VERIFY_WITH_TIMEOUT(
         engine->state() == QTextToSpeech::Error || (spy.count() >= 2 && engine->state() == QTextToSpeech::Ready),
         20000);
     QVERIFY(!speech.speaking());
+    // An engine in the error state has spoken nothing, so nothing was shown here.
+    if (engine->state() == QTextToSpeech::Error)
+        QSKIP(qPrintable(QStringLiteral("no engine can speak on this machine (\"%1\" of %2 ended in the error state)")
+                             .arg(engine->engine(), QTextToSpeech::availableEngines().join(QStringLiteral(", ")))));
     QCOMPARE(spy.count() % 2, 0);
 }
 

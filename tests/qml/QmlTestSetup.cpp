@@ -1,6 +1,7 @@
 #include "QmlTestSetup.h"
 
 #include "ApplicationInfo.h"
+#include "BackEndObjects.h"
 #include "StartUp.h"
 
 #include <QQmlContext>
@@ -14,35 +15,36 @@ void QmlTestSetup::applicationAvailable()
     m_database = std::make_unique<DatabaseLibrary>(ApplicationInfo::VERSION, QString());
     m_profiles = std::make_unique<ProfileLibrary>(m_database.get(), m_settings.get());
     m_profiles->openCurrentProfile();
+    m_insights = std::make_unique<InsightsLibrary>(m_database.get());
+    m_report = std::make_unique<ReportLibrary>(m_insights.get());
     m_reminders = std::make_unique<ReminderLibrary>(m_settings.get(), m_database.get());
+    m_auth = std::make_unique<AuthLibrary>();
     m_share = std::make_unique<ShareLibrary>();
+    m_crypto = std::make_unique<CryptoLibrary>();
+    m_dataExport = std::make_unique<DataExportLibrary>(m_database.get());
     m_quickActions = std::make_unique<QuickActionLibrary>();
     m_speech = std::make_unique<SpeechLibrary>();
-    StartUp::registerSingletons();
 }
 
 void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
 {
-    QQmlContext *context = engine->rootContext();
-    context->setContextProperty(QStringLiteral("applicationVersion"), ApplicationInfo::VERSION);
-    context->setContextProperty(QStringLiteral("localeName"), StartUp::localeName());
-    context->setContextProperty(QStringLiteral("databaseLibrary"), m_database.get());
-    context->setContextProperty(QStringLiteral("settingsLibrary"), m_settings.get());
-    context->setContextProperty(QStringLiteral("profileLibrary"), m_profiles.get());
-    context->setContextProperty(QStringLiteral("reminderLibrary"), m_reminders.get());
-    context->setContextProperty(QStringLiteral("shareLibrary"), m_share.get());
-    context->setContextProperty(QStringLiteral("quickActionLibrary"), m_quickActions.get());
-    context->setContextProperty(QStringLiteral("speechLibrary"), m_speech.get());
-    context->setContextProperty(QStringLiteral("snapshotPage"), QString());
-    context->setContextProperty(QStringLiteral("testBuiltInStyles"), StartUp::builtInStyles());
+    StartUp::publish(engine, {m_settings.get(), m_database.get(), m_profiles.get(), m_insights.get(), m_report.get(),
+                              m_reminders.get(), m_auth.get(), m_share.get(), m_crypto.get(), m_dataExport.get(),
+                              m_quickActions.get(), m_speech.get(), nullptr});
+    engine->rootContext()->setContextProperty(QStringLiteral("testBuiltInStyles"), StartUp::builtInStyles());
 }
 
 void QmlTestSetup::cleanupTestCase()
 {
     m_speech.reset();
     m_quickActions.reset();
+    m_dataExport.reset();
+    m_crypto.reset();
     m_share.reset();
+    m_auth.reset();
     m_reminders.reset();
+    m_report.reset();
+    m_insights.reset();
     m_profiles.reset();
     m_database.reset();
     m_settings.reset();

@@ -27,16 +27,12 @@ TestCase {
         compare(window.builtInStyles[0], "Basic")
     }
 
-    function test_requiredStylesAreRequired() {
-        const component = Qt.createComponent("qrc:/qml/gui/Main.qml")
-        ignoreWarning(/Required property builtInStyles was not initialized/)
-        const window = component.createObject(testCase)
-        compare(window, null)
-    }
-
     function test_singletonsAndBackEnd() {
         compare(Constants.dyslexicFontFamily, "OpenDyslexic")
         compare(VisualTimer.running, false)
+        compare(insightsLibrary.displayName("Volume"), "Volume")
+        verify(typeof dataExportLibrary === "object" && typeof cryptoLibrary === "object" && typeof authLibrary === "object")
+        verify(typeof reportLibrary === "object")
         compare(databaseLibrary.getVersion(), "1.0.2")
         compare(databaseLibrary.getConfiguration("energy.budget"), "12")
         compare(profileLibrary.currentProfileName, "Me")

@@ -1,6 +1,8 @@
 #include "CryptoLibrary.h"
+#include "FileSizeLimit.h"
 #include "ProfileGenerator.h"
 #include "TestDatabase.h"
+#include "TimeZoneOverride.h"
 
 #include <QJsonDocument>
 #include <QSqlQuery>
@@ -56,6 +58,40 @@ QJsonObject parse(const QString &text)
 }
 
 namespace {
+// A backup of the running version with every table, empty unless given.
+QString completeBackup(const QJsonObject &tables = {}, const QString &version = QStringLiteral("1.0.2"))
+{
+    QJsonObject all;
+    for (const QString &table : DatabaseLibrary::BACKUP_TABLES)
+        all.insert(table, tables.contains(table) ? tables.value(table) : QJsonArray());
+    QJsonObject backup{{"application", "Tovelin"}, {"format", 1}, {"tables", all}};
+    if (!version.isEmpty())
+        backup.insert("version", version);
+    return QString::fromUtf8(QJsonDocument(backup).toJson(QJsonDocument::Compact));
+}
+
+QJsonArray rowsOf(const char *json)
+{
+    return QJsonDocument::fromJson(json).array();
+}
+
+// A valid backup followed by enough blanks that it unpacks to many times the file.
+QByteArray paddedBackup(qsizetype blanks)
+{
+    QByteArray text = completeBackup().toUtf8();
+    text.insert(text.size() - 1, QByteArray(blanks, ' '));
+    return text;
+}
+
+// Qt's framing with a length that understates what the zlib stream holds.
+QByteArray understatedLength(const QByteArray &plaintext)
+{
+    QByteArray framed = qCompress(plaintext, 9);
+    framed[0] = framed[1] = framed[2] = 0;
+    framed[3] = 100;
+    return framed;
+}
+
 QString encryptedBackup(const QByteArray &plaintext, const QString &compression)
 {
     const QJsonObject backup{{"application", "Tovelin"}, {"type", "backup"}, {"format", 1},
@@ -74,8 +110,10 @@ private slots:
     void roundTripOnAnotherProfile();
     void badFilesChangeNothing_data();
     void badFilesChangeNothing();
+    void stampInThisZonesGapIsRestored();
+    void failingInsertRollsBackEverything_data();
     void failingInsertRollsBackEverything();
-    void rowsWithUnknownColumnsOrNoObjects();
+    void rowsWithUnknownColumns();
     void damagedTableGivesNoBackup();
     void partsReadLikeTheWholeDocument_data();
     void partsReadLikeTheWholeDocument();
@@ -86,6 +124,7 @@ private slots:
     void isEncryptedBackup_data();
     void isEncryptedBackup();
     void killedRestoreLeavesOldContent();
+    void failedWriteLeavesOldContent();
 };
 
 void TestBackup::plainBackupShape()
@@ -108,8 +147,16 @@ void TestBackup::plainBackupShape()
     QStringList keys;
     for (const QJsonValue &row : tables.value("preferences").toArray())
         keys << row.toObject().value("configuration").toString();
-    QCOMPARE(keys.size(), 11);
-    QVERIFY(!keys.contains("version") && !keys.contains("device.id"));
+    // Every preference of the profile but the two that belong to this installation.
+    QStringList stored;
+    QSqlQuery query(db.database());
+    QVERIFY(query.exec("SELECT configuration FROM preferences WHERE configuration NOT IN ('version', 'device.id')"));
+    while (query.next())
+        stored << query.value(0).toString();
+    QVERIFY(!stored.isEmpty());
+    stored.sort();
+    keys.sort();
+    QCOMPARE(keys, stored);
     QCOMPARE(tables.value("cards").toArray().at(0).toObject().keys(),
              QStringList({"id", "modified_at", "modified_by", "position", "symbol", "text", "uuid"}));
 }
@@ -172,7 +219,7 @@ void TestBackup::badFilesChangeNothing_data()
     QTest::newRow("tables as array") << R"({"application": "Tovelin", "format": 1, "tables": []})" << "" << invalid;
     QTest::newRow("format 2") << R"({"application": "Tovelin", "format": 2, "tables": {}})" << "" << newer;
     QTest::newRow("newer version") << R"({"application": "Tovelin", "format": 1, "version": "1.0.3", "tables": {}})" << "" << newer;
-    const QByteArray plain = R"({"application": "Tovelin", "format": 1, "tables": {"cards": []}})";
+    const QByteArray plain = completeBackup().toUtf8();
     QTest::newRow("wrong password") << encryptedBackup(qCompress(plain, 9), "zlib") << "Secret words" << "wrong-password";
     QTest::newRow("damaged compressed data behind a valid tag")
         << encryptedBackup(QByteArray("\x00\x00\x10\x00not a zlib stream at all"), "zlib") << "secret words" << invalid;
@@ -185,6 +232,137 @@ void TestBackup::badFilesChangeNothing_data()
     QTest::newRow("stored without compression imports") << encryptedBackup(plain, "none") << "secret words" << "";
     QTest::newRow("encrypted format 2")
         << R"({"application": "Tovelin", "type": "backup", "format": 2, "compression": "zlib", "encryption": {}})" << "x" << newer;
+
+    // What a restore must look at before it deletes anything.
+    const auto missing = [](const char *table) {
+        return QStringLiteral("The backup is incomplete: the table %1 is missing.").arg(QLatin1String(table));
+    };
+    const auto refused = [](const char *column, const char *table) {
+        return QStringLiteral("The backup holds a value that Tovelin does not accept in %1 of table %2.")
+            .arg(QLatin1String(column), QLatin1String(table));
+    };
+    const auto twice = [](const char *table) {
+        return QStringLiteral("The backup holds the same entry twice in table %1.").arg(QLatin1String(table));
+    };
+    const auto mood = [](const char *member) {
+        QJsonObject row{{"stamp", "2025-01-01T10:00:00"}, {"emotion", 2}, {"energy", 50}, {"stress", 40}};
+        const QJsonObject change = QJsonDocument::fromJson(member).object();
+        for (auto it = change.begin(); it != change.end(); ++it)
+            row.insert(it.key(), it.value());
+        return QJsonObject{{"moods", QJsonArray{row}}};
+    };
+    QTest::newRow("tables empty") << R"({"application": "Tovelin", "format": 1, "tables": {}})"
+                                  << "" << missing("preferences");
+    QTest::newRow("tables empty, current version")
+        << R"({"application": "Tovelin", "format": 1, "version": "1.0.2", "tables": {}})"
+        << "" << missing("preferences");
+    QJsonObject withoutDeletions = QJsonDocument::fromJson(completeBackup().toUtf8()).object();
+    QJsonObject tablesWithoutDeletions = withoutDeletions.value("tables").toObject();
+    tablesWithoutDeletions.remove("deletions");
+    withoutDeletions.insert("tables", tablesWithoutDeletions);
+    QTest::newRow("current version without deletions")
+        << QString::fromUtf8(QJsonDocument(withoutDeletions).toJson()) << "" << missing("deletions");
+    QTest::newRow("moods as text") << completeBackup({{"moods", "nothing"}}) << "" << invalid;
+    QTest::newRow("moods as null") << completeBackup({{"moods", QJsonValue::Null}}) << "" << invalid;
+    QTest::newRow("moods as object") << completeBackup({{"moods", QJsonObject()}}) << "" << invalid;
+    QTest::newRow("a row that is a number")
+        << completeBackup({{"cards", rowsOf(R"([{"text": "Hi"}, 7])")}}) << "" << invalid;
+    QTest::newRow("a row that is text") << completeBackup({{"cards", rowsOf(R"(["text"])")}}) << "" << invalid;
+    QTest::newRow("emotion 99") << completeBackup(mood(R"({"emotion": 99})")) << "" << refused("emotion", "moods");
+    QTest::newRow("emotion -1") << completeBackup(mood(R"({"emotion": -1})")) << "" << refused("emotion", "moods");
+    QTest::newRow("emotion 2.5") << completeBackup(mood(R"({"emotion": 2.5})")) << "" << refused("emotion", "moods");
+    QTest::newRow("emotion as text") << completeBackup(mood(R"({"emotion": "2"})")) << ""
+                                     << refused("emotion", "moods");
+    QTest::newRow("emotion missing") << completeBackup(mood(R"({"emotion": null})")) << ""
+                                     << refused("emotion", "moods");
+    QTest::newRow("energy -500") << completeBackup(mood(R"({"energy": -500})")) << "" << refused("energy", "moods");
+    QTest::newRow("stress 101") << completeBackup(mood(R"({"stress": 101})")) << "" << refused("stress", "moods");
+    QTest::newRow("energy true") << completeBackup(mood(R"({"energy": true})")) << "" << refused("energy", "moods");
+    QTest::newRow("mood stamp with a zone")
+        << completeBackup(mood(R"({"stamp": "2025-01-01T10:00:00Z"})")) << "" << refused("stamp", "moods");
+    QTest::newRow("mood stamp not a date")
+        << completeBackup(mood(R"({"stamp": "2025-02-30T10:00:00"})")) << "" << refused("stamp", "moods");
+    QTest::newRow("mood stamp short digits")
+        << completeBackup(mood(R"({"stamp": "2025-1-1T10:00:00"})")) << "" << refused("stamp", "moods");
+    QTest::newRow("mood stamp hour 24") << completeBackup(mood(R"({"stamp": "2025-01-01T24:00:00"})")) << ""
+                                        << refused("stamp", "moods");
+    QTest::newRow("mood stamp as number")
+        << completeBackup(mood(R"({"stamp": 1700000000})")) << "" << refused("stamp", "moods");
+    QTest::newRow("trigger stamp as text of another form")
+        << completeBackup({{"triggers", rowsOf(R"([{"id": 1, "stamp": "yesterday"}])")}}) << ""
+        << refused("stamp", "triggers");
+    QTest::newRow("trigger intensity 11") << completeBackup(
+        {{"triggers", rowsOf(R"([{"id": 1, "stamp": "2025-01-01T10:00:00.000"}])")},
+         {"triggers_data", rowsOf(R"([{"triggers_id": 1, "default_triggers_name": "Light", "position": 11}])")}})
+                                          << "" << refused("position", "triggers_data");
+    const QJsonArray scales
+        = rowsOf(R"([{"id": 1, "name": "Sleep", "type": 0}, {"id": 2, "name": "Pain", "type": 1}])");
+    const QJsonArray oneMood = rowsOf(R"([{"id": 1, "stamp": "2025-01-01T10:00:00", "emotion": 0}])");
+    QTest::newRow("slider scale value 11")
+        << completeBackup({{"scales", scales},
+                           {"moods", oneMood},
+                           {"moods_scales", rowsOf(R"([{"moods_id": 1, "scales_id": 1, "value": 11}])")}})
+        << "" << refused("value", "moods_scales");
+    QTest::newRow("yes/no scale value 2")
+        << completeBackup({{"scales", scales},
+                           {"moods", oneMood},
+                           {"moods_scales", rowsOf(R"([{"moods_id": 1, "scales_id": 2, "value": 2}])")}})
+        << "" << refused("value", "moods_scales");
+    QTest::newRow("scale type 7") << completeBackup({{"scales", rowsOf(R"([{"id": 1, "name": "Sleep", "type": 7}])")}})
+                                  << "" << refused("type", "scales");
+    QTest::newRow("notes as a number") << completeBackup(mood(R"({"notes": 42})")) << "" << refused("notes", "moods");
+    QTest::newRow("card text as an object")
+        << completeBackup({{"cards", rowsOf(R"([{"text": {"a": 1}}])")}}) << "" << refused("text", "cards");
+    QTest::newRow("activity day not a day")
+        << completeBackup({{"activities", rowsOf(R"([{"day": "soon", "name": "Swim"}])")}}) << ""
+        << refused("day", "activities");
+    QTest::newRow("card id twice") << completeBackup(
+        {{"cards", rowsOf(R"([{"id": 4, "text": "first"}, {"id": 4, "text": "second"}])")}})
+                                   << "" << twice("cards");
+    QTest::newRow("preference twice") << completeBackup(
+        {{"preferences",
+          rowsOf(R"([{"configuration": "a", "content": "1"}, {"configuration": "a", "content": "2"}])")}})
+                                      << "" << twice("preferences");
+    QTest::newRow("step done twice on one day") << completeBackup(
+        {{"routine_done",
+          rowsOf(R"([{"routine_steps_id": 1, "day": "2025-01-01"}, {"routine_steps_id": 1, "day": "2025-01-01"}])")}})
+                                                << "" << twice("routine_done");
+    // Older backups hold only the tables their version had.
+    const QJsonObject oldest{{"preferences", QJsonArray()},
+                             {"default_triggers", QJsonArray()},
+                             {"moods", QJsonArray()},
+                             {"triggers", QJsonArray()},
+                             {"triggers_data", QJsonArray()}};
+    const auto only = [](const QJsonObject &tables, const char *version) {
+        QJsonObject backup{{"application", "Tovelin"}, {"format", 1}, {"tables", tables}};
+        if (version)
+            backup.insert("version", QLatin1String(version));
+        return QString::fromUtf8(QJsonDocument(backup).toJson());
+    };
+    QTest::newRow("without version, tables of the first version") << only(oldest, nullptr) << ""
+                                                                  << "";
+    QTest::newRow("version 0.0.1") << only(oldest, "0.0.1") << ""
+                                   << "";
+    QTest::newRow("version 0.0.6 without its scales") << only(oldest, "0.0.6") << "" << missing("scales");
+    QJsonObject before011 = QJsonDocument::fromJson(completeBackup().toUtf8()).object().value("tables").toObject();
+    before011.remove("deletions");
+    QTest::newRow("version 0.0.10 without deletions") << only(before011, "0.0.10") << ""
+                                                      << "";
+    QTest::newRow("version 0.0.11 without deletions") << only(before011, "0.0.11") << "" << missing("deletions");
+    // Unpacking stops long before memory runs out.
+    QTest::newRow("unpacks to far more than 64 times the file")
+        << encryptedBackup(qCompress(paddedBackup(16 << 20), 9), "zlib") << "secret words" << invalid;
+    QTest::newRow("compressed length understated")
+        << encryptedBackup(understatedLength(paddedBackup(16 << 20)), "zlib") << "secret words" << invalid;
+    QTest::newRow("a little padding unpacks")
+        << encryptedBackup(qCompress(paddedBackup(2000), 9), "zlib") << "secret words"
+        << "";
+    // Tighter than any profile measured, yet a real backup could pack so well.
+    const qsizetype fileBytes = encryptedBackup(qCompress(paddedBackup(0), 9), "zlib").toUtf8().size();
+    const QString thirtyTimes = encryptedBackup(qCompress(paddedBackup(30 * fileBytes), 9), "zlib");
+    QVERIFY(paddedBackup(30 * fileBytes).size() > 25 * thirtyTimes.toUtf8().size());
+    QTest::newRow("packs thirty times and unpacks") << thirtyTimes << "secret words"
+                                                    << "";
 }
 
 void TestBackup::badFilesChangeNothing()
@@ -202,8 +380,26 @@ void TestBackup::badFilesChangeNothing()
         QCOMPARE(allRows(db.database()), before);
 }
 
+// A check-in made in another time zone may fall into this one's daylight-saving gap.
+void TestBackup::stampInThisZonesGapIsRestored()
+{
+    const TimeZoneOverride berlin("Europe/Berlin");
+    TestDatabase db;
+    const QJsonArray moods{QJsonObject{{"stamp", "2025-03-30T02:30:00"}, {"emotion", 1}}};
+    QCOMPARE(db.library().importBackup(completeBackup({{"moods", moods}})), QString());
+    QCOMPARE(db.scalar("SELECT stamp FROM moods").toString(), QStringLiteral("2025-03-30T02:30:00"));
+}
+
+void TestBackup::failingInsertRollsBackEverything_data()
+{
+    QTest::addColumn<bool>("sameUuid");
+    QTest::newRow("text null") << false; // NOT NULL
+    QTest::newRow("uuid of another card") << true; // UNIQUE, but not the key
+}
+
 void TestBackup::failingInsertRollsBackEverything()
 {
+    QFETCH(bool, sameUuid);
     TestDatabase db;
     fillProfile(db);
     const QStringList before = allRows(db.database());
@@ -211,7 +407,11 @@ void TestBackup::failingInsertRollsBackEverything()
     QJsonObject tables = backup.value("tables").toObject();
     QJsonArray cards = tables.value("cards").toArray();
     QJsonObject broken = cards.at(0).toObject();
-    broken.insert("text", QJsonValue::Null); // NOT NULL
+    broken.remove("id");
+    if (!sameUuid) {
+        broken.remove("uuid");
+        broken.insert("text", QJsonValue::Null);
+    }
     cards.append(broken);
     tables.insert("cards", cards);
     backup.insert("tables", tables);
@@ -222,12 +422,13 @@ void TestBackup::failingInsertRollsBackEverything()
     QVERIFY(!db.library().existsConfiguration("sync.paused"));
 }
 
-void TestBackup::rowsWithUnknownColumnsOrNoObjects()
+void TestBackup::rowsWithUnknownColumns()
 {
     TestDatabase db;
     const QString text = QStringLiteral(R"({"application": "Tovelin", "format": 1, "tables": {
         "preferences": [{"configuration": "device.id", "content": "stolen"}, {"configuration": "energy.budget", "content": "5"}],
-        "cards": [{"text": "Hi", "symbol": "👋", "position": 1, "colour": "red"}, 7, "text", {"unknown": 1}],
+        "default_triggers": [], "triggers": [], "triggers_data": [],
+        "cards": [{"text": "Hi", "symbol": "👋", "position": 1, "colour": "red"}, {"unknown": 1}],
         "moods": [{"id": 3, "stamp": "2025-01-01T10:00:00", "emotion": 2, "energy": 50.0, "stress": 1e1, "notes": null,
                    "uuid": "u-3", "modified_at": 1700000000123, "modified_by": "peer"}]}})");
     const QString device = db.library().getConfiguration("device.id");
@@ -378,7 +579,9 @@ void TestBackup::jsonValuesKeepTheirType()
     QFETCH(QString, stored);
     TestDatabase db;
     const QString text = QStringLiteral(R"({"application": "Tovelin", "format": 1, "tables": {
-        "deletions": [{"table_name": "moods", "uuid": "u-1", "deleted_at": %1, "deleted_by": "peer"}]}})").arg(value);
+        "preferences": [], "default_triggers": [], "moods": [], "triggers": [], "triggers_data": [],
+        "deletions": [{"table_name": "moods", "uuid": "u-1", "deleted_at": %1, "deleted_by": "peer"}]}})")
+                             .arg(value);
     QCOMPARE(db.library().importBackup(text), QString());
     QCOMPARE(db.scalar("SELECT typeof(deleted_at) || ' ' || quote(deleted_at) FROM deletions").toString(), stored);
 }
@@ -440,6 +643,30 @@ void TestBackup::killedRestoreLeavesOldContent()
 
     QVERIFY(!db.reopen(QStringLiteral("1.0.2")).hasErrors());
     QCOMPARE(allRows(db.database()), before);
+}
+
+// A full disk: the database file may not grow, so the restore cannot be written.
+void TestBackup::failedWriteLeavesOldContent()
+{
+    TestDatabase source;
+    fillProfile(source);
+    QVERIFY(ProfileGenerator().generate(source.database(), 1, QDate(2026, 6, 30)));
+    const QString text = source.library().exportBackup();
+    QVERIFY(!text.isEmpty());
+
+    TestDatabase target(QStringLiteral("1.0.2"), QStringLiteral("tovelin-other.sqlite"));
+    fillProfile(target);
+    const QStringList before = allRows(target.database());
+    QString result;
+    {
+        const FileSizeLimit limit(rlim_t(QFileInfo(target.path()).size()));
+        result = target.library().importBackup(text);
+    }
+    QVERIFY2(!result.isEmpty(), "a restore that could not be written was reported as done");
+    QCOMPARE(allRows(target.database()), before);
+    QVERIFY(!target.library().existsConfiguration("sync.paused"));
+    QVERIFY(!target.reopen(QStringLiteral("1.0.2")).hasErrors());
+    QCOMPARE(allRows(target.database()), before);
 }
 
 QTEST_GUILESS_MAIN(TestBackup)

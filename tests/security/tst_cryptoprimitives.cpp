@@ -65,6 +65,8 @@ private slots:
     void pbkdf2KnownAnswer_data();
     void pbkdf2KnownAnswer();
     void pbkdf2LengthsAndCounts();
+    void constantTimeEquals_data();
+    void constantTimeEquals();
 };
 
 void TestCryptoPrimitives::blockKnownAnswer_data()
@@ -295,6 +297,36 @@ void TestCryptoPrimitives::pbkdf2LengthsAndCounts()
     QCOMPARE(CryptoLibrary::pbkdf2Sha256("password", "salt", -5, 32), once);
     QCOMPARE(CryptoLibrary::pbkdf2Sha256(QByteArray(), QByteArray(), 1, 32),
              QMessageAuthenticationCode::hash(QByteArray("\0\0\0\1", 4), QByteArray(), QCryptographicHash::Sha256));
+}
+
+void TestCryptoPrimitives::constantTimeEquals_data()
+{
+    QTest::addColumn<QByteArray>("other");
+    QTest::addColumn<bool>("equal");
+    // Compared with a 32-byte tag; every position up to the last one counts.
+    const QByteArray tag = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
+    const auto changedAt = [tag](int position) {
+        QByteArray changed = tag;
+        changed[position] = char(changed[position] ^ 0x80);
+        return changed;
+    };
+    QTest::newRow("same") << tag << true;
+    QTest::newRow("first byte") << changedAt(0) << false;
+    QTest::newRow("byte 15") << changedAt(15) << false;
+    QTest::newRow("byte 16") << changedAt(16) << false;
+    QTest::newRow("last byte") << changedAt(31) << false;
+    QTest::newRow("one byte short") << tag.left(31) << false;
+    QTest::newRow("one byte more") << tag + QByteArray(1, '\0') << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void TestCryptoPrimitives::constantTimeEquals()
+{
+    QFETCH(QByteArray, other);
+    QFETCH(bool, equal);
+    const QByteArray tag = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
+    QCOMPARE(CryptoLibrary::constantTimeEquals(tag, other), equal);
+    QCOMPARE(CryptoLibrary::constantTimeEquals(other, tag), equal);
 }
 
 QTEST_GUILESS_MAIN(TestCryptoPrimitives)

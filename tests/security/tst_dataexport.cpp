@@ -1,5 +1,6 @@
 #include "CryptoLibrary.h"
 #include "DataExportLibrary.h"
+#include "FileSizeLimit.h"
 #include "PrivateFiles.h"
 #include "TestDatabase.h"
 
@@ -57,6 +58,7 @@ private slots:
     void refused();
     void brokenSectionWritesNothing_data();
     void brokenSectionWritesNothing();
+    void failedWriteKeepsTheEarlierExport();
     void countEntries();
     void translatableNames();
 };
@@ -182,6 +184,26 @@ void TestDataExport::brokenSectionWritesNothing()
     QCOMPARE(exporter.createExport(options(QStringLiteral(R"("%1": true, "notes": true)").arg(section)), password),
              QString());
     QCOMPARE(QDir(PrivateFiles::outputDirectory()).entryList(QDir::Files), QStringList());
+}
+
+void TestDataExport::failedWriteKeepsTheEarlierExport()
+{
+    TestDatabase db;
+    fillProfile(db);
+    DataExportLibrary exporter(&db.library());
+    const QString folder = PrivateFiles::outputDirectory();
+    const QString earlier = QDir(folder).filePath(QStringLiteral("Tovelin-2026-03-01-2026-03-02.tovelin"));
+    QFile file(earlier);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write("earlier export"), 14);
+    file.close();
+    {
+        const FileSizeLimit limit(64);
+        QCOMPARE(exporter.createExport(options(R"("moods": true)"), password), QString());
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("earlier export"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({QFileInfo(earlier).fileName()}));
 }
 
 void TestDataExport::countEntries()

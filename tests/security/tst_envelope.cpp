@@ -38,12 +38,32 @@ QJsonObject openJob(const QJsonObject &envelope, const QString &password)
     return {{"open", QJsonObject{{"envelope", envelope}, {"password", password}}}};
 }
 
-// Flips one bit of a Base64 member's first byte.
+// Flips one bit of a Base64 member's byte; a negative position counts from the end.
+Change flipByte(const QString &key, int position)
+{
+    return [key, position](QJsonObject &envelope) {
+        QByteArray raw = QByteArray::fromBase64(envelope.value(key).toString().toLatin1());
+        const qsizetype index = position < 0 ? raw.size() + position : position;
+        raw[index] = char(raw[index] ^ 0x01);
+        envelope[key] = QString::fromLatin1(raw.toBase64());
+    };
+}
+
 Change flipFirstByte(const QString &key)
+{
+    return flipByte(key, 0);
+}
+
+Change flipLastByte(const QString &key)
+{
+    return flipByte(key, -1);
+}
+
+Change lengthenByOne(const QString &key)
 {
     return [key](QJsonObject &envelope) {
         QByteArray raw = QByteArray::fromBase64(envelope.value(key).toString().toLatin1());
-        raw[0] = char(raw[0] ^ 0x01);
+        raw.append('\0');
         envelope[key] = QString::fromLatin1(raw.toBase64());
     };
 }
@@ -163,16 +183,23 @@ void TestEnvelope::ourDecryptReadsPeerEnvelopes_data()
     }) << PASSWORD << true;
     QTest::newRow("wrong password") << none << QStringLiteral("Kätzchen 🐈 korrekt ") << false;
     QTest::newRow("data changed") << flipFirstByte("data") << PASSWORD << false;
+    QTest::newRow("data's last byte changed") << flipLastByte("data") << PASSWORD << false;
     QTest::newRow("mac changed") << flipFirstByte("mac") << PASSWORD << false;
+    QTest::newRow("mac's byte 16 changed") << flipByte("mac", 16) << PASSWORD << false;
+    QTest::newRow("mac's last byte changed") << flipLastByte("mac") << PASSWORD << false;
     QTest::newRow("salt changed") << flipFirstByte("salt") << PASSWORD << false;
+    QTest::newRow("salt's last byte changed") << flipLastByte("salt") << PASSWORD << false;
     QTest::newRow("iv changed") << flipFirstByte("iv") << PASSWORD << false;
+    QTest::newRow("iv's last byte changed") << flipLastByte("iv") << PASSWORD << false;
     QTest::newRow("iter changed, still in range") << setMember("iter", 1001) << PASSWORD << false;
     QTest::newRow("iter as text") << setMember("iter", "1000") << PASSWORD << false;
     QTest::newRow("iter not integral") << setMember("iter", 1000.5) << PASSWORD << false;
     QTest::newRow("v missing") << Change([](QJsonObject &envelope) { envelope.remove("v"); }) << PASSWORD << false;
     QTest::newRow("v 2") << setMember("v", 2) << PASSWORD << false;
     QTest::newRow("iv 15 bytes") << shortenByOne("iv") << PASSWORD << false;
+    QTest::newRow("iv 17 bytes") << lengthenByOne("iv") << PASSWORD << false;
     QTest::newRow("mac 31 bytes") << shortenByOne("mac") << PASSWORD << false;
+    QTest::newRow("mac 33 bytes") << lengthenByOne("mac") << PASSWORD << false;
     QTest::newRow("mac missing") << Change([](QJsonObject &envelope) { envelope.remove("mac"); }) << PASSWORD << false;
 }
 

@@ -1,5 +1,6 @@
 #include "CryptoLibrary.h"
 #include "ExternalProcess.h"
+#include "FileSizeLimit.h"
 #include "PrivateFiles.h"
 #include "TestDataDirectory.h"
 
@@ -36,6 +37,7 @@ private slots:
     void fileNamesAreMadeSafe();
     void emptyPasswordWritesNothing();
     void sameNameOverwrites();
+    void failedWriteKeepsTheEarlierFile();
     void plantedLinkIsReplacedNotFollowed();
     void foreignOutputFolderIsRefused();
     void looseOutputFolderIsNarrowed();
@@ -129,6 +131,20 @@ void TestShareFile::sameNameOverwrites()
     QCOMPARE(second, first);
     QCOMPARE(m_crypto.openProtectedFile(readText(second), PASSWORD), QStringLiteral("second"));
     QCOMPARE(QDir(QFileInfo(second).path()).entryList(QDir::Files | QDir::Hidden), QStringList{FILE_NAME});
+}
+
+void TestShareFile::failedWriteKeepsTheEarlierFile()
+{
+    const QString earlier = m_crypto.createProtectedFile(TITLE, CONTENT, PASSWORD, FILE_NAME);
+    QVERIFY(!earlier.isEmpty());
+    const QString page = readText(earlier);
+    {
+        const FileSizeLimit limit(1024);
+        QTest::ignoreMessage(QtWarningMsg, "Could not write the protected file");
+        QCOMPARE(m_crypto.createProtectedFile(TITLE, QStringLiteral("new"), PASSWORD, FILE_NAME), QString());
+    }
+    QCOMPARE(readText(earlier), page);
+    QCOMPARE(QDir(QFileInfo(earlier).path()).entryList(QDir::Files | QDir::Hidden), QStringList({FILE_NAME}));
 }
 
 void TestShareFile::plantedLinkIsReplacedNotFollowed()

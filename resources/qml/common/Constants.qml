@@ -1,7 +1,281 @@
 pragma Singleton
 import QtQuick
+import "logic/Dates.mjs" as Dates
+import "logic/Palettes.mjs" as Palettes
+import "logic/Values.mjs" as Values
 
-// Shared values of the user interface.
+// Theme, fonts, settings access and the helpers every page shares.
 QtObject {
+    id: constants
+
+    // Display settings, read from the device-wide store.
+    property string themeSetting: "system"
+    property real fontScale: 1.0
+    property bool dyslexicFont: false
+    property bool readingAid: false
+    property bool reduceMotion: false
+
+    readonly property bool systemDark: typeof colorScheme !== "undefined" && colorScheme !== null && colorScheme.dark
+    readonly property string activeTheme: Palettes.activeTheme(themeSetting, systemDark)
+    readonly property bool isDark: activeTheme === "dark"
+    readonly property var palette: Palettes.palette(activeTheme)
+
+    readonly property color background: palette.background
+    readonly property color card: palette.card
+    readonly property color cardPressed: palette.cardPressed
+    readonly property color cardBorder: palette.cardBorder
+    readonly property color text: palette.text
+    readonly property color secondaryText: palette.secondaryText
+    readonly property color separator: palette.separator
+    readonly property color accent: palette.accent
+    readonly property color accentStrong: palette.accentStrong
+    readonly property color accentSoft: palette.accentSoft
+    readonly property color accentText: palette.accentText
+    readonly property color warning: palette.warning
+    readonly property color danger: palette.danger
+    readonly property color dangerSoft: palette.dangerSoft
+    readonly property color wellbeing: palette.wellbeing
+    readonly property color energy: palette.energy
+    readonly property color stress: palette.stress
+    readonly property color bar: palette.bar
+    readonly property color grid: palette.grid
+    readonly property color calm: palette.calm
+    readonly property color focus: palette.focus
+    readonly property var smileyColors: palette.smileys
+
+    readonly property int cardBorderWidth: activeTheme === "contrast" ? 2 : 1
+    readonly property int cardRadius: 16
+    readonly property int smallRadius: 12
+    readonly property int spacing: 12
+    readonly property color roundToolButtonColor: "#bbbbbb"
+    readonly property color headerColor: background
+    readonly property color pageBackground: background
+    readonly property color listSeparator: separator
+    readonly property int chevronSize: 24
+    readonly property int headerButtonSize: isIOS ? 45 : (isAndroid ? 40 : 35)
+
+    // Base point sizes, chosen for the platform in init().
+    property int titleSize: 20
+    property int headlineSize: 18
+    property int subHeadlineSize: 16
+    property int sectionSize: 14
+    property int descriptionSize: 12
+    property int textSize: 12
+    property int informationSize: 14
+    readonly property int listSize: isIOS ? 16 : 12
+
     readonly property string dyslexicFontFamily: "OpenDyslexic"
+    readonly property string applicationFontFamily: Qt.application.font.family
+    readonly property string fontFamily: dyslexicFont ? dyslexicFontFamily : applicationFontFamily
+    // Symbols such as ⏱️ and ✉️ are in the text fonts too, in black and white;
+    // asking for the colour font first keeps every symbol tile in colour.
+    readonly property string symbolFontFamily: "Noto Color Emoji"
+
+    readonly property font styleTitle: makeFont(titleSize, Font.Bold, false)
+    readonly property font styleHeadline: makeFont(headlineSize, Font.Bold, false)
+    readonly property font styleSubHeadline: makeFont(subHeadlineSize, Font.Bold, false)
+    readonly property font styleSection: makeFont(sectionSize, Font.Bold, false)
+    readonly property font styleDescription: makeFont(descriptionSize, Font.Bold, false)
+    readonly property font styleText: makeFont(textSize, Font.Normal, false)
+    readonly property font styleSmall: makeFont(Math.max(8, textSize - 2), Font.Normal, false)
+    readonly property font styleInformation: makeFont(informationSize, Font.Normal, true)
+    readonly property font styleHuge: makeFont(titleSize + 8, Font.Bold, false)
+    readonly property font textFont: makeFont(listSize, Font.Normal, false)
+    readonly property font textBoldFont: makeFont(listSize, Font.Bold, false)
+    readonly property font listViewFont: textFont
+    readonly property font listViewFontBold: textBoldFont
+    readonly property font styleBrand: Qt.font({
+        family: fontFamily, pointSize: Math.max(6, Math.round((titleSize + 8) * fontScale)),
+        weight: Font.Black, letterSpacing: readingAid ? 1.2 : 0.5, wordSpacing: readingAid ? 4 : 0 })
+
+    readonly property string osName: {
+        switch (Qt.platform.os) {
+        case "ios": return "iOS / iPadOS"
+        case "android": return "Android"
+        case "osx": case "macos": return "macOS"
+        case "windows": return "Windows"
+        case "linux": return "Linux"
+        default: return Qt.platform.os
+        }
+    }
+    readonly property bool isAndroid: Qt.platform.os === "android"
+    readonly property bool isIOS: Qt.platform.os === "ios"
+    readonly property bool isDesktop: !isAndroid && !isIOS
+
+    readonly property int triggerStatisticsBackIndex: 1
+    readonly property var periods: [7, 30, 90, 365, 0]
+    readonly property var periodNames: periods.map(function(days) { return constants.periodName(days) })
+
+    function makeFont(size, weight, italic) {
+        return Qt.font({ family: fontFamily, pointSize: Values.pointSize(size, fontScale), weight: weight,
+                         italic: italic && !readingAid, letterSpacing: readingAid ? 1.2 : 0,
+                         wordSpacing: readingAid ? 4 : 0 })
+    }
+
+    function init() {
+        if (Qt.platform.os === "windows")
+            setBaseSizes([16, 14, 12, 11, 10, 10, 12])
+        else if (isIOS)
+            setBaseSizes([30, 22, 20, 18, 16, 16, 16])
+        else
+            setBaseSizes([20, 18, 16, 14, 12, 12, 14])
+        loadDisplaySettings()
+    }
+
+    function setBaseSizes(sizes) {
+        titleSize = sizes[0]; headlineSize = sizes[1]; subHeadlineSize = sizes[2]; sectionSize = sizes[3]
+        descriptionSize = sizes[4]; textSize = sizes[5]; informationSize = sizes[6]
+    }
+
+    function loadDisplaySettings() {
+        const theme = String(gs("display/theme", "system"))
+        themeSetting = Palettes.themeNames.indexOf(theme) >= 0 ? theme : "system"
+        fontScale = Values.fontScale(gs("display/font_scale", 1.0))
+        dyslexicFont = gsBool("display/dyslexic_font", false)
+        readingAid = gsBool("display/reading_aid", false)
+        reduceMotion = gsBool("display/reduce_motion", false)
+    }
+
+    // Preferences of the current profile.
+    function g(key, defaultValue) {
+        return databaseLibrary.getConfiguration(key, defaultValue === undefined ? "" : String(defaultValue))
+    }
+    function s(key, value) {
+        return databaseLibrary.setConfiguration(key, String(value))
+    }
+
+    // Device-wide settings.
+    function gs(key, defaultValue) {
+        return Values.orDefault(settingsLibrary.value(key, defaultValue), defaultValue)
+    }
+    function gsBool(key, defaultValue) {
+        const value = settingsLibrary.value(key)
+        return value === undefined || value === null ? defaultValue === true : Values.isTrue(value)
+    }
+    function gsNumber(key, defaultValue) {
+        return Values.number(settingsLibrary.value(key), defaultValue)
+    }
+    function ss(key, value) {
+        settingsLibrary.setValue(key, value)
+    }
+
+    function emotionAsText() {
+        return g("show.emotions_text", "0") === "1"
+    }
+
+    function getEmotionDescription(index) {
+        switch (index) {
+        case 0: return qsTr("Very good")
+        case 1: return qsTr("Good")
+        case 2: return qsTr("Neutral")
+        case 3: return qsTr("Bad")
+        case 4: return qsTr("Very bad")
+        default: return qsTr("<Unknown>")
+        }
+    }
+
+    function getMonthName(month) {
+        const names = [qsTr("January"), qsTr("February"), qsTr("March"), qsTr("April"), qsTr("May"),
+                       qsTr("June"), qsTr("July"), qsTr("August"), qsTr("September"), qsTr("October"),
+                       qsTr("November"), qsTr("December")]
+        return month >= 1 && month <= 12 ? names[month - 1] : qsTr("Month out of range: ") + month
+    }
+
+    function smileySource(emotion) {
+        const names = ["verygood", "good", "neutral", "bad", "verybad"]
+        const name = emotion >= 0 && emotion <= 4 ? names[emotion] : "neutral"
+        return "qrc:/images/smileys/" + name + ".svg"
+    }
+
+    function smileyColor(emotion) {
+        return smileyColors[emotion >= 0 && emotion <= 4 ? emotion : 2]
+    }
+
+    function prependTimeZero(value) { return Dates.prependTimeZero(value) }
+    function formatTime(date) { return Dates.formatTime(date) }
+    function isoDay(date) { return Dates.isoDay(date) }
+    function parseDay(text) { return Dates.parseDay(text) }
+    function weekStart(date) { return Dates.weekStart(date) }
+    function addDays(date, days) { return Dates.addDays(date, days) }
+
+    function formatDuration(minutes) {
+        const parts = Dates.durationParts(minutes)
+        if (parts.hours === 0)
+            return qsTr("%1 min").arg(parts.minutes)
+        if (parts.minutes === 0)
+            return qsTr("%1 h").arg(parts.hours)
+        return qsTr("%1 h %2 min").arg(parts.hours).arg(parts.minutes)
+    }
+
+    function formatDay(text) {
+        const date = Dates.parseDay(text)
+        return date === null ? "" : date.toLocaleDateString(Qt.locale(), Locale.ShortFormat)
+    }
+
+    function wellbeingDayColor(wellbeing) {
+        return Palettes.wellbeingDayColor(activeTheme, wellbeing)
+    }
+
+    // Built-in names are stored in English; the back end holds their translations.
+    function t(name) {
+        return insightsLibrary.displayName(String(name))
+    }
+
+    function synchronizeModelWithDatabase(data, model, get) {
+        Values.synchronize(data, model, get)
+    }
+
+    function parseJson(text, fallback) {
+        return Values.parseJson(text, fallback)
+    }
+
+    function getTriggerStatisticsBackByIndex(index) {
+        return Values.triggerStatisticsBackByIndex(index)
+    }
+    function getTriggerStatisticsBackIndex(days) {
+        return Values.triggerStatisticsBackIndex(days)
+    }
+
+    function periodName(days) {
+        switch (days) {
+        case 7: return qsTr("Last 7 days")
+        case 30: return qsTr("Last 30 days")
+        case 90: return qsTr("Last 3 months")
+        case 365: return qsTr("Last 12 months")
+        case 0: return qsTr("Everything")
+        default: return ""
+        }
+    }
+
+    function loadLocalizedFile(prefix, suffix) {
+        const fallback = String(localeName).substring(0, 2) === "de" ? "de_DE" : "en_EN"
+        const names = [localeName, fallback, "en_EN"]
+        for (const name of names) {
+            const content = databaseLibrary.loadFile(prefix + name + suffix)
+            if (content !== "")
+                return content
+        }
+        return ""
+    }
+    function loadWelcomeText() {
+        return loadLocalizedFile(":/system/welcome/" + applicationVersion + ".", ".html")
+    }
+    function loadHelpText() {
+        return loadLocalizedFile(":/system/help/", ".html")
+    }
+    function loadKnowledge(key) {
+        return loadLocalizedFile(":/system/knowledge/" + key + ".", ".html")
+    }
+
+    function escapeHtml(text) {
+        return Values.escapeHtml(text)
+    }
+
+    readonly property Connections settingsWatch: Connections {
+        target: settingsLibrary
+        function onValueChanged(key) {
+            if (String(key).startsWith("display/"))
+                constants.loadDisplaySettings()
+        }
+    }
 }

@@ -1,30 +1,423 @@
+pragma ComponentBehavior: Bound
+import QtQml
+import QtQml.Models
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Constants
+import VisualTimer
+import "qrc:/qml/common/logic/Actions.mjs" as Actions
+import "." as Gui
 
 ApplicationWindow {
-    id: window
+    id: applicationWindow
 
     required property var builtInStyles
+
+    property int currentTab: 0
+    readonly property var tabs: [
+        { title: qsTr("Start"), icon: "qrc:/images/icons/tab_home.svg" },
+        { title: qsTr("Insights", "tab"), icon: "qrc:/images/icons/tab_insights.svg" },
+        { title: qsTr("Plan"), icon: "qrc:/images/icons/tab_plan.svg" },
+        { title: qsTr("Cards"), icon: "qrc:/images/icons/tab_cards.svg" },
+        { title: qsTr("More"), icon: "qrc:/images/icons/tab_more.svg" }
+    ]
+    property bool locked: false
+    property double inactiveSince: 0
+    property string actionAfterUnlock: ""
+    property int dataRevision: 0
+    property bool showBackgroundImage: Constants.g("show.background_images", "1") === "1"
+    property bool emotionAsText: Constants.emotionAsText()
+    property bool brandHeader: true
+    property int triggerStatisticsDays: 7
+    property var defaultTransitions: ({})
+    property alias triggersModel: triggersModel
+    // Pages of areas that are not built yet are left out rather than shown empty.
+    property var knownPages: ({})
+    readonly property bool hasLockScreen: pageExists("LockScreen")
+    // Nothing pretends to save while the profile's data cannot be opened.
+    readonly property bool dataUsable: typeof unavailableDataFolder === "undefined" || unavailableDataFolder === ""
 
     title: qsTr("Tovelin")
     width: 360
     height: 520
     minimumWidth: 360
     minimumHeight: 520
-    visible: true
+    visible: !(typeof startInBackground !== "undefined" && startInBackground === true)
+    color: Constants.background
+    font: Constants.styleText
+
+    palette.window: Constants.background
+    palette.windowText: Constants.text
+    palette.base: Constants.card
+    palette.alternateBase: Constants.cardPressed
+    palette.text: Constants.text
+    palette.button: Constants.card
+    palette.buttonText: Constants.text
+    palette.highlight: Constants.accent
+    palette.highlightedText: Constants.accentText
+    palette.placeholderText: Constants.secondaryText
+    palette.toolTipBase: Constants.card
+    palette.toolTipText: Constants.text
+    palette.light: Constants.card
+    palette.midlight: Constants.cardPressed
+    palette.mid: Constants.separator
+    palette.dark: Constants.secondaryText
+
+    Material.theme: Constants.isDark ? Material.Dark : Material.Light
+    Material.accent: Constants.accent
+    Material.background: Constants.background
+    Material.foreground: Constants.text
+
+    function pageExists(name) {
+        if (knownPages[name] === undefined)
+            knownPages[name] = databaseLibrary.loadFile(":/qml/gui/" + name + ".qml") !== ""
+        return knownPages[name]
+    }
+
+    function pageUrl(name) {
+        return "qrc:/qml/gui/" + name + ".qml"
+    }
+
+    // Pushes a page by name; false when that page is not part of this build.
+    function pushPage(name, properties) {
+        if (!pageExists(name))
+            return null
+        const props = properties === undefined ? {} : properties
+        props.stackView = stackView
+        return stackView.push(pageUrl(name), props)
+    }
+
+    // The start page is built in; the other roots load only when their tab opens.
+    function rootComponent(index) {
+        const names = ["", "InsightsPageComponent", "EnergyPlanPageComponent", "CommunicationCardsPageComponent",
+                       "MorePageComponent"]
+        return index === 0 ? dashboardComponent : pageUrl(names[index])
+    }
+
+    function rootProperties(index) {
+        return index === 4 ? { stackView: stackView, window: applicationWindow } : { stackView: stackView }
+    }
+
+    function openTab(index) {
+        if (index < 0 || index >= tabs.length)
+            return
+        if (index === currentTab) {
+            if (stackView.depth > 1)
+                stackView.pop(null)
+            return
+        }
+        currentTab = index
+        const page = stackView.replace(null, rootComponent(index), rootProperties(index), StackView.Immediate)
+        if (index === 4 && page !== null)
+            page.dataRestored.connect(refreshAfterRestore)
+    }
+
+    function showTabRoot(index) {
+        if (index === currentTab)
+            stackView.pop(null, StackView.Immediate)
+        else
+            openTab(index)
+    }
+
+    // A page that has just opened holds the focus itself, and Tab from there
+    // would start at the window's first item, the tab bar. Start where a
+    // person reads instead: the header's button, else the page.
+    function startReadingPage(event) {
+        const page = stackView.currentItem
+        const focused = applicationWindow.activeFocusItem
+        if (page === null || (focused !== page && focused !== stackView)) {
+            event.accepted = false
+            return
+        }
+        const first = backButton.visible ? backButton : page.nextItemInFocusChain(true)
+        if (first)
+            first.forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    function lockEnabled() {
+        return Constants.gsBool("lock/enabled", false) && settingsLibrary.hasPin()
+    }
 
     function handleAction(action) {
-        if (action === "")
+        const plan = Actions.plan(action, locked)
+        if (plan.kind === "none")
             return
-        window.show()
-        window.raise()
-        window.requestActivate()
+        if (Constants.isDesktop) {
+            applicationWindow.show()
+            applicationWindow.raise()
+            applicationWindow.requestActivate()
+        }
+        switch (plan.kind) {
+        case "emergency":
+            lockScreenLoader.openEmergency(plan.name)
+            return
+        case "wait":
+            actionAfterUnlock = action
+            return
+        case "checkin":
+            showTabRoot(0)
+            quickCheckIn(Actions.checkInEmotion(plan.argument))
+            return
+        case "overload":
+        case "breathe":
+            showTabRoot(0)
+            pushPage("OverloadPageComponent", { startBreathing: plan.kind === "breathe" })
+            return
+        case "cards":
+        case "plan":
+            showTabRoot(Actions.tabOf(plan.kind))
+            return
+        case "timer":
+            showTabRoot(4)
+            if (stackView.currentItem && stackView.currentItem.openTimer)
+                stackView.currentItem.openTimer({})
+            return
+        }
+    }
+
+    function quickCheckIn(emotion) {
+        const lastMood = Constants.parseJson(databaseLibrary.getLastMood(), {})
+        const page = pushPage("MoodPageComponent")
+        if (page === null)
+            return
+        page.insert(databaseLibrary.getMoodsOldestYear())
+        page.prefill(emotion, lastMood.energy !== undefined ? lastMood.energy : 50,
+                     lastMood.stress !== undefined ? lastMood.stress : 50)
+    }
+
+    function unlock() {
+        locked = false
+        const waiting = actionAfterUnlock
+        actionAfterUnlock = ""
+        if (waiting !== "")
+            Qt.callLater(handleAction, waiting)
+    }
+
+    function reloadAllData() {
+        stackView.pop(null, StackView.Immediate)
+        if (currentTab !== 0) {
+            currentTab = 0
+            stackView.replace(null, dashboardComponent, { stackView: stackView }, StackView.Immediate)
+        }
+        refreshAfterRestore()
+    }
+
+    function refreshAfterRestore() {
+        readPreferences()
+        refreshTriggersModel()
+        dataRevision += 1
+    }
+
+    function readPreferences() {
+        showBackgroundImage = Constants.g("show.background_images", "1") === "1"
+        emotionAsText = Constants.emotionAsText()
+    }
+
+    function refreshTriggersModel() {
+        triggersModel.clear()
+        triggerStatisticsDays = Constants.getTriggerStatisticsBackByIndex(
+                    parseInt(Constants.g("trigger_statistics_back", Constants.triggerStatisticsBackIndex), 10))
+        const statistics = Constants.parseJson(databaseLibrary.getTriggerStatistic(triggerStatisticsDays), [])
+        if (statistics.length === 0 || !Array.isArray(statistics[0].items))
+            return
+        for (const item of statistics[0].items)
+            triggersModel.append({ name: String(item.name), position: Number(item.position) })
+    }
+
+    function applyReduceMotion() {
+        const off = Constants.reduceMotion
+        stackView.pushEnter = off ? emptyTransition : defaultTransitions.pushEnter
+        stackView.pushExit = off ? emptyTransition : defaultTransitions.pushExit
+        stackView.popEnter = off ? emptyTransition : defaultTransitions.popEnter
+        stackView.popExit = off ? emptyTransition : defaultTransitions.popExit
+        stackView.replaceEnter = off ? emptyTransition : defaultTransitions.replaceEnter
+        stackView.replaceExit = off ? emptyTransition : defaultTransitions.replaceExit
+    }
+
+    function onStackChanged() {
+        const page = stackView.currentItem
+        brandHeader = page !== null && page.objectName === "dashboard"
+        headerTitle.text = page !== null && page.headline !== undefined ? page.headline : qsTr("Tovelin")
+        refreshTriggersModel()
+        readPreferences()
+    }
+
+    function applicationStateChanged(state) {
+        if (state !== Qt.ApplicationActive) {
+            if (inactiveSince === 0)
+                inactiveSince = Date.now()
+            return
+        }
+        reminderLibrary.apply()
+        if (hasLockScreen && Actions.shouldLock(lockEnabled(), inactiveSince, Date.now(),
+                                                Constants.gsNumber("lock/delay", 60)))
+            locked = true
+        inactiveSince = 0
+    }
+
+    ListModel { id: triggersModel }
+    Transition { id: emptyTransition }
+
+    Component {
+        id: dashboardComponent
+        DashboardPageComponent {
+            objectName: "dashboard"
+            window: applicationWindow
+        }
+    }
+    header: Gui.ToolBar {
+        visible: !applicationWindow.locked
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 8
+            anchors.rightMargin: 8
+            spacing: 8
+
+            RoundToolButton {
+                id: backButton
+                visible: stackView.depth > 1
+                content: "qrc:/images/icons/back.svg"
+                onClicked: stackView.pop()
+            }
+            Image {
+                visible: applicationWindow.brandHeader
+                source: "qrc:/images/system/Icon.png"
+                Layout.preferredHeight: Math.round(headerTitle.implicitHeight * 1.15)
+                Layout.preferredWidth: Layout.preferredHeight
+                sourceSize: Qt.size(Layout.preferredWidth * 2, Layout.preferredHeight * 2)
+                fillMode: Image.PreserveAspectFit
+                Accessible.ignored: true
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+                // A Text keeps its heading role; a Label loses it in Qt 6.4.
+                Text {
+                    id: headerTitle
+                    Layout.fillWidth: true
+                    text: qsTr("Tovelin")
+                    font: applicationWindow.brandHeader ? Constants.styleBrand : Constants.styleTitle
+                    color: Constants.text
+                    elide: Text.ElideRight
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+                Label {
+                    Layout.fillWidth: true
+                    visible: profileLibrary.profileCount > 1
+                    text: profileLibrary.currentProfileName
+                    font: Constants.styleSmall
+                    color: Constants.secondaryText
+                    elide: Text.ElideRight
+                    Accessible.name: qsTr("Profile: %1").arg(text)
+                }
+            }
+            RoundToolButton {
+                id: actionButton
+                visible: execute !== null && applicationWindow.dataUsable
+                content: "qrc:/images/icons/ok.svg"
+            }
+        }
+    }
+
+    StackView {
+        id: stackView
+        property var actionToolButton: actionButton
+        anchors.fill: parent
+        focus: true
+        onCurrentItemChanged: applicationWindow.onStackChanged()
+        Keys.onTabPressed: (event) => applicationWindow.startReadingPage(event)
+    }
+
+    footer: NavigationBar {
+        visible: !applicationWindow.locked
+        tabs: applicationWindow.tabs
+        currentIndex: applicationWindow.currentTab
+        onTabClicked: (index) => applicationWindow.openTab(index)
+    }
+
+    TimerEndDialog {
+        id: timerEndDialog
+        objectName: "timerEndDialog"
+        wanted: VisualTimer.finished && !(stackView.currentItem && stackView.currentItem.objectName === "timerPage")
+        width: Math.min(applicationWindow.width - 32, 360)
+    }
+
+    DataProblemDialog {
+        id: dataProblemDialog
+        objectName: "dataProblemDialog"
+        folder: applicationWindow.dataUsable ? "" : unavailableDataFolder
+    }
+
+    Loader {
+        id: lockScreenLoader
+        active: applicationWindow.hasLockScreen
+        source: active ? applicationWindow.pageUrl("LockScreen") : ""
+        function openEmergency(name) {
+            if (item && item.openEmergency)
+                item.openEmergency(name)
+        }
+    }
+    Connections {
+        target: lockScreenLoader.item
+        ignoreUnknownSignals: true
+        function onUnlocked() { applicationWindow.unlock() }
+    }
+
+    Shortcut {
+        // StandardKey.Back holds Alt+Left here; naming a key twice makes the
+        // shortcut ambiguous, and an ambiguous shortcut never fires.
+        sequences: [StandardKey.Back, "Escape"]
+        enabled: stackView.depth > 1 && !applicationWindow.locked
+        onActivated: stackView.pop()
+    }
+    Repeater {
+        model: 5
+        delegate: Item {
+            required property int index
+            Shortcut {
+                sequence: "Ctrl+" + (index + 1)
+                enabled: !applicationWindow.locked
+                onActivated: applicationWindow.openTab(index)
+            }
+        }
     }
 
     Connections {
         target: quickActionLibrary
-        function onActionRequested() { window.handleAction(quickActionLibrary.takePendingAction()) }
+        function onActionRequested() { applicationWindow.handleAction(quickActionLibrary.takePendingAction()) }
+    }
+    Connections {
+        target: profileLibrary
+        function onCurrentProfileChanged() { applicationWindow.reloadAllData() }
+    }
+    Connections {
+        target: Qt.application
+        function onStateChanged() { applicationWindow.applicationStateChanged(Qt.application.state) }
+    }
+    Connections {
+        target: Constants
+        function onReduceMotionChanged() { applicationWindow.applyReduceMotion() }
     }
 
-    Component.onCompleted: Qt.callLater(function() { window.handleAction(quickActionLibrary.takePendingAction()) })
+    Component.onCompleted: {
+        Constants.init()
+        defaultTransitions = {
+            pushEnter: stackView.pushEnter, pushExit: stackView.pushExit,
+            popEnter: stackView.popEnter, popExit: stackView.popExit,
+            replaceEnter: stackView.replaceEnter, replaceExit: stackView.replaceExit
+        }
+        applyReduceMotion()
+        stackView.push(dashboardComponent, { stackView: stackView }, StackView.Immediate)
+        if (hasLockScreen && lockEnabled())
+            locked = true
+        VisualTimer.load()
+        if (Constants.g("show.welcome_page", "false") === "1" && Constants.loadWelcomeText() !== "")
+            pushPage("WelcomePageComponent")
+        if (!dataUsable)
+            Qt.callLater(dataProblemDialog.open)
+        Qt.callLater(function() { applicationWindow.handleAction(quickActionLibrary.takePendingAction()) })
+    }
 }

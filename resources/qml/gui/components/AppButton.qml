@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Controls
+import Constants
+
+// The pill button of every page: primary, flat, danger or (by default) tonal.
+AbstractButton {
+    id: appButton
+
+    property bool primary: false
+    property bool flat: false
+    property bool danger: false
+
+    readonly property color fillColor: primary ? Constants.accent
+                                               : (danger ? Constants.dangerSoft : (flat ? "transparent" : Constants.accentSoft))
+    readonly property color labelColor: primary ? Constants.accentText
+                                                : (danger ? Constants.danger : (flat ? Constants.accent : Constants.accentStrong))
+
+    implicitHeight: Math.max(44, label.implicitHeight + 16)
+    implicitWidth: label.implicitWidth + 36
+    opacity: enabled ? 1 : 0.5
+    scale: pressed && !Constants.reduceMotion ? 0.97 : 1
+    focusPolicy: Qt.StrongFocus
+
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: if (appButton.enabled) appButton.clicked()
+    Keys.onReturnPressed: if (enabled) clicked()
+    Keys.onEnterPressed: if (enabled) clicked()
+
+    Behavior on scale {
+        enabled: !Constants.reduceMotion
+        NumberAnimation { duration: 80 }
+    }
+
+    contentItem: Label {
+        id: label
+        text: appButton.text
+        font: Constants.styleDescription
+        color: appButton.labelColor
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+    background: Rectangle {
+        radius: height / 2
+        color: appButton.pressed && !appButton.primary ? Constants.cardPressed : appButton.fillColor
+        border.width: Constants.activeTheme === "contrast" && !appButton.primary ? 1 : 0
+        border.color: Constants.cardBorder
+        FocusFrame { control: appButton; radius_: parent.radius }
+    }
+}

@@ -1,0 +1,115 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Constants
+
+// A start page card: icon tile, headline, sub-headline, chevron, optional
+// decorative picture and content of its own below.
+AbstractButton {
+    id: bigButton
+
+    property string headline
+    property string subHeadline
+    property string icon_: ""
+    property url picture: ""
+    property bool showPicture: false
+    property bool showChevron: true
+    property color cardColor: Constants.card
+    property color borderColor: Constants.cardBorder
+    property int borderWidth: Constants.cardBorderWidth
+    property string accessibleDescription: ""
+    default property alias extraContent: extra.data
+
+    implicitWidth: 300
+    padding: 16
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    focusPolicy: Qt.StrongFocus
+    scale: pressed && !Constants.reduceMotion ? 0.985 : 1
+
+    Accessible.role: Accessible.Button
+    Accessible.name: headline
+    Accessible.description: accessibleDescription !== "" ? accessibleDescription : subHeadline
+    Accessible.onPressAction: if (bigButton.enabled) bigButton.clicked()
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    background: Rectangle {
+        color: bigButton.pressed ? Constants.cardPressed : bigButton.cardColor
+        radius: Constants.cardRadius
+        border.width: bigButton.borderWidth
+        border.color: bigButton.borderColor
+        clip: true
+
+        Image {
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 8
+            height: Math.min(110, parent.height - 16)
+            width: height
+            fillMode: Image.PreserveAspectFit
+            source: bigButton.showPicture ? bigButton.picture : ""
+            visible: bigButton.showPicture && status === Image.Ready
+            opacity: Constants.isDark ? 0.18 : 0.25
+            Accessible.ignored: true
+        }
+        FocusFrame { control: bigButton; radius_: Constants.cardRadius }
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 10
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+            Rectangle {
+                Layout.preferredWidth: 44
+                Layout.preferredHeight: 44
+                Layout.alignment: Qt.AlignTop
+                radius: Constants.smallRadius
+                color: Constants.accentSoft
+                Label {
+                    anchors.centerIn: parent
+                    text: bigButton.icon_
+                    font.pointSize: Math.round(18 * Constants.fontScale)
+                    font.family: Constants.symbolFontFamily
+                    Accessible.ignored: true
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+                Label {
+                    Layout.fillWidth: true
+                    text: bigButton.headline
+                    font: Constants.styleSubHeadline
+                    color: Constants.text
+                    wrapMode: Text.WordWrap
+                    Accessible.ignored: true
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: bigButton.subHeadline
+                    visible: text !== ""
+                    font: Constants.styleText
+                    color: Constants.secondaryText
+                    wrapMode: Text.WordWrap
+                    Accessible.ignored: true
+                }
+            }
+            Label {
+                visible: bigButton.showChevron
+                text: "›"
+                font.pointSize: Constants.chevronSize
+                color: Constants.secondaryText
+                Layout.alignment: Qt.AlignVCenter
+                Accessible.ignored: true
+            }
+        }
+        ColumnLayout {
+            id: extra
+            Layout.fillWidth: true
+            spacing: 6
+            visible: children.length > 0
+        }
+    }
+}

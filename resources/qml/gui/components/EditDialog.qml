@@ -1,0 +1,292 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Constants
+
+// The one dialog with which every list is edited: a name and, as asked, a
+// value, a type, a time, a duration and a symbol.
+Dialog {
+    id: editDialog
+
+    property string nameLabel: qsTr("Name")
+    property string name: ""
+    property bool multiLine: false
+    property bool showValue: false
+    property string valueLabel: qsTr("Value")
+    property int valueFrom: 0
+    property int valueTo: 10
+    property int value: 0
+    property var valueText: function(number) { return String(number) }
+    property bool showType: false
+    property var typeModel: []
+    property int type: 0
+    property bool showTime: false
+    property bool hasTime: false
+    property int hour: 9
+    property int minute: 0
+    readonly property string timeText: hasTime ? Constants.prependTimeZero(hour) + ":" + Constants.prependTimeZero(minute) : ""
+    property bool showDuration: false
+    property int duration: 0
+    property bool showSymbol: false
+    property string symbol: ""
+    property var symbolSuggestions: []
+    property bool removable: false
+    property string removeQuestion: qsTr("Do you really want to remove this entry?")
+    property var validate: function(text) { return text.trim() === "" ? qsTr("Please enter a name.") : "" }
+
+    readonly property var durations: [0, 15, 30, 45, 60, 90, 120, 180, 240]
+    readonly property string errorText: validate(name)
+    readonly property bool valid: errorText === ""
+
+    signal saved(string name, int value, int type)
+    signal removed()
+
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape
+    anchors.centerIn: Overlay.overlay
+    width: Math.max(240, Math.min((parent ? parent.width : 500) - 40, 460))
+    padding: 16
+
+    function trySave() {
+        if (!valid)
+            return
+        saved(name.trim(), value, type)
+        close()
+    }
+
+    onOpened: {
+        if (multiLine)
+            textArea.forceActiveFocus()
+        else
+            textField.forceActiveFocus()
+    }
+
+    background: Rectangle {
+        color: Constants.card
+        radius: Constants.cardRadius
+        border.width: Constants.cardBorderWidth
+        border.color: Constants.cardBorder
+    }
+    header: Label {
+        visible: editDialog.title !== ""
+        text: editDialog.title
+        font: Constants.styleHeadline
+        color: Constants.text
+        padding: 16
+        bottomPadding: 0
+        elide: Text.ElideRight
+    }
+
+    contentItem: ScrollView {
+        id: scroll
+        contentWidth: availableWidth
+        implicitHeight: Math.min(form.implicitHeight, (editDialog.parent ? editDialog.parent.height : 600) - 180)
+
+        ColumnLayout {
+            id: form
+            width: scroll.availableWidth
+            spacing: 8
+
+            Label {
+                text: editDialog.nameLabel
+                font: Constants.styleDescription
+                color: Constants.text
+            }
+            TextField {
+                id: textField
+                Layout.fillWidth: true
+                visible: !editDialog.multiLine
+                text: editDialog.name
+                font: Constants.styleText
+                Accessible.name: editDialog.nameLabel
+                onTextEdited: editDialog.name = text
+                onAccepted: editDialog.trySave()
+            }
+            TextArea {
+                id: textArea
+                Layout.fillWidth: true
+                Layout.preferredHeight: 100
+                visible: editDialog.multiLine
+                text: editDialog.name
+                font: Constants.styleText
+                wrapMode: TextEdit.Wrap
+                Accessible.name: editDialog.nameLabel
+                onTextChanged: if (editDialog.multiLine) editDialog.name = text
+                KeyNavigation.priority: KeyNavigation.BeforeItem
+                Keys.onTabPressed: (event) => { nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason); event.accepted = true }
+            }
+            Label {
+                Layout.fillWidth: true
+                visible: editDialog.name.trim() !== "" && !editDialog.valid
+                text: editDialog.errorText
+                font: Constants.styleSmall
+                color: Constants.danger
+                wrapMode: Text.WordWrap
+            }
+
+            Label {
+                visible: editDialog.showValue
+                text: editDialog.valueLabel
+                font: Constants.styleDescription
+                color: Constants.text
+            }
+            RowLayout {
+                visible: editDialog.showValue
+                Layout.fillWidth: true
+                Slider {
+                    id: valueSlider
+                    Layout.fillWidth: true
+                    from: editDialog.valueFrom
+                    to: editDialog.valueTo
+                    stepSize: 1
+                    snapMode: Slider.SnapAlways
+                    value: editDialog.value
+                    Accessible.name: editDialog.valueLabel
+                    onValueChanged: editDialog.value = Math.round(value)
+                }
+                Label {
+                    Layout.minimumWidth: 30
+                    text: editDialog.valueText(editDialog.value)
+                    font: Constants.styleText
+                    color: Constants.text
+                }
+            }
+
+            ComboBox {
+                visible: editDialog.showType
+                Layout.fillWidth: true
+                model: editDialog.typeModel
+                currentIndex: editDialog.type
+                Accessible.name: qsTr("Type")
+                onActivated: (index) => editDialog.type = index
+            }
+
+            WrappingCheckBox {
+                visible: editDialog.showTime
+                text: qsTr("At a fixed time")
+                checked: editDialog.hasTime
+                onCheckedChanged: editDialog.hasTime = checked
+            }
+            RowLayout {
+                visible: editDialog.showTime && editDialog.hasTime
+                ComboBox {
+                    model: 24
+                    displayText: Constants.prependTimeZero(currentIndex)
+                    currentIndex: editDialog.hour
+                    Accessible.name: qsTr("Hour")
+                    delegate: ItemDelegate {
+                        required property int index
+                        text: Constants.prependTimeZero(index)
+                    }
+                    onActivated: (index) => editDialog.hour = index
+                }
+                Label { text: ":"; color: Constants.text }
+                ComboBox {
+                    model: 12
+                    displayText: Constants.prependTimeZero(currentIndex * 5)
+                    currentIndex: Math.round(editDialog.minute / 5) % 12
+                    Accessible.name: qsTr("Minute")
+                    delegate: ItemDelegate {
+                        required property int index
+                        text: Constants.prependTimeZero(index * 5)
+                    }
+                    onActivated: (index) => editDialog.minute = index * 5
+                }
+            }
+
+            ComboBox {
+                visible: editDialog.showDuration
+                Layout.fillWidth: true
+                model: editDialog.durations.map(function(minutes) {
+                    return minutes === 0 ? qsTr("Not specified") : Constants.formatDuration(minutes)
+                })
+                currentIndex: Math.max(0, editDialog.durations.indexOf(editDialog.duration))
+                Accessible.name: qsTr("Duration")
+                onActivated: (index) => editDialog.duration = editDialog.durations[index]
+            }
+
+            Label {
+                visible: editDialog.showSymbol
+                text: qsTr("Symbol (optional)")
+                font: Constants.styleDescription
+                color: Constants.text
+            }
+            TextField {
+                visible: editDialog.showSymbol
+                Layout.preferredWidth: 70
+                text: editDialog.symbol
+                font.pointSize: 20
+                horizontalAlignment: TextInput.AlignHCenter
+                Accessible.name: qsTr("Symbol (optional)")
+                onTextEdited: editDialog.symbol = text
+            }
+            Flow {
+                visible: editDialog.showSymbol
+                Layout.fillWidth: true
+                spacing: 4
+                Repeater {
+                    model: editDialog.symbolSuggestions
+                    delegate: AbstractButton {
+                        id: suggestion
+                        required property string modelData
+                        implicitWidth: 40
+                        implicitHeight: 40
+                        focusPolicy: Qt.StrongFocus
+                        text: modelData
+                        Accessible.role: Accessible.Button
+                        Accessible.name: modelData
+                        Accessible.onPressAction: editDialog.symbol = modelData
+                        onClicked: editDialog.symbol = modelData
+                        contentItem: Label {
+                            text: suggestion.modelData
+                            font.pointSize: 18
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        background: Rectangle {
+                            radius: 8
+                            color: editDialog.symbol === suggestion.modelData ? Constants.accentSoft : "transparent"
+                            FocusFrame { control: suggestion; radius_: 8 }
+                        }
+                    }
+                }
+            }
+
+            RemoveButton {
+                visible: editDialog.removable
+                Layout.topMargin: 8
+                onClicked: removeQuestionDialog.open()
+            }
+        }
+    }
+
+    footer: DialogButtonBox {
+        background: Rectangle { color: "transparent" }
+        AppButton {
+            text: qsTr("Cancel")
+            flat: true
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            onClicked: editDialog.reject()
+        }
+        AppButton {
+            text: qsTr("Save")
+            primary: true
+            enabled: editDialog.valid
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            onClicked: editDialog.trySave()
+        }
+    }
+
+    QuestionDialog {
+        id: removeQuestionDialog
+        text: editDialog.removeQuestion
+        onAnswered: (yes) => {
+            if (!yes)
+                return
+            editDialog.removed()
+            editDialog.close()
+        }
+    }
+}

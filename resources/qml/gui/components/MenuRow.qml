@@ -1,0 +1,92 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Constants
+
+// One row of a menu: symbol tile, title, optional sub-title and badge, chevron.
+AbstractButton {
+    id: menuRow
+
+    property string symbol
+    property string title
+    property string subtitle: ""
+    property string badge: ""
+
+    Layout.fillWidth: true
+    implicitHeight: Math.max(60, implicitContentHeight + 16)
+    focusPolicy: Qt.StrongFocus
+
+    Accessible.role: Accessible.Button
+    Accessible.name: title
+    Accessible.description: subtitle
+    Accessible.onPressAction: if (menuRow.enabled) menuRow.clicked()
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    background: Rectangle {
+        color: menuRow.pressed ? Constants.cardPressed : Constants.card
+        radius: Constants.smallRadius
+        border.width: Constants.cardBorderWidth
+        border.color: Constants.cardBorder
+        FocusFrame { control: menuRow; radius_: Constants.smallRadius }
+    }
+    contentItem: RowLayout {
+        spacing: 12
+        Rectangle {
+            Layout.leftMargin: 10
+            Layout.preferredWidth: 40
+            Layout.preferredHeight: 40
+            radius: 10
+            color: Constants.accentSoft
+            Label {
+                anchors.centerIn: parent
+                text: menuRow.symbol
+                font.pointSize: Math.round(16 * Constants.fontScale)
+                font.family: Constants.symbolFontFamily
+                Accessible.ignored: true
+            }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+            Label {
+                Layout.fillWidth: true
+                text: menuRow.title
+                font: Constants.styleDescription
+                color: Constants.text
+                elide: Text.ElideRight
+                Accessible.ignored: true
+            }
+            Label {
+                Layout.fillWidth: true
+                visible: text !== ""
+                text: menuRow.subtitle
+                font: Constants.styleSmall
+                color: Constants.secondaryText
+                elide: Text.ElideRight
+                Accessible.ignored: true
+            }
+        }
+        Rectangle {
+            visible: menuRow.badge !== ""
+            implicitWidth: badgeLabel.implicitWidth + 12
+            implicitHeight: badgeLabel.implicitHeight + 4
+            radius: height / 2
+            color: Constants.accent
+            Label {
+                id: badgeLabel
+                anchors.centerIn: parent
+                text: menuRow.badge
+                font: Constants.styleSmall
+                color: Constants.accentText
+            }
+        }
+        Label {
+            Layout.rightMargin: 10
+            text: "›"
+            font.pointSize: Constants.chevronSize
+            Accessible.ignored: true
+            color: Constants.secondaryText
+        }
+    }
+}

@@ -1,0 +1,266 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Constants
+import "qrc:/qml/common/logic/LockRules.mjs" as PinLogic
+
+// Covers the whole window while it is locked. Emergency help stays
+// reachable without the PIN, but nothing there can be changed.
+Item {
+    id: lockScreen
+
+    // The window that loaded this screen; its locked state opens and closes it.
+    readonly property var appWindow: Window.window
+    readonly property bool locked: appWindow !== null && appWindow.locked === true
+    property bool emergencyAllowed: true
+    property bool biometricEnabled: false
+    property int failures: 0
+    readonly property alias popup: lockPopup
+    readonly property alias pinPad: pad
+    readonly property alias emergencyStack: lockStack
+    readonly property alias waitTimer: waitTimer
+    readonly property string biometricButtonText: Constants.osName === "macOS" || Constants.isIOS
+                                                  ? qsTr("Use Face ID / Touch ID") : qsTr("Use fingerprint or face")
+
+    signal unlocked()
+
+    function headlineOf(page) {
+        return page && page.headline !== undefined ? page.headline : ""
+    }
+
+    function readEmergencySetting() {
+        emergencyAllowed = Constants.gsBool("lock/emergency", true)
+    }
+
+    function prepare() {
+        readEmergencySetting()
+        pad.message = ""
+        pad.error = false
+        pad.clear()
+        pad.forceActiveFocus()
+        biometricEnabled = Constants.gsBool("lock/biometric", false) && authLibrary.isBiometricAvailable()
+        if (biometricEnabled)
+            biometricTimer.start()
+    }
+
+    function closeEmergencyPages() {
+        if (lockStack.depth > 1)
+            lockStack.pop(null, StackView.Immediate)
+    }
+
+    function openEmergency(name) {
+        readEmergencySetting()
+        if (!emergencyAllowed || !locked)
+            return
+        closeEmergencyPages()
+        const page = name === "cards" ? "CommunicationCardsPageComponent" : "OverloadPageComponent"
+        const properties = { stackView: lockStack, emergencyMode: true }
+        if (name === "breathe")
+            properties.startBreathing = true
+        lockStack.push("qrc:/qml/gui/" + page + ".qml", properties, StackView.Immediate)
+    }
+
+    function storedSaltMissing() {
+        const salt = settingsLibrary.value("lock/salt", "")
+        return salt === undefined || salt === null || salt === "" || salt.byteLength === 0
+    }
+
+    function checkEntered(pin) {
+        if (settingsLibrary.checkPin(pin)) {
+            unlock()
+            return
+        }
+        const result = PinLogic.registerFailure(failures)
+        failures = result.failures
+        pad.clear()
+        pad.error = true
+        if (result.wait) {
+            pad.locked = true
+            pad.message = qsTr("Too many attempts. Please wait 30 seconds.")
+            waitTimer.restart()
+        } else if (settingsLibrary.hasPin() && storedSaltMissing()) {
+            pad.message = qsTr("The stored PIN is damaged and cannot be checked. Emergency help stays available.")
+        } else {
+            pad.message = qsTr("Wrong PIN. Please try again.")
+        }
+    }
+
+    function unlock() {
+        failures = 0
+        pad.clear()
+        closeEmergencyPages()
+        unlocked()
+    }
+
+    Timer {
+        id: waitTimer
+        interval: PinLogic.waitMilliseconds
+        onTriggered: {
+            pad.locked = false
+            pad.message = ""
+        }
+    }
+    Timer {
+        id: biometricTimer
+        interval: 400
+        onTriggered: if (lockStack.depth === 1) authLibrary.authenticate(qsTr("Unlock Tovelin"))
+    }
+    // At start the lock opens before the window has the keyboard; give it to the pad once it does.
+    Connections {
+        target: lockScreen.appWindow
+        function onActiveChanged() {
+            if (lockScreen.appWindow.active && lockPopup.opened && lockStack.depth === 1)
+                pad.forceActiveFocus()
+        }
+    }
+    Connections {
+        target: authLibrary
+        function onAuthenticationFinished(success, message) {
+            if (success && lockPopup.visible)
+                lockScreen.unlock()
+        }
+    }
+
+    Popup {
+        id: lockPopup
+        objectName: "lockScreen"
+        parent: Overlay.overlay
+        x: 0
+        y: 0
+        z: 1000
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        padding: 0
+        modal: true
+        focus: true
+        closePolicy: Popup.NoAutoClose
+        visible: lockScreen.locked
+        background: Rectangle { color: Constants.background }
+        onOpened: lockScreen.prepare()
+        onClosed: lockScreen.closeEmergencyPages()
+
+        contentItem: ColumnLayout {
+            spacing: 0
+
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 52
+                visible: lockStack.depth > 1
+                color: Constants.headerColor
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 8
+                    anchors.rightMargin: 8
+                    spacing: 8
+                    RoundToolButton {
+                        objectName: "lockBack"
+                        content: "qrc:/images/icons/back.svg"
+                        focusPolicy: Qt.StrongFocus
+                        onClicked: lockStack.pop()
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: lockScreen.headlineOf(lockStack.currentItem)
+                        font: Constants.styleTitle
+                        color: Constants.text
+                        elide: Text.ElideRight
+                        Accessible.role: Accessible.Heading
+                    }
+                    Label {
+                        text: "🔒"
+                        font: Constants.styleTitle
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: qsTr("The app is still locked")
+                    }
+                }
+            }
+
+            StackView {
+                id: lockStack
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                initialItem: lockPage
+            }
+        }
+    }
+
+    Flickable {
+        id: lockPage
+        objectName: "lockPage"
+        visible: false
+        contentWidth: width
+        contentHeight: lockContent.implicitHeight + 48
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        // Back from an emergency page, the keyboard belongs to the pad again.
+        StackView.onActivated: pad.forceActiveFocus()
+        ScrollBar.vertical: ScrollBar { }
+
+        ColumnLayout {
+            id: lockContent
+            x: 16
+            y: 24
+            width: lockPage.width - 32
+            spacing: 14
+
+            Image {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: 80
+                Layout.preferredHeight: 80
+                source: "qrc:/images/system/Icon.png"
+                sourceSize: Qt.size(160, 160)
+                fillMode: Image.PreserveAspectFit
+                Accessible.ignored: true
+            }
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("Tovelin is locked")
+                font: Constants.styleHeadline
+                color: Constants.text
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                Accessible.role: Accessible.Heading
+            }
+            PinPad {
+                id: pad
+                objectName: "lockPinPad"
+                Layout.alignment: Qt.AlignHCenter
+                onSubmitted: (pin) => lockScreen.checkEntered(pin)
+            }
+            AppButton {
+                Layout.alignment: Qt.AlignHCenter
+                visible: lockScreen.biometricEnabled
+                text: lockScreen.biometricButtonText
+                onClicked: authLibrary.authenticate(qsTr("Unlock Tovelin"))
+            }
+            Label {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: 8
+                visible: lockScreen.emergencyAllowed
+                text: qsTr("Without PIN")
+                font: Constants.styleSmall
+                color: Constants.secondaryText
+            }
+            ColumnLayout {
+                Layout.alignment: Qt.AlignHCenter
+                visible: lockScreen.emergencyAllowed
+                spacing: 8
+                AppButton {
+                    objectName: "lockOverload"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: "🫧  " + qsTr("I'm overwhelmed")
+                    Accessible.name: qsTr("I'm overwhelmed")
+                    onClicked: lockScreen.openEmergency("overload")
+                }
+                AppButton {
+                    objectName: "lockCards"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: "💬  " + qsTr("Communication cards")
+                    Accessible.name: qsTr("Communication cards")
+                    onClicked: lockScreen.openEmergency("cards")
+                }
+            }
+        }
+    }
+}

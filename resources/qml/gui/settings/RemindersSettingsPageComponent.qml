@@ -1,0 +1,119 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Constants
+import "qrc:/qml/common/logic/Settings.mjs" as SettingsLogic
+
+// Gentle reminders to check in: up to five times a day. Every change is saved at once.
+PageComponent {
+    id: remindersPage
+
+    property bool enabled_: Constants.gsBool("reminders/enabled", false)
+    property var times: SettingsLogic.parseTimes(Constants.gs("reminders/times", "19:00"))
+
+    headline: qsTr("Reminders")
+
+    function save() {
+        Constants.ss("reminders/times", SettingsLogic.joinTimes(times))
+        Constants.ss("reminders/enabled", enabled_)
+        reminderLibrary.apply()
+    }
+
+    function setEnabled(on) {
+        if (on === enabled_)
+            return
+        enabled_ = on
+        if (on) {
+            reminderLibrary.requestPermission()
+            if (times.length === 0)
+                times = [{ hour: 19, minute: 0 }]
+        }
+        save()
+    }
+
+    function setTime(index, hour, minute) {
+        const changed = times.slice()
+        changed[index] = { hour: hour, minute: minute }
+        times = changed
+        save()
+    }
+
+    TextBlock {
+        text: qsTr("A gentle reminder can help you to remember checking in with yourself. There are no streaks and no pressure. You can turn it off at any time.")
+    }
+    Switch {
+        text: qsTr("Remind me")
+        checked: remindersPage.enabled_
+        font: Constants.styleText
+        Accessible.name: text
+        onCheckedChanged: remindersPage.setEnabled(checked)
+    }
+
+    Repeater {
+        model: remindersPage.times
+        delegate: RowLayout {
+            id: timeRow
+            required property var modelData
+            required property int index
+            Layout.fillWidth: true
+            enabled: remindersPage.enabled_
+            spacing: 8
+            Label {
+                text: qsTr("At")
+                font: Constants.styleText
+                color: Constants.text
+            }
+            ComboBox {
+                model: 24
+                currentIndex: timeRow.modelData.hour
+                displayText: Constants.prependTimeZero(currentIndex)
+                Accessible.name: qsTr("Hour of reminder %1").arg(timeRow.index + 1)
+                delegate: ItemDelegate {
+                    required property int index
+                    text: Constants.prependTimeZero(index)
+                }
+                onActivated: (hour) => remindersPage.setTime(timeRow.index, hour, timeRow.modelData.minute)
+            }
+            Label { text: ":"; color: Constants.text }
+            ComboBox {
+                model: 12
+                currentIndex: SettingsLogic.minuteStep(timeRow.modelData.minute)
+                displayText: Constants.prependTimeZero(currentIndex * 5)
+                Accessible.name: qsTr("Minute of reminder %1").arg(timeRow.index + 1)
+                delegate: ItemDelegate {
+                    required property int index
+                    text: Constants.prependTimeZero(index * 5)
+                }
+                onActivated: (step) => remindersPage.setTime(timeRow.index, timeRow.modelData.hour, step * 5)
+            }
+            Item { Layout.fillWidth: true }
+            AppButton {
+                visible: remindersPage.times.length > 1
+                flat: true
+                text: qsTr("Remove")
+                Accessible.name: qsTr("Remove reminder %1").arg(timeRow.index + 1)
+                onClicked: {
+                    remindersPage.times = SettingsLogic.removeTime(remindersPage.times, timeRow.index)
+                    remindersPage.save()
+                }
+            }
+        }
+    }
+    AppButton {
+        text: qsTr("Add another time")
+        enabled: SettingsLogic.canAddTime(remindersPage.enabled_, remindersPage.times)
+        onClicked: {
+            remindersPage.times = SettingsLogic.addTime(remindersPage.times)
+            remindersPage.save()
+        }
+    }
+    TextBlock {
+        Layout.topMargin: 8
+        text: reminderLibrary.isPersistent()
+              ? qsTr("The reminders are shown by your system, even when Tovelin is closed. If nothing appears, please allow notifications for Tovelin in the system settings.")
+              : qsTr("On this system, reminders are shown via the tray icon while Tovelin is running (it may be in the background).")
+        font: Constants.styleSmall
+        color: Constants.secondaryText
+    }
+}

@@ -1,0 +1,112 @@
+#include "CommandLine.h"
+
+#include "ApplicationInfo.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+const QString help = QStringLiteral("help");
+const QString version = QStringLiteral("version");
+const QString background = QStringLiteral("background");
+
+// Qt's own options also come with two dashes; they must not count as unknown.
+const QStringList qtOptionsWithValue{QStringLiteral("platform"),      QStringLiteral("platformpluginpath"),
+                                     QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+                                     QStringLiteral("qmljsdebugger"), QStringLiteral("qwindowgeometry"),
+                                     QStringLiteral("qwindowicon"),   QStringLiteral("qwindowtitle"),
+                                     QStringLiteral("session"),       QStringLiteral("display"),
+                                     QStringLiteral("geometry"),      QStringLiteral("style"),
+                                     QStringLiteral("stylesheet"),    QStringLiteral("name"),
+                                     QStringLiteral("title"),         QStringLiteral("visual")};
+const QStringList qtFlags{QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+                          QStringLiteral("dograb"), QStringLiteral("sync")};
+
+// Our options have two dashes; of the short ones only those the help names are ours.
+QStringList ownArguments(const QStringList &arguments)
+{
+    QStringList own = arguments.mid(0, 1);
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument.startsWith(QLatin1String("--")) || !argument.startsWith(QLatin1Char('-'))
+            || argument == QLatin1String("-h") || argument == QLatin1String("-?") || argument == QLatin1String("-v"))
+            own.append(argument);
+    }
+    return own;
+}
+
+void print(FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+}
+
+CommandLine::CommandLine(const QStringList &arguments)
+    : m_program(arguments.isEmpty() ? QStringLiteral("tovelin") : QFileInfo(arguments.first()).fileName())
+{
+    addOptions();
+    m_parsed = m_parser.parse(ownArguments(arguments));
+}
+
+void CommandLine::addOptions()
+{
+    m_parser.setApplicationDescription(
+        tr("Tovelin: check in on mood, energy and stress, and find help in an overload."));
+    m_parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("?"), help}, tr("Shows this help.")));
+    m_parser.addOption(QCommandLineOption({QStringLiteral("v"), version}, tr("Shows the version.")));
+    m_parser.addOption(QCommandLineOption(
+        QStringLiteral("open"), tr("Opens a quick action: checkin, overload, cards, breathe, timer, plan or show."),
+        tr("action")));
+    m_parser.addOption(QCommandLineOption(background, tr("Starts without showing the window.")));
+    m_parser.addPositionalArgument(QStringLiteral("url"), tr("A tovelin: link, such as tovelin://checkin/2."),
+                                   QStringLiteral("[url]"));
+    for (const QString &name : qtOptionsWithValue) {
+        QCommandLineOption option(name, QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        m_parser.addOption(option);
+    }
+    for (const QString &name : qtFlags) {
+        QCommandLineOption option(name);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        m_parser.addOption(option);
+    }
+}
+
+int CommandLine::earlyExitCode() const
+{
+    if (!m_parsed) {
+        print(stderr, errorText());
+        return USAGE_ERROR;
+    }
+    if (m_parser.isSet(help)) {
+        print(stdout, helpText());
+        return 0;
+    }
+    if (m_parser.isSet(version)) {
+        print(stdout, versionText());
+        return 0;
+    }
+    return GO_ON;
+}
+
+bool CommandLine::startsInBackground() const
+{
+    return m_parsed && m_parser.isSet(background);
+}
+
+QString CommandLine::helpText() const
+{
+    // Without an application object the parser cannot know the program's name.
+    return m_parser.helpText().replace(QLatin1String("<executable_name>"), m_program);
+}
+
+QString CommandLine::versionText() const
+{
+    return ApplicationInfo::NAME + QLatin1Char(' ') + ApplicationInfo::VERSION + QLatin1Char('\n');
+}
+
+QString CommandLine::errorText() const
+{
+    return tr("%1: %2\nTry '%1 --help' for the options.\n").arg(m_program, m_parser.errorText());
+}

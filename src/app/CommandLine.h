@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+
+// The program's own options, read before the application object exists, so that
+// --help and --version answer without a display, a window or the data folder.
+// Single-dash arguments are Qt's own and left to the application object.
+class CommandLine
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
+public:
+    // What to do before anything else starts: go on, or end with this status.
+    static constexpr int GO_ON = -1;
+    static constexpr int USAGE_ERROR = 2;
+
+    explicit CommandLine(const QStringList &arguments);
+
+    // Prints the help, the version or the error it calls for.
+    int earlyExitCode() const;
+    bool startsInBackground() const;
+
+    QString helpText() const;
+    QString versionText() const;
+    QString errorText() const;
+
+private:
+    void addOptions();
+
+    QCommandLineParser m_parser;
+    QString m_program;
+    bool m_parsed = false;
+};

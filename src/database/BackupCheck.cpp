@@ -1,0 +1,271 @@
+#include "BackupCheck.h"
+
+#include "DatabaseLibrary.h"
+#include "Version.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QSet>
+
+#include <cmath>
+
+namespace {
+// The tables each schema version brought; a backup of a version holds all tables up to it.
+struct TablesSince
+{
+    const char *version;
+    QStringList tables;
+};
+
+const QList<TablesSince> &tableHistory()
+{
+    static const QList<TablesSince> history{
+        {"0.0.1", {"preferences", "default_triggers", "moods", "triggers", "triggers_data"}},
+        {"0.0.6", {"scales", "moods_scales", "strategies", "activity_templates", "activities"}},
+        {"0.0.7", {"routines", "routine_steps", "routine_done", "cards"}},
+        {"0.0.11", {"deletions"}}};
+    return history;
+}
+
+enum class Kind { WholeNumber, Text, MoodStamp, EntryStamp, Day };
+
+// The values the record operations accept; a column not listed is left to the schema.
+struct ColumnRule
+{
+    const char *table;
+    const char *column;
+    Kind kind;
+    int lowest;
+    int highest;
+    bool nullable;
+};
+
+const QList<ColumnRule> &columnRules()
+{
+    static const QList<ColumnRule> rules{{"moods", "stamp", Kind::MoodStamp, 0, 0, false},
+                                         {"moods", "emotion", Kind::WholeNumber, 0, 4, false},
+                                         {"moods", "energy", Kind::WholeNumber, 0, 100, true},
+                                         {"moods", "stress", Kind::WholeNumber, 0, 100, true},
+                                         {"triggers", "stamp", Kind::EntryStamp, 0, 0, false},
+                                         {"triggers_data", "position", Kind::WholeNumber, 0, 10, true},
+                                         {"scales", "type", Kind::WholeNumber, 0, 1, true},
+                                         {"activities", "day", Kind::Day, 0, 0, false},
+                                         {"routine_done", "day", Kind::Day, 0, 0, false},
+                                         // Texts the person wrote stay texts; the schema says where one is needed.
+                                         {"moods", "notes", Kind::Text, 0, 0, true},
+                                         {"triggers", "notes", Kind::Text, 0, 0, true},
+                                         {"scales", "name", Kind::Text, 0, 0, true},
+                                         {"strategies", "text", Kind::Text, 0, 0, true},
+                                         {"activity_templates", "name", Kind::Text, 0, 0, true},
+                                         {"activities", "name", Kind::Text, 0, 0, true},
+                                         {"routines", "name", Kind::Text, 0, 0, true},
+                                         {"routine_steps", "text", Kind::Text, 0, 0, true},
+                                         {"cards", "text", Kind::Text, 0, 0, true},
+                                         {"cards", "symbol", Kind::Text, 0, 0, true}};
+    return rules;
+}
+
+bool isWholeNumberIn(const QJsonValue &value, int lowest, int highest)
+{
+    if (!value.isDouble())
+        return false;
+    const double number = value.toDouble();
+    return std::floor(number) == number && number >= lowest && number <= highest;
+}
+
+// Digits at these places and the given separators elsewhere, read as one number per field;
+// written out by hand because parsing a format for each of a million values is slow.
+bool readFields(const QString &text, const char *pattern, int *fields)
+{
+    int field = 0;
+    int value = 0;
+    const int length = int(qstrlen(pattern));
+    if (text.size() != length)
+        return false;
+    for (int i = 0; i < length; ++i) {
+        const QChar c = text.at(i);
+        if (pattern[i] == 'd') {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+            value = value * 10 + (c.unicode() - '0');
+        } else {
+            if (c != QLatin1Char(pattern[i]))
+                return false;
+            fields[field++] = value;
+            value = 0;
+        }
+    }
+    fields[field] = value;
+    return true;
+}
+
+// A date, and a time of day that is not taken as local: a stamp from another time zone
+// may fall into this one's daylight-saving gap.
+bool isStamp(const QJsonValue &value, bool withMilliseconds)
+{
+    int f[7] = {0, 0, 0, 0, 0, 0, 0};
+    const QString text = value.toString();
+    const bool read = withMilliseconds ? readFields(text, "dddd-dd-ddTdd:dd:dd.ddd", f)
+                                       : readFields(text, "dddd-dd-ddTdd:dd:dd", f);
+    return value.isString() && read && QDate::isValid(f[0], f[1], f[2]) && QTime::isValid(f[3], f[4], f[5], f[6]);
+}
+
+bool isDay(const QJsonValue &value)
+{
+    int f[3] = {0, 0, 0};
+    return value.isString() && readFields(value.toString(), "dddd-dd-dd", f) && QDate::isValid(f[0], f[1], f[2]);
+}
+
+bool follows(const ColumnRule &rule, const QJsonValue &value)
+{
+    if (value.isNull() || value.isUndefined())
+        return rule.nullable;
+    switch (rule.kind) {
+    case Kind::WholeNumber:
+        return isWholeNumberIn(value, rule.lowest, rule.highest);
+    case Kind::Text:
+        return value.isString();
+    case Kind::MoodStamp:
+        return isStamp(value, false);
+    case Kind::EntryStamp:
+        // Entries written before the milliseconds were added stay readable.
+        return isStamp(value, true) || isStamp(value, false);
+    case Kind::Day:
+        return isDay(value);
+    }
+    return false;
+}
+
+QString valueMessage(const QString &table, const QString &column)
+{
+    return DatabaseLibrary::tr("The backup holds a value that Tovelin does not accept in %1 of table %2.")
+        .arg(column, table);
+}
+
+// 4 and 4.0 are one key. A text that SQLite turns into a number is left to the plain
+// INSERT of the restore, which then fails on the clash.
+void appendKey(QByteArray &key, const QJsonValue &value)
+{
+    if (value.isDouble() || value.isBool()) {
+        const double number = value.isBool() ? (value.toBool() ? 1.0 : 0.0) : value.toDouble() + 0.0;
+        key.append('n').append(reinterpret_cast<const char *>(&number), sizeof number);
+        return;
+    }
+    const QString text = value.toString();
+    key.append('t').append(reinterpret_cast<const char *>(text.constData()), text.size() * qsizetype(sizeof(QChar)));
+    key.append('\0').append('\0');
+}
+
+// A slider scale goes from 0 to 10, a yes/no scale is 0 or 1.
+QHash<qint64, int> highestScaleValues(const QJsonArray &scales)
+{
+    QHash<qint64, int> highest;
+    for (const QJsonValue &scale : scales) {
+        const QJsonObject row = scale.toObject();
+        highest.insert(qint64(row.value(QStringLiteral("id")).toDouble()),
+                       row.value(QStringLiteral("type")).toInt() == 1 ? 1 : 10);
+    }
+    return highest;
+}
+}
+
+BackupCheck::BackupCheck(const QHash<QString, QStringList> &primaryKeys) : m_primaryKeys(primaryKeys) { }
+
+QStringList BackupCheck::requiredTables(const QString &version)
+{
+    const Version given(version);
+    QStringList tables;
+    for (const TablesSince &step : tableHistory()) {
+        const Version since(QString::fromLatin1(step.version));
+        if (!tables.isEmpty() && (!given.isOk() || given < since))
+            break;
+        tables += step.tables;
+    }
+    return tables;
+}
+
+QString BackupCheck::check(const QJsonObject &tables, const QString &version) const
+{
+    QString failure = checkShape(tables, version);
+    if (failure.isEmpty())
+        failure = checkValues(tables);
+    if (failure.isEmpty())
+        failure = checkKeys(tables);
+    return failure;
+}
+
+QString BackupCheck::checkShape(const QJsonObject &tables, const QString &version)
+{
+    for (const QString &table : requiredTables(version)) {
+        if (!tables.contains(table))
+            return DatabaseLibrary::tr("The backup is incomplete: the table %1 is missing.").arg(table);
+    }
+    for (const QString &table : DatabaseLibrary::BACKUP_TABLES) {
+        if (!tables.contains(table))
+            continue;
+        const QJsonValue rows = tables.value(table);
+        if (!rows.isArray())
+            return DatabaseLibrary::tr("The file is not a valid Tovelin backup.");
+        for (const QJsonValue &row : rows.toArray()) {
+            if (!row.isObject())
+                return DatabaseLibrary::tr("The file is not a valid Tovelin backup.");
+        }
+    }
+    return QString();
+}
+
+QString BackupCheck::checkValues(const QJsonObject &tables)
+{
+    // One pass over each table: a backup of years has hundreds of thousands of rows.
+    QMap<QString, QList<const ColumnRule *>> rulesByTable;
+    for (const ColumnRule &rule : columnRules())
+        rulesByTable[QString::fromLatin1(rule.table)].append(&rule);
+    for (auto table = rulesByTable.cbegin(); table != rulesByTable.cend(); ++table) {
+        for (const QJsonValue &element : tables.value(table.key()).toArray()) {
+            const QJsonObject row = element.toObject();
+            for (const ColumnRule *rule : table.value()) {
+                if (!follows(*rule, row.value(QLatin1String(rule->column))))
+                    return valueMessage(table.key(), QString::fromLatin1(rule->column));
+            }
+        }
+    }
+    const QHash<qint64, int> highest = highestScaleValues(tables.value(QStringLiteral("scales")).toArray());
+    for (const QJsonValue &element : tables.value(QStringLiteral("moods_scales")).toArray()) {
+        const QJsonObject row = element.toObject();
+        const qint64 scale = qint64(row.value(QStringLiteral("scales_id")).toDouble());
+        if (!isWholeNumberIn(row.value(QStringLiteral("value")), 0, highest.value(scale, 10)))
+            return valueMessage(QStringLiteral("moods_scales"), QStringLiteral("value"));
+    }
+    return QString();
+}
+
+// INSERT OR REPLACE would let the second of two rows with one key replace the first.
+QString BackupCheck::checkKeys(const QJsonObject &tables) const
+{
+    for (auto table = m_primaryKeys.cbegin(); table != m_primaryKeys.cend(); ++table) {
+        QSet<QByteArray> seen;
+        QList<QLatin1String> columns;
+        QList<QByteArray> names;
+        for (const QString &column : table.value())
+            names.append(column.toLatin1());
+        for (const QByteArray &name : names)
+            columns.append(QLatin1String(name));
+        for (const QJsonValue &element : tables.value(table.key()).toArray()) {
+            const QJsonObject row = element.toObject();
+            QByteArray text;
+            bool complete = true;
+            for (const QLatin1String &column : columns) {
+                const QJsonValue value = row.value(column);
+                // A row without its key gets a new one from the database.
+                complete = complete && !value.isUndefined() && !value.isNull();
+                appendKey(text, value);
+            }
+            if (!complete)
+                continue;
+            if (seen.contains(text))
+                return DatabaseLibrary::tr("The backup holds the same entry twice in table %1.").arg(table.key());
+            seen.insert(text);
+        }
+    }
+    return QString();
+}

@@ -1,0 +1,109 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+
+// The shared components: what they report and what a keyboard user gets.
+Item {
+    id: root
+    width: 360
+    height: 400
+
+    function create(name, properties) {
+        const component = Qt.createComponent("qrc:/qml/gui/" + name + ".qml")
+        if (component.status !== Component.Ready)
+            return null
+        return component.createObject(root, properties === undefined ? {} : properties)
+    }
+
+    TestCase {
+        name: "Components"
+        when: windowShown
+
+        function test_roundToolButtonNames_data() {
+            return [
+                { tag: "back", type: 1, content: "qrc:/images/icons/back.svg", name: "Back" },
+                { tag: "ok", type: 1, content: "qrc:/images/icons/ok.svg", name: "Save" },
+                { tag: "text", type: 0, content: "Done", name: "Done" }
+            ]
+        }
+        function test_roundToolButtonNames(data) {
+            const button = create("RoundToolButton", { type: data.type, content: data.content })
+            compare(button.spokenName, data.name)
+            button.destroy()
+        }
+
+        function test_progressRowClampsAndSpeaks_data() {
+            return [
+                { tag: "half", value: 0.5, name: "50 % done" }, { tag: "over", value: 3, name: "100 % done" },
+                { tag: "under", value: -1, name: "0 % done" }, { tag: "not a number", value: NaN, name: "0 % done" }
+            ]
+        }
+        function test_progressRowClampsAndSpeaks(data) {
+            const row = create("ProgressRow", { value: data.value })
+            compare(row.Accessible.name, data.name)
+            row.destroy()
+        }
+
+        function test_editDialogTimeAndValidation() {
+            const dialog = create("EditDialog", { showTime: true, hasTime: true, hour: 7, minute: 5 })
+            compare(dialog.timeText, "07:05")
+            dialog.hasTime = false
+            compare(dialog.timeText, "")
+            dialog.name = "   "
+            compare(dialog.valid, false)
+            compare(dialog.errorText, "Please enter a name.")
+            dialog.name = " Walk "
+            compare(dialog.valid, true)
+            let saved = ""
+            dialog.saved.connect(function(name) { saved = name })
+            dialog.open()
+            dialog.trySave()
+            compare(saved, "Walk")
+            dialog.destroy()
+        }
+
+        function test_editDialogKeepsInvalidNamesUnsaved() {
+            const dialog = create("EditDialog", { validate: function(text) { return text === "Volume" ? "Exists" : "" } })
+            let saves = 0
+            dialog.saved.connect(function() { saves += 1 })
+            dialog.name = "Volume"
+            dialog.trySave()
+            compare(saves, 0)
+            compare(dialog.errorText, "Exists")
+            dialog.destroy()
+        }
+
+        function test_smileyRowSelects() {
+            const row = create("SmileyRow", { selection: -1 })
+            let chosen = -1
+            row.selected.connect(function(emotion) { chosen = emotion })
+            const buttons = []
+            for (let i = 0; i < row.children[0].children.length; ++i)
+                if (row.children[0].children[i].emotion !== undefined)
+                    buttons.push(row.children[0].children[i])
+            compare(buttons.length, 5)
+            buttons[3].clicked()
+            compare(chosen, 3)
+            compare(row.selection, 3)
+            verify(buttons[3].selected)
+            row.destroy()
+        }
+
+        function test_tabRevealsTheFocusedControl() {
+            const stack = create("PageComponent", { headline: "Long", stackView: null })
+            stack.width = 360
+            stack.height = 200
+            const buttons = []
+            for (let i = 0; i < 12; ++i)
+                buttons.push(create("AppButton", { text: "Button " + i, parent: stack.flickable.contentItem.children[0] }))
+            waitForRendering(stack)
+            buttons[11].forceActiveFocus(Qt.TabFocusReason)
+            stack.revealFocus(buttons[11])
+            verify(stack.flickable.contentY > 0)
+            buttons[0].forceActiveFocus(Qt.TabFocusReason)
+            stack.revealFocus(buttons[0])
+            compare(stack.flickable.contentY, 0)
+            stack.destroy()
+        }
+    }
+}

@@ -1,0 +1,129 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Constants
+import "qrc:/qml/common/logic/Settings.mjs" as SettingsLogic
+
+// The settings pages' rules, and their round trip to the stores.
+TestCase {
+    id: testCase
+    name: "SettingsPages"
+    when: windowShown
+
+    property var window: null
+
+    function init() {
+        const component = Qt.createComponent("qrc:/qml/gui/Main.qml")
+        verify(component.status === Component.Ready, component.errorString())
+        window = createTemporaryObject(component, testCase, { builtInStyles: testBuiltInStyles })
+        tryCompare(window, "brandHeader", true)
+    }
+
+    function test_nearestTextSize_data() {
+        return [
+            { tag: "1.25 is large", scale: 1.25, index: 2 }, { tag: "0.9 is small", scale: 0.9, index: 0 },
+            { tag: "normal", scale: 1.0, index: 1 }, { tag: "half way small/normal stays normal", scale: 0.925, index: 1 },
+            { tag: "half way normal/large stays normal", scale: 1.1, index: 1 }, { tag: "huge", scale: 2.5, index: 4 },
+            { tag: "just above half way to huge", scale: 1.551, index: 4 }, { tag: "not a number", scale: "big", index: 1 }
+        ]
+    }
+    function test_nearestTextSize(data) {
+        compare(SettingsLogic.nearestFontScaleIndex(data.scale), data.index)
+    }
+
+    function test_reminderTimes_data() {
+        return [
+            { tag: "one", text: "19:00", joined: "19:00", count: 1 },
+            { tag: "empty parts dropped", text: "07:30,,21:05,", joined: "07:30,21:05", count: 2 },
+            { tag: "garbage dropped", text: "soon,25:00,7:05,12:60", joined: "07:05", count: 1 },
+            { tag: "empty", text: "", joined: "", count: 0 },
+            { tag: "missing", text: undefined, joined: "", count: 0 }
+        ]
+    }
+    function test_reminderTimes(data) {
+        const times = SettingsLogic.parseTimes(data.text)
+        compare(times.length, data.count)
+        compare(SettingsLogic.joinTimes(times), data.joined)
+    }
+
+    function test_atMostFiveTimesAndNeverNone() {
+        let times = SettingsLogic.parseTimes("08:00")
+        compare(SettingsLogic.removeTime(times, 0).length, 1)
+        for (let i = 0; i < 6; ++i)
+            times = SettingsLogic.addTime(times)
+        compare(times.length, 5)
+        compare(SettingsLogic.canAddTime(true, times), false)
+        compare(SettingsLogic.canAddTime(true, times.slice(0, 4)), true)
+        compare(SettingsLogic.canAddTime(false, times.slice(0, 1)), false)
+        compare(SettingsLogic.joinTimes(SettingsLogic.removeTime(times, 0)), "12:00,12:00,12:00,12:00")
+        compare(SettingsLogic.minuteStep(58), 0)
+        compare(SettingsLogic.minuteStep(7), 1)
+    }
+
+    function test_backDaysIndex_data() {
+        return [{ tag: "stored", stored: "3", index: 3 }, { tag: "missing", stored: "", index: 1 },
+                { tag: "too big", stored: "5", index: 1 }, { tag: "negative", stored: "-1", index: 1 }]
+    }
+    function test_backDaysIndex(data) {
+        compare(SettingsLogic.backDaysIndex(data.stored), data.index)
+    }
+
+    function test_remindersOnWithoutTimesSchedulesSeven() {
+        settingsLibrary.setValue("reminders/times", "")
+        settingsLibrary.setValue("reminders/enabled", false)
+        const page = window.pushPage("RemindersSettingsPageComponent")
+        compare(page.times.length, 0)
+        page.setEnabled(true)
+        compare(settingsLibrary.value("reminders/times"), "19:00")
+        verify(Constants.gsBool("reminders/enabled", false))
+        page.setTime(0, 7, 35)
+        compare(settingsLibrary.value("reminders/times"), "07:35")
+        page.setEnabled(false)
+        compare(Constants.gsBool("reminders/enabled", true), false)
+    }
+
+    function test_displayChangesApplyAtOnce() {
+        const page = window.pushPage("DisplaySettingsPageComponent")
+        page.setFlag("display/theme", "contrast")
+        compare(Constants.themeSetting, "contrast")
+        compare(String(Constants.cardBorder), "#000000")
+        page.setFlag("display/font_scale", 1.4)
+        compare(Constants.fontScale, 1.4)
+        page.setFlag("display/theme", "system")
+        page.setFlag("display/font_scale", 1.0)
+        const revision = window.dataRevision
+        page.setPreference("show.emotions_text", true)
+        compare(window.emotionAsText, true)
+        compare(window.dataRevision, revision + 1)
+        page.setPreference("show.emotions_text", true)
+        compare(window.dataRevision, revision + 1)
+        page.setPreference("show.emotions_text", false)
+    }
+
+    function test_addRenameRemoveProfile() {
+        const page = window.pushPage("ProfilesPageComponent")
+        compare(profileLibrary.profileCount, 1)
+        page.chosen = null
+        page.save("Kim")
+        compare(profileLibrary.profileCount, 2)
+        compare(page.profiles.length, 2)
+        const kim = page.profiles.filter(function(profile) { return profile.name === "Kim" })[0]
+        page.chosen = kim
+        page.save("Kim B.")
+        compare(profileLibrary.profileName(kim.id), "Kim B.")
+        verify(profileLibrary.removeProfile(kim.id))
+        tryCompare(page.profiles, "length", 1)
+    }
+
+    function test_scalesThroughTheTrackingPage() {
+        const page = window.pushPage("TrackingSettingsPageComponent")
+        const before = page.scales.length
+        page.editedScale = null
+        page.saveScale("Headache", 0)
+        compare(page.scales.length, before + 1)
+        const added = page.scales.filter(function(scale) { return scale.name === "Headache" })[0]
+        verify(added !== undefined)
+        verify(databaseLibrary.existsScale("Headache", -1))
+        verify(databaseLibrary.removeScale(added.id))
+    }
+}

@@ -1,0 +1,293 @@
+import QtQuick
+import QtTest
+import Constants
+
+// Trigger entries and trigger names through their pages against the real
+// profile database, and the averages the start page shows of them.
+TestCase {
+    id: testCase
+    name: "Triggers"
+    when: windowShown
+
+    readonly property var builtIn: ["Activities", "Contacts", "Health", "Light", "Plan changes", "Volume"]
+    property var window: null
+    property var stackView: null
+    property string seededPeriod: ""
+
+    function initTestCase() {
+        seededPeriod = Constants.g("trigger_statistics_back", "")
+    }
+
+    function findByName(item, name) {
+        if (item.objectName === name)
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findByName(item.children[i], name)
+            if (found !== null)
+                return found
+        }
+        return null
+    }
+
+    function findStack(item) {
+        if (item.depth !== undefined && item.actionToolButton !== undefined)
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findStack(item.children[i])
+            if (found !== null)
+                return found
+        }
+        return null
+    }
+
+    function init() {
+        const component = Qt.createComponent("qrc:/qml/gui/Main.qml")
+        verify(component.status === Component.Ready, component.errorString())
+        window = createTemporaryObject(component, testCase, { builtInStyles: testBuiltInStyles })
+        tryCompare(window, "brandHeader", true)
+        stackView = findStack(window.contentItem)
+    }
+
+    function cleanup() {
+        for (const entry of Constants.parseJson(databaseLibrary.getTriggers(2000), []))
+            databaseLibrary.removeTrigger(entry.id)
+        for (const trigger of Constants.parseJson(databaseLibrary.getDefaultTriggers(), []))
+            if (builtIn.indexOf(trigger.name) < 0)
+                databaseLibrary.removeDefaultTrigger(trigger.name)
+        for (const name of builtIn)
+            if (!databaseLibrary.existsDefaultTrigger(name))
+                databaseLibrary.addDefaultTrigger(name)
+        Constants.s("trigger_statistics_back", seededPeriod)
+    }
+
+    function activePage(headline) {
+        tryVerify(function() { return stackView.currentItem !== null && stackView.currentItem.headline === headline
+                               && !stackView.busy }, 3000, "page " + headline + " is not active")
+        return stackView.currentItem
+    }
+
+    function pressSave() {
+        const button = stackView.actionToolButton
+        tryVerify(function() { return button.visible })
+        mouseClick(button)
+    }
+
+    function collectTexts(item, texts) {
+        if (item.visible === false)
+            return
+        if (item.text !== undefined && typeof item.text === "string")
+            texts.push(item.text)
+        for (let i = 0; i < item.children.length; ++i)
+            collectTexts(item.children[i], texts)
+    }
+
+    function positions(items) {
+        const result = {}
+        for (const item of items)
+            result[item.name] = item.position
+        return result
+    }
+
+    function rowOf(page, name) {
+        for (let i = 0; i < page.rowsModel.count; ++i)
+            if (page.rowsModel.get(i).name === name)
+                return i
+        return -1
+    }
+
+    function test_newEntryThroughTheStartPage() {
+        Constants.s("trigger_statistics_back", "1")
+        const triggers = window.pushPage("TriggersPageComponent")
+        activePage("Triggers")
+        const page = triggers.addTrigger()
+        activePage("Trigger")
+        compare(page.settedId, -1)
+        compare(page.rowsModel.count, builtIn.length)
+        for (let i = 0; i < page.rowsModel.count; ++i)
+            compare(page.rowsModel.get(i).position, 0)
+        verify(!findByName(page, "triggerRemove").visible)
+        const volume = findByName(page, "intensity Volume")
+        verify(volume !== null)
+        volume.changed("Volume", 8)
+        compare(volume.value, 8)
+        findByName(page, "triggerNotes").forceActiveFocus()
+        keyClick(Qt.Key_H)
+        keyClick(Qt.Key_I)
+        pressSave()
+        activePage("Triggers")
+
+        const now = new Date()
+        const entries = Constants.parseJson(databaseLibrary.getTriggers(now.getFullYear(), now.getMonth() + 1), [])
+        compare(entries.length, 1)
+        compare(entries[0].notes, "hi")
+        compare(entries[0].items.length, builtIn.length)
+        const stored = positions(entries[0].items)
+        compare(stored["Volume"], 8)
+        compare(stored["Light"], 0)
+        compare(triggers.monthsModel.count, 1)
+
+        stackView.pop()
+        activePage("Tovelin")
+        compare(window.triggerStatisticsDays, 7)
+        const averages = {}
+        for (let i = 0; i < window.triggersModel.count; ++i)
+            averages[window.triggersModel.get(i).name] = window.triggersModel.get(i).position
+        compare(averages["Volume"], 8)
+        // The card shows each trigger's translated name and its average.
+        const dashboard = stackView.currentItem
+        const rows = []
+        collectTexts(dashboard, rows)
+        verify(rows.indexOf("Volume:") >= 0, "no Volume row on the start page")
+        verify(rows.indexOf("Average for the last 7 days") >= 0)
+    }
+
+    function test_averagesFollowThePeriod_data() {
+        return [
+            { tag: "today only", index: "0", days: 1, volume: 2 },
+            { tag: "last 7 days", index: "1", days: 7, volume: 6 },
+            { tag: "unknown index", index: "9", days: 7, volume: 6 }
+        ]
+    }
+    function test_averagesFollowThePeriod(data) {
+        verify(databaseLibrary.createOrUpdateTrigger([{ name: "Volume", position: 2 }], new Date()) > 0)
+        verify(databaseLibrary.createOrUpdateTrigger([{ name: "Volume", position: 10 }],
+                                                     new Date(Date.now() - 3 * 24 * 3600 * 1000)) > 0)
+        Constants.s("trigger_statistics_back", data.index)
+        window.refreshTriggersModel()
+        compare(window.triggerStatisticsDays, data.days)
+        compare(window.triggersModel.count, 1)
+        compare(window.triggersModel.get(0).position, data.volume)
+    }
+
+    function test_editAndRemoveThroughTheMonth() {
+        verify(databaseLibrary.addDefaultTrigger("Test smell"))
+        const id = databaseLibrary.createOrUpdateTrigger([{ name: "Volume", position: 5 }, { name: "Light", position: 2 },
+                                                          { name: "Test smell", position: 7 }],
+                                                         new Date(2024, 2, 5, 14, 7), -1, "loud")
+        verify(id > 0)
+        verify(databaseLibrary.removeDefaultTrigger("Test smell"))
+
+        const triggers = window.pushPage("TriggersPageComponent")
+        activePage("Triggers")
+        compare(triggers.monthsModel.count, 1)
+        compare(triggers.monthsModel.get(0).year, 2024)
+        compare(triggers.monthsModel.get(0).month, 3)
+        const overview = triggers.openMonth(2024, 3)
+        activePage("Overview")
+        compare(overview.entriesModel.count, 1)
+        compare(overview.entriesModel.get(0).time, "14:07")
+
+        let page = overview.openEntry(id)
+        activePage("Trigger")
+        compare(page.settedId, id)
+        compare(page.notes, "loud")
+        compare(page.dateTime.settedHour, 14)
+        compare(page.rowsModel.count, builtIn.length)
+        compare(rowOf(page, "Test smell"), -1)
+        compare(page.rowsModel.get(rowOf(page, "Volume")).position, 5)
+        compare(page.rowsModel.get(rowOf(page, "Light")).position, 2)
+        page.rowsModel.setProperty(rowOf(page, "Volume"), "position", 9)
+        pressSave()
+        activePage("Overview")
+        compare(positions(Constants.parseJson(databaseLibrary.getTrigger(id), {}).items)["Volume"], 9)
+
+        page = overview.openEntry(id)
+        activePage("Trigger")
+        findByName(page, "triggerRemove").forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Return)
+        tryVerify(function() { return page.removeQuestion.opened })
+        page.removeQuestion.answered(true)
+        activePage("Triggers")
+        compare(databaseLibrary.getTrigger(id), "[]")
+        compare(triggers.monthsModel.count, 0)
+    }
+
+    function test_missingEntry() {
+        const overview = window.pushPage("TriggerOverviewPageComponent", { model: { year: 2024, month: 1 } })
+        compare(overview.openEntry(987654), null)
+        tryVerify(function() { return overview.message.opened })
+        compare(overview.message.text, "Could not load trigger")
+        overview.message.close()
+
+        const page = window.pushPage("TriggerPageComponent")
+        activePage("Trigger")
+        compare(page.update(0, Constants.parseJson("[]", {})), false)
+        verify(page.loadFailed)
+        compare(page.message.text, "Could not load trigger")
+        verify(!stackView.actionToolButton.visible)
+        page.save()
+        compare(Constants.parseJson(databaseLibrary.getTriggers(2000), []).length, 0)
+    }
+
+    function test_failedSaveKeepsThePage() {
+        verify(databaseLibrary.addDefaultTrigger("Test crowd"))
+        const page = window.pushPage("TriggerPageComponent")
+        page.insert(0)
+        activePage("Trigger")
+        page.rowsModel.setProperty(rowOf(page, "Test crowd"), "position", 4)
+        verify(databaseLibrary.removeDefaultTrigger("Test crowd"))
+        const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"saved\" }", testCase)
+        spy.target = page
+        pressSave()
+        compare(spy.count, 1)
+        compare(spy.signalArguments[0][2], "insert")
+        compare(spy.signalArguments[0][3], true)
+        tryVerify(function() { return page.message.opened })
+        compare(page.message.text, "Could not save trigger")
+        compare(stackView.currentItem, page)
+        compare(page.settedId, -1)
+        compare(Constants.parseJson(databaseLibrary.getTriggers(2000), []).length, 0)
+    }
+
+    function test_defaultTriggerSaveButton_data() {
+        return [
+            { tag: "own name", text: "Test noise", offered: true },
+            { tag: "another trigger's name", text: "Volume", offered: false },
+            { tag: "empty", text: "", offered: false },
+            { tag: "only blanks", text: "   ", offered: false },
+            { tag: "new name", text: "Test hum", offered: true }
+        ]
+    }
+    function test_defaultTriggerSaveButton(data) {
+        verify(databaseLibrary.addDefaultTrigger("Test noise"))
+        const page = window.pushPage("DefaultTriggerPageComponent")
+        page.setName("Test noise")
+        activePage("Edit default trigger")
+        compare(findByName(page, "triggerName").text, "Test noise")
+        page.name = data.text
+        tryCompare(stackView.actionToolButton, "visible", data.offered)
+    }
+
+    function test_renameAndRemoveDefaultTrigger() {
+        verify(databaseLibrary.addDefaultTrigger("Test noise"))
+        verify(databaseLibrary.createOrUpdateTrigger([{ name: "Test noise", position: 3 }], new Date()) > 0)
+        let page = window.pushPage("DefaultTriggerPageComponent")
+        page.setName("Test noise")
+        activePage("Edit default trigger")
+        const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"saved\" }", testCase)
+        spy.target = page
+        const field = findByName(page, "triggerName")
+        field.forceActiveFocus()
+        field.selectAll()
+        keyClick(Qt.Key_H)
+        keyClick(Qt.Key_U)
+        keyClick(Qt.Key_M)
+        compare(page.name, "hum")
+        keyClick(Qt.Key_Return)
+        compare(spy.count, 1)
+        compare(spy.signalArguments[0][0], "hum")
+        compare(spy.signalArguments[0][1], "Test noise")
+        activePage("Tovelin")
+        verify(databaseLibrary.existsDefaultTrigger("hum"))
+        verify(!databaseLibrary.existsDefaultTrigger("Test noise"))
+        compare(Constants.parseJson(databaseLibrary.getTriggers(2000), [])[0].items[0].name, "hum")
+
+        page = window.pushPage("DefaultTriggerPageComponent")
+        page.setName("hum")
+        activePage("Edit default trigger")
+        page.removeQuestion.answered(true)
+        activePage("Tovelin")
+        verify(!databaseLibrary.existsDefaultTrigger("hum"))
+        compare(Constants.parseJson(databaseLibrary.getTriggers(2000), []).length, 0)
+    }
+}
