@@ -1,19 +1,28 @@
-// The insight operations on a ten-year profile, each beside its floor: the
-// same SQL statements, captured while the operation ran, executed through
-// the SQLite C API on the same file. x_floor is operation time / floor time.
+// The insight operations on a ten-year profile, each beside its floor. Statistics
+// and correlations: the same figures from a hand-written aggregation loop over
+// the SQLite C API (AggregationFloor, checked equal to ours). The other operations:
+// the same SQL statements, captured while the operation ran, executed through
+// the C API on the same file. x_floor is operation time / floor time.
+// Targets: statistics and correlations of the whole history within 1.5x.
+#include "AggregationFloor.h"
 #include "ApplicationInfo.h"
 #include "DatabaseLibrary.h"
 #include "InsightsLibrary.h"
+#include "PairedTiming.h"
 #include "ProfileGenerator.h"
+#include "RatioReporter.h"
 #include "StatementRecorder.h"
 #include "TestDataDirectory.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -149,18 +158,58 @@ void dashboardTenAgainstOne(benchmark::State &state)
         state, ten, [&ten] { refreshDashboard(ten); }, [&one] { refreshDashboard(one); });
 }
 
-void registerPeriods(const char *name, const std::function<QString(InsightsLibrary &, int)> &call)
+// Our result without its sentences and display names, items in a fixed order.
+QJsonObject figuresOf(const QString &result)
+{
+    QJsonObject object = QJsonDocument::fromJson(result.toUtf8()).object();
+    for (const QString &list : {QStringLiteral("triggers"), QStringLiteral("scales"), QStringLiteral("items")}) {
+        if (!object.contains(list))
+            continue;
+        QList<QJsonObject> rows;
+        for (const QJsonValue &row : object.value(list).toArray()) {
+            QJsonObject plain = row.toObject();
+            plain.remove(QStringLiteral("displayName"));
+            plain.remove(QStringLiteral("text"));
+            rows.append(plain);
+        }
+        // Items that compare equal have no defined order among themselves.
+        if (list == QStringLiteral("items"))
+            std::sort(rows.begin(), rows.end(), [](const QJsonObject &a, const QJsonObject &b) {
+                return a.value("kind").toString() + a.value("name").toString()
+                       < b.value("kind").toString() + b.value("name").toString();
+            });
+        QJsonArray array;
+        for (const QJsonObject &row : rows)
+            array.append(row);
+        object.insert(list, array);
+    }
+    return object;
+}
+
+void registerAggregated(const char *name, bool correlations)
 {
     for (int days : {30, 90, 365, 0}) {
         const std::string label = std::string(name) + "/" + (days > 0 ? std::to_string(days) + "days" : "history");
-        benchmark::RegisterBenchmark(label.c_str(),
-                                     [call, days](benchmark::State &state) {
-                                         Profile &profile = profiles().tenYears;
-                                         measure(state, profile,
-                                                 [&] { benchmark::DoNotOptimize(call(profile.insights(), days)); });
-                                     })
+        benchmark::RegisterBenchmark(
+            label.c_str(),
+            [correlations, days](benchmark::State &state) {
+                Profile &profile = profiles().tenYears;
+                InsightsLibrary &insights = profile.insights();
+                const auto ours = [&insights, correlations, days] {
+                    return correlations ? insights.getCorrelations(days) : insights.getStatistics(days);
+                };
+                AggregationFloor floor(profile.floor());
+                floor.compute(days);
+                const QJsonObject expected = correlations ? floor.correlations() : floor.statistics(days);
+                if (figuresOf(ours()) != figuresOf(QString::fromUtf8(QJsonDocument(expected).toJson())))
+                    qFatal("the aggregation floor does not find the figures of %s",
+                           correlations ? "correlations" : "statistics");
+                PairedTiming::run(
+                    state, [&ours] { benchmark::DoNotOptimize(ours()); }, [&floor, days] { floor.compute(days); });
+            })
             ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(15);
     }
 }
 
@@ -187,8 +236,8 @@ int main(int argc, char **argv)
     const QString monthStart = QDate(month.year(), month.month(), 1).toString(Qt::ISODate);
     const QString monthEnd = QDate(month.year(), month.month(), month.daysInMonth()).toString(Qt::ISODate);
 
-    registerPeriods("Statistics", [](InsightsLibrary &insights, int days) { return insights.getStatistics(days); });
-    registerPeriods("Correlations", [](InsightsLibrary &insights, int days) { return insights.getCorrelations(days); });
+    registerAggregated("Statistics", false);
+    registerAggregated("Correlations", true);
     registerSingle("EarlyWarning", [](InsightsLibrary &insights) { return insights.getEarlyWarning(); });
     registerSingle("WeekReview", [weekStart](InsightsLibrary &insights) { return insights.getWeekReview(weekStart); });
     registerSingle("DaysOfOneMonth", [monthStart, monthEnd](InsightsLibrary &insights) {
@@ -198,7 +247,20 @@ int main(int argc, char **argv)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
 
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    for (const char *name : {"Statistics", "Correlations"}) {
+        for (const char *period : {"30days", "90days", "365days", "history"}) {
+            const QByteArray benchmarkName = QByteArray(name) + '/' + period;
+            const bool target = qstrcmp(period, "history") == 0;
+            reporter.addPairedRatio(benchmarkName + " / C API aggregation loop"
+                                        + (target ? " (target <= 1.50)" : " (reported only)"),
+                                    benchmarkName);
+        }
+    }
+    for (const char *name : {"EarlyWarning", "WeekReview", "DaysOfOneMonth", "Dashboard/TenYearsAgainstOne"})
+        reporter.addPairedRatio(QByteArray(name) + " / its own SQL through the C API (reported only)", name);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
     benchmark::Shutdown();
     return 0;
 }

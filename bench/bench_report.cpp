@@ -1,15 +1,18 @@
 // The PDF report on a ten-year profile with notes, beside its floor: the text
 // that poppler reads out of the same report, laid out and printed by one
 // QTextDocument onto a writer of the same page set-up. x_floor is report time / floor time.
+// The whole history (argument 0) also reports its peak memory against the PDF file.
 #include "ApplicationInfo.h"
 #include "DatabaseLibrary.h"
 #include "InsightsLibrary.h"
 #include "PdfPages.h"
+#include "PeakMemory.h"
 #include "PopplerTools.h"
 #include "ProfileGenerator.h"
 #include "ReportLibrary.h"
 #include "TestDataDirectory.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextDocument>
 
@@ -87,9 +90,18 @@ void report(benchmark::State &state)
     state.counters["x_floor"] = reportSeconds / floorSeconds;
     state.counters["pages"] = PopplerTools::info(path).value(QStringLiteral("Pages")).toDouble();
 }
+
+void reportPeak(benchmark::State &state)
+{
+    const QString path = profile().report().createReport(0, true, QString());
+    PeakMemory::measure(
+        state, [] { benchmark::DoNotOptimize(profile().report().createReport(0, true, QString())); },
+        QFileInfo(path).size());
+}
 }
 
-BENCHMARK(report)->Arg(30)->Arg(365)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(report)->Arg(30)->Arg(365)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(reportPeak)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {

@@ -1,5 +1,7 @@
 #include "DatabaseLibrary.h"
 
+#include "SqlFailureLog.h"
+
 #include "PrivateFiles.h"
 #include "Version.h"
 
@@ -147,7 +149,7 @@ bool DatabaseLibrary::existsTable(const QString &name) const
     query.prepare(QStringLiteral(
         "SELECT COUNT(*) AS counter FROM sqlite_master WHERE type = 'table' AND name = :table"));
     query.bindValue(QStringLiteral(":table"), name);
-    if (!query.exec() || !query.next())
+    if (!SqlFailureLog::check(lcDatabase(), query, query.exec()) || !query.next())
         return false;
     return query.value(0).toInt() != 0;
 }
@@ -192,7 +194,7 @@ bool DatabaseLibrary::existsConfiguration(const QString &key) const
     QSqlQuery query(m_database);
     query.prepare(QStringLiteral("SELECT COUNT(*) AS counter FROM preferences WHERE configuration = :configuration"));
     query.bindValue(QStringLiteral(":configuration"), key);
-    if (!query.exec() || !query.next())
+    if (!SqlFailureLog::check(lcDatabase(), query, query.exec()) || !query.next())
         return false;
     return query.value(0).toInt() > 0;
 }
@@ -204,7 +206,7 @@ QString DatabaseLibrary::getConfiguration(const QString &key, const QString &def
     QSqlQuery query(m_database);
     query.prepare(QStringLiteral("SELECT content FROM preferences WHERE configuration = :configuration;"));
     query.bindValue(QStringLiteral(":configuration"), key);
-    if (!query.exec() || !query.next())
+    if (!SqlFailureLog::check(lcDatabase(), query, query.exec()) || !query.next())
         return QString();
     return query.value(0).toString();
 }
@@ -213,7 +215,8 @@ QVariantMap DatabaseLibrary::getConfiguration() const
 {
     QVariantMap configuration;
     QSqlQuery query(m_database);
-    if (!query.exec(QStringLiteral("SELECT configuration, content FROM preferences;")))
+    if (!SqlFailureLog::check(lcDatabase(), query,
+                              query.exec(QStringLiteral("SELECT configuration, content FROM preferences;"))))
         return configuration;
     while (query.next())
         configuration.insert(query.value(0).toString(), query.value(1));
@@ -226,7 +229,7 @@ bool DatabaseLibrary::setConfiguration(const QString &key, const QString &conten
     query.prepare(QStringLiteral("REPLACE INTO preferences (configuration, content) VALUES (:configuration, :content);"));
     query.bindValue(QStringLiteral(":configuration"), key);
     query.bindValue(QStringLiteral(":content"), content);
-    return query.exec();
+    return SqlFailureLog::check(lcDatabase(), query, query.exec());
 }
 
 bool DatabaseLibrary::removeConfiguration(const QString &key)
@@ -234,7 +237,7 @@ bool DatabaseLibrary::removeConfiguration(const QString &key)
     QSqlQuery query(m_database);
     query.prepare(QStringLiteral("DELETE FROM preferences WHERE configuration = :configuration"));
     query.bindValue(QStringLiteral(":configuration"), key);
-    return query.exec();
+    return SqlFailureLog::check(lcDatabase(), query, query.exec());
 }
 
 bool DatabaseLibrary::removeConfiguration(const QString &key, const QString &content)
@@ -243,5 +246,5 @@ bool DatabaseLibrary::removeConfiguration(const QString &key, const QString &con
     query.prepare(QStringLiteral("DELETE FROM preferences WHERE configuration = :configuration AND content = :content"));
     query.bindValue(QStringLiteral(":configuration"), key);
     query.bindValue(QStringLiteral(":content"), content);
-    return query.exec();
+    return SqlFailureLog::check(lcDatabase(), query, query.exec());
 }

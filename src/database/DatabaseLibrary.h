@@ -16,6 +16,11 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <functional>
+
+class BackupTextWriter;
+class SqliteStatement;
+
 // Owns the program's one SQLite connection, always on the current profile's
 // file, and the migration scripts that bring it to the program's schema.
 class DatabaseLibrary : public QObject
@@ -172,11 +177,17 @@ private:
     QJsonObject routineObject(int id, const QString &day) const;
     bool moveRow(const QString &table, const QString &groupColumn, int id, int direction);
 
-    QJsonObject backupTables() const;
-    QString restoreBackup(const QJsonObject &backup);
+    bool writeBackupRows(BackupTextWriter &writer, const QString &table) const;
+    static int columnIndex(const SqliteStatement &statement, const char *name);
+    // The rows of one backed-up table; undefined when the backup lacks the table.
+    using TableRows = std::function<QJsonValue(const QString &table)>;
+    QString importBackupText(const QByteArray &text, const QString &password, bool mayBeEncrypted);
+    QString importBackupDocument(const QByteArray &text, const QString &password, bool mayBeEncrypted);
+    QString checkBackupHead(const QJsonObject &backup) const;
+    QString checkAndRestore(const QJsonObject &tables, const QString &version);
+    QString restoreBackup(const TableRows &tableRows);
     QString deleteForRestore();
-    QJsonArray backupRows(const QString &table, bool &ok) const;
-    QString insertBackupRows(const QJsonObject &tables);
+    QString insertBackupRows(const TableRows &tableRows);
     QString insertTableRows(const QString &table, const QJsonArray &rows);
     static QString insertStatementText(const QString &table, const QStringList &columns, quint64 mask);
     QString failRestore(const QString &message);

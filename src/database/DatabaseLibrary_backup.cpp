@@ -1,13 +1,18 @@
 #include "DatabaseLibrary.h"
 
+#include "BackupSections.h"
+#include "BackupTextWriter.h"
 #include "BackupCheck.h"
 #include "BoundedInflater.h"
 #include "CryptoLibrary.h"
+#include "SqlFailureLog.h"
 #include "SqliteStatement.h"
 
 #include <QJsonDocument>
+#include <QLoggingCategory>
 #include <QSqlError>
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 
@@ -18,6 +23,8 @@ const QStringList DatabaseLibrary::BACKUP_TABLES{
     QStringLiteral("activities"),    QStringLiteral("routines"),           QStringLiteral("routine_steps"),
     QStringLiteral("routine_done"),  QStringLiteral("cards"),              QStringLiteral("deletions")};
 const QString DatabaseLibrary::BACKUP_TYPE = QStringLiteral("backup");
+
+Q_DECLARE_LOGGING_CATEGORY(lcDatabase)
 
 namespace {
 const QString application = QStringLiteral("Tovelin");
@@ -61,52 +68,49 @@ qsizetype unpackLimit(qsizetype fileBytes)
 
 QString DatabaseLibrary::wrongPasswordCode() const { return WRONG_PASSWORD; }
 
-// Read straight from SQLite: a backup of years has millions of values.
-QJsonObject DatabaseLibrary::backupTables() const
-{
-    QJsonObject tables;
-    for (const QString &table : BACKUP_TABLES) {
-        if (!existsTable(table))
-            continue;
-        bool ok = false;
-        const QJsonArray rows = backupRows(table, ok);
-        if (!ok)
-            return QJsonObject();
-        tables.insert(table, rows);
-    }
-    return tables;
-}
-
-QJsonArray DatabaseLibrary::backupRows(const QString &table, bool &ok) const
-{
-    QJsonArray rows;
-    SqliteStatement statement(m_database, QStringLiteral("SELECT * FROM %1").arg(table));
-    QStringList names;
-    for (int i = 0; i < statement.columnCount(); ++i)
-        names.append(statement.columnName(i));
-    const bool isPreferences = table == QStringLiteral("preferences");
-    while (statement.next()) {
-        QJsonObject row;
-        for (int i = 0; i < names.size(); ++i)
-            row.insert(names.at(i), statement.jsonValue(i));
-        if (!isPreferences || !isLocalPreference(row))
-            rows.append(row);
-    }
-    // A read that fails half way must not give a backup that looks complete.
-    ok = statement.isValid() && !statement.hasFailed();
-    return rows;
-}
-
+// Rows are written as they are read: a backup of years has millions of values.
 QString DatabaseLibrary::exportBackup() const
 {
-    const QJsonObject tables = backupTables();
+    QStringList tables;
+    for (const QString &table : BACKUP_TABLES) {
+        if (existsTable(table))
+            tables.append(table);
+    }
     if (tables.isEmpty())
         return QString();
-    return indented(QJsonObject{{QStringLiteral("application"), application},
-                                {QStringLiteral("format"), 1},
-                                {QStringLiteral("version"), getVersion()},
-                                {QStringLiteral("created"), QDateTime::currentDateTime().toString(Qt::ISODate)},
-                                {QStringLiteral("tables"), tables}});
+    std::sort(tables.begin(), tables.end());
+    BackupTextWriter writer(QDateTime::currentDateTime().toString(Qt::ISODate), getVersion());
+    for (const QString &table : qAsConst(tables)) {
+        if (!writeBackupRows(writer, table))
+            return QString();
+    }
+    return writer.finish();
+}
+
+bool DatabaseLibrary::writeBackupRows(BackupTextWriter &writer, const QString &table) const
+{
+    SqliteStatement statement(m_database, QStringLiteral("SELECT * FROM %1").arg(table), &lcDatabase());
+    writer.beginTable(table);
+    writer.setColumns(statement);
+    const int configuration = table == QStringLiteral("preferences") ? columnIndex(statement, "configuration") : -1;
+    while (statement.next()) {
+        if (configuration >= 0 && !statement.isNull(configuration)
+            && localPreferences.contains(statement.text(configuration)))
+            continue;
+        writer.row(statement);
+    }
+    writer.endTable();
+    // A read that fails half way must not give a backup that looks complete.
+    return statement.isValid() && !statement.hasFailed();
+}
+
+int DatabaseLibrary::columnIndex(const SqliteStatement &statement, const char *name)
+{
+    for (int i = 0; i < statement.columnCount(); ++i) {
+        if (statement.columnName(i) == QLatin1String(name))
+            return i;
+    }
+    return -1;
 }
 
 QString DatabaseLibrary::exportEncryptedBackup(const QString &password) const
@@ -153,34 +157,78 @@ QString DatabaseLibrary::decryptBackup(const QJsonObject &backup, const QString 
 
 QString DatabaseLibrary::importBackup(const QString &content, const QString &password)
 {
-    // Parsed once: a plain backup of years is tens of megabytes.
-    QJsonParseError error;
-    const QByteArray bytes = content.toUtf8();
-    QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (isEncryptedBackupObject(document.object())) {
+    return importBackupText(content.toUtf8(), password, true);
+}
+
+// A backup is parsed one table at a time: a plain backup of years is tens of megabytes.
+QString DatabaseLibrary::importBackupText(const QByteArray &text, const QString &password, bool mayBeEncrypted)
+{
+    BackupSections sections;
+    if (!sections.scan(text))
+        return importBackupDocument(text, password, mayBeEncrypted);
+    if (!sections.isValid())
+        return notValidMessage();
+    const QJsonObject head = sections.head();
+    if (mayBeEncrypted && isEncryptedBackupObject(head)) {
         QByteArray plain;
-        const QString failure = decryptBackup(document.object(), password, bytes.size(), plain);
-        if (!failure.isEmpty())
-            return failure;
-        document = QJsonDocument::fromJson(plain, &error);
+        const QString failure = decryptBackup(head, password, text.size(), plain);
+        return failure.isEmpty() ? importBackupText(plain, password, false) : failure;
+    }
+    if (!sections.hasTablesObject())
+        return notValidMessage();
+    const QString failure = checkBackupHead(head);
+    if (!failure.isEmpty())
+        return failure;
+    // The checks look at every table together before anything is deleted.
+    QJsonObject tables;
+    for (const QString &table : BACKUP_TABLES) {
+        if (sections.hasTable(table))
+            tables.insert(table, sections.table(table));
+    }
+    return checkAndRestore(tables, head.value(QStringLiteral("version")).toString());
+}
+
+// Text that the sections do not know is parsed whole, as it always was.
+QString DatabaseLibrary::importBackupDocument(const QByteArray &text, const QString &password, bool mayBeEncrypted)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (mayBeEncrypted && isEncryptedBackupObject(document.object())) {
+        QByteArray plain;
+        const QString failure = decryptBackup(document.object(), password, text.size(), plain);
+        return failure.isEmpty() ? importBackupText(plain, password, false) : failure;
     }
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return notValidMessage();
     const QJsonObject backup = document.object();
-    if (backup.value(QStringLiteral("application")) != QJsonValue(application)
-        || !backup.value(QStringLiteral("tables")).isObject())
+    if (!backup.value(QStringLiteral("tables")).isObject())
+        return notValidMessage();
+    const QString failure = checkBackupHead(backup);
+    if (!failure.isEmpty())
+        return failure;
+    return checkAndRestore(backup.value(QStringLiteral("tables")).toObject(),
+                           backup.value(QStringLiteral("version")).toString());
+}
+
+// Nothing is deleted until the tables have passed every check.
+QString DatabaseLibrary::checkAndRestore(const QJsonObject &tables, const QString &version)
+{
+    const QString refusal = BackupCheck(backupPrimaryKeys()).check(tables, version);
+    if (!refusal.isEmpty())
+        return refusal;
+    return restoreBackup([&tables](const QString &table) { return tables.value(table); });
+}
+
+QString DatabaseLibrary::checkBackupHead(const QJsonObject &backup) const
+{
+    if (backup.value(QStringLiteral("application")) != QJsonValue(application))
         return notValidMessage();
     if (formatOf(backup) >= 2)
         return newerVersionMessage();
-    const QString versionText = backup.value(QStringLiteral("version")).toString();
-    const Version version(versionText);
+    const Version version(backup.value(QStringLiteral("version")).toString());
     if (version.isOk() && version > Version(getVersion()))
         return newerVersionMessage();
-    const QString refusal
-        = BackupCheck(backupPrimaryKeys()).check(backup.value(QStringLiteral("tables")).toObject(), versionText);
-    if (!refusal.isEmpty())
-        return refusal;
-    return restoreBackup(backup);
+    return QString();
 }
 
 QHash<QString, QStringList> DatabaseLibrary::backupPrimaryKeys() const
@@ -208,7 +256,7 @@ QString DatabaseLibrary::failRestore(const QString &message)
     return message;
 }
 
-QString DatabaseLibrary::restoreBackup(const QJsonObject &backup)
+QString DatabaseLibrary::restoreBackup(const TableRows &tableRows)
 {
     // A pause that was there before the restore stays as it was.
     const bool wasPaused = existsConfiguration(QStringLiteral("sync.paused"));
@@ -216,11 +264,13 @@ QString DatabaseLibrary::restoreBackup(const QJsonObject &backup)
     if (!m_database.transaction())
         return tr("Could not start restoring the backup.");
     QSqlQuery pause(m_database);
-    if (!pause.exec(QStringLiteral("REPLACE INTO preferences (configuration, content) VALUES ('sync.paused', '1')")))
+    if (!SqlFailureLog::check(lcDatabase(), pause,
+                              pause.exec(QStringLiteral(
+                                  "REPLACE INTO preferences (configuration, content) VALUES ('sync.paused', '1')"))))
         return failRestore(tr("Could not start restoring the backup."));
     QString failure = deleteForRestore();
     if (failure.isEmpty())
-        failure = insertBackupRows(backup.value(QStringLiteral("tables")).toObject());
+        failure = insertBackupRows(tableRows);
     if (!failure.isEmpty())
         return failRestore(failure);
     const bool resumed = wasPaused ? setConfiguration(QStringLiteral("sync.paused"), pausedBefore)
@@ -239,18 +289,21 @@ QString DatabaseLibrary::deleteForRestore()
             ? QStringLiteral("DELETE FROM preferences WHERE configuration NOT IN ('version', 'device.id', 'sync.paused')")
             : QStringLiteral("DELETE FROM %1").arg(*it);
         QSqlQuery query(m_database);
-        if (!query.exec(sql))
+        if (!SqlFailureLog::check(lcDatabase(), query, query.exec(sql)))
             return tr("Could not remove existing data: %1").arg(query.lastError().text());
     }
     return QString();
 }
 
-QString DatabaseLibrary::insertBackupRows(const QJsonObject &tables)
+QString DatabaseLibrary::insertBackupRows(const TableRows &tableRows)
 {
     for (const QString &table : BACKUP_TABLES) {
-        if (!tables.contains(table) || !existsTable(table))
+        if (!existsTable(table))
             continue;
-        const QString failure = insertTableRows(table, tables.value(table).toArray());
+        const QJsonValue rows = tableRows(table);
+        if (rows.isUndefined())
+            continue;
+        const QString failure = insertTableRows(table, rows.toArray());
         if (!failure.isEmpty())
             return failure;
     }
@@ -283,7 +336,8 @@ QString DatabaseLibrary::insertTableRows(const QString &table, const QJsonArray 
             continue;
         std::unique_ptr<SqliteStatement> &statement = statements[mask];
         if (!statement)
-            statement = std::make_unique<SqliteStatement>(m_database, insertStatementText(table, columns, mask));
+            statement = std::make_unique<SqliteStatement>(m_database, insertStatementText(table, columns, mask),
+                                                          &lcDatabase());
         if (!statement->isValid())
             return tr("Could not restore table %1: %2").arg(table, statement->errorText());
         for (int i = 0; i < values.size(); ++i)

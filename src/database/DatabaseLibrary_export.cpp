@@ -1,8 +1,12 @@
 #include "DatabaseLibrary.h"
 
+#include "SqlFailureLog.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QSqlRecord>
+
+Q_DECLARE_LOGGING_CATEGORY(lcDatabase)
 
 namespace {
 const QMap<QString, QString> &exportStatements()
@@ -79,7 +83,7 @@ QString DatabaseLibrary::exportData(const QString &data, const QString &format) 
         return QString();
     QSqlQuery query(m_database);
     query.setForwardOnly(true);
-    if (!query.exec(statement.value()))
+    if (!SqlFailureLog::check(lcDatabase(), query, query.exec(statement.value())))
         return QString();
     return exportTable(query);
 }

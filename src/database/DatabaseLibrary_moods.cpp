@@ -98,11 +98,11 @@ QString DatabaseLibrary::getMoods(int year, int month) const
     query.setForwardOnly(true);
     bool ok = false;
     if (month <= 0) {
+        // The year as a range of days, so that the day index finds its rows.
         ok = runPositional(query,
-                           // Qt's driver does not see a placeholder written straight before a word.
-                           QStringLiteral("SELECT * FROM moods WHERE strftime('%Y', stamp) = ? "
+                           QStringLiteral("SELECT * FROM moods WHERE date(stamp) BETWEEN ? AND ? "
                                           "ORDER BY strftime('%Y-%m-%d', stamp) DESC"),
-                           {QString::number(shownYear)});
+                           {QStringLiteral("%1-01-01").arg(shownYear), QStringLiteral("%1-12-31").arg(shownYear)});
     } else {
         const QString first = firstDayOfMonth(shownYear, month);
         ok = runPositional(query,

@@ -1,9 +1,13 @@
 #include "DatabaseLibrary.h"
 
+#include "SqlFailureLog.h"
+
 #include <QDate>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSqlRecord>
+
+Q_DECLARE_LOGGING_CATEGORY(lcDatabase)
 
 namespace {
 // A null text would be stored as SQL NULL; the schema and the readers expect ''.
@@ -45,7 +49,7 @@ QStringList DatabaseLibrary::tableColumns(const QString &table) const
     if (!isIdentifier(table))
         return columns;
     QSqlQuery query(m_database);
-    if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+    if (!SqlFailureLog::check(lcDatabase(), query, query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table))))
         return columns;
     while (query.next())
         columns.append(query.value(QStringLiteral("name")).toString());
@@ -68,19 +72,19 @@ int DatabaseLibrary::lastInsertId(const QSqlQuery &query) const
 bool DatabaseLibrary::run(QSqlQuery &query, const QString &sql, const QVariantMap &named) const
 {
     if (!query.prepare(sql))
-        return false;
+        return SqlFailureLog::check(lcDatabase(), query, sql, false);
     for (auto it = named.cbegin(); it != named.cend(); ++it)
         query.bindValue(it.key(), bindable(it.value()));
-    return query.exec();
+    return SqlFailureLog::check(lcDatabase(), query, sql, query.exec());
 }
 
 bool DatabaseLibrary::runPositional(QSqlQuery &query, const QString &sql, const QVariantList &values) const
 {
     if (!query.prepare(sql))
-        return false;
+        return SqlFailureLog::check(lcDatabase(), query, sql, false);
     for (const QVariant &value : values)
         query.addBindValue(bindable(value));
-    return query.exec();
+    return SqlFailureLog::check(lcDatabase(), query, sql, query.exec());
 }
 
 bool DatabaseLibrary::run(const QString &sql, const QVariantMap &named) const

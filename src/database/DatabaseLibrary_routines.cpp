@@ -1,5 +1,9 @@
 #include "DatabaseLibrary.h"
 
+#include "SqlFailureLog.h"
+
+Q_DECLARE_LOGGING_CATEGORY(lcDatabase)
+
 namespace {
 const QString stepsOfDay = QStringLiteral(
     "SELECT routine_steps.id AS id, routine_steps.text AS text, routine_steps.position AS position, "
@@ -42,7 +46,8 @@ QString DatabaseLibrary::getRoutines(const QString &day) const
 {
     QJsonArray routines;
     QSqlQuery query(m_database);
-    if (!query.exec(QStringLiteral("SELECT id FROM routines ORDER BY position, id")))
+    if (!SqlFailureLog::check(lcDatabase(), query,
+                              query.exec(QStringLiteral("SELECT id FROM routines ORDER BY position, id"))))
         return QStringLiteral("[]");
     while (query.next())
         routines.append(routineObject(query.value(0).toInt(), day));

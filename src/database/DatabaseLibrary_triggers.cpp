@@ -1,7 +1,11 @@
 #include "DatabaseLibrary.h"
 
+#include "SqlFailureLog.h"
+
 #include <QDate>
 #include <QSqlRecord>
+
+Q_DECLARE_LOGGING_CATEGORY(lcDatabase)
 
 namespace {
 // The driver's own form for a bound date-time, written out so a UTC value cannot slip in with a zone.
@@ -56,7 +60,8 @@ void closeEntry(QJsonArray &entries, QJsonObject &entry, QJsonArray &items)
 QString DatabaseLibrary::getDefaultTriggers() const
 {
     QSqlQuery query(m_database);
-    if (!query.exec(QStringLiteral("SELECT * FROM default_triggers ORDER BY name")))
+    if (!SqlFailureLog::check(lcDatabase(), query,
+                              query.exec(QStringLiteral("SELECT * FROM default_triggers ORDER BY name"))))
         return QStringLiteral("[]");
     QJsonArray names;
     while (query.next())

@@ -1,5 +1,7 @@
 #include "SqliteStatement.h"
 
+#include "SqlFailureLog.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -8,24 +10,34 @@
 
 #include <sqlite3.h>
 
-SqliteStatement::SqliteStatement(const QSqlDatabase &database, const QString &sql) : m_handle(handleOf(database))
+SqliteStatement::SqliteStatement(const QSqlDatabase &database, const QString &sql, const QLoggingCategory *log)
+    : m_handle(handleOf(database)), m_log(log), m_sql(sql)
 {
     if (!m_handle) {
-        m_error = QStringLiteral("not an open SQLite connection");
+        fail(QStringLiteral("not an open SQLite connection"));
         return;
     }
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(m_handle, text.constData(), int(text.size()), &m_statement, nullptr) != SQLITE_OK) {
-        m_error = QString::fromUtf8(sqlite3_errmsg(m_handle));
         sqlite3_finalize(m_statement);
         m_statement = nullptr;
+        fail(QString::fromUtf8(sqlite3_errmsg(m_handle)));
     }
 }
 
 SqliteStatement::SqliteStatement(SqliteStatement &&other) noexcept
-    : m_handle(other.m_handle), m_statement(other.m_statement), m_error(std::move(other.m_error))
+    : m_handle(other.m_handle), m_log(other.m_log), m_sql(std::move(other.m_sql)), m_statement(other.m_statement),
+      m_error(std::move(other.m_error))
 {
     other.m_statement = nullptr;
+}
+
+// Only the first failure is logged: a statement that cannot run fails on every later step too.
+void SqliteStatement::fail(const QString &error)
+{
+    if (m_log && m_error.isEmpty())
+        SqlFailureLog::write(*m_log, error, m_sql);
+    m_error = error;
 }
 
 SqliteStatement::~SqliteStatement()
@@ -100,7 +112,7 @@ bool SqliteStatement::next()
     if (result == SQLITE_ROW)
         return true;
     if (result != SQLITE_DONE)
-        m_error = QString::fromUtf8(sqlite3_errmsg(m_handle));
+        fail(QString::fromUtf8(sqlite3_errmsg(m_handle)));
     return false;
 }
 
@@ -149,6 +161,22 @@ QJsonValue SqliteStatement::jsonValue(int column) const
     }
 }
 
+int SqliteStatement::columnType(int column) const
+{
+    return sqlite3_column_type(m_statement, column);
+}
+
+qint64 SqliteStatement::integer64(int column) const
+{
+    return sqlite3_column_int64(m_statement, column);
+}
+
+QByteArray SqliteStatement::utf8(int column) const
+{
+    const auto *characters = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+    return QByteArray::fromRawData(characters, characters ? sqlite3_column_bytes(m_statement, column) : 0);
+}
+
 bool SqliteStatement::execute()
 {
     if (!m_statement)
@@ -156,7 +184,7 @@ bool SqliteStatement::execute()
     const int result = sqlite3_step(m_statement);
     const bool done = result == SQLITE_DONE || result == SQLITE_ROW;
     if (!done)
-        m_error = QString::fromUtf8(sqlite3_errmsg(m_handle));
+        fail(QString::fromUtf8(sqlite3_errmsg(m_handle)));
     sqlite3_reset(m_statement);
     sqlite3_clear_bindings(m_statement);
     return done;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonValue>
+#include <QLoggingCategory>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -14,7 +15,8 @@ struct sqlite3_stmt;
 class SqliteStatement
 {
 public:
-    SqliteStatement(const QSqlDatabase &database, const QString &sql);
+    // With a category, the first failure of the statement is logged there (SqlFailureLog).
+    SqliteStatement(const QSqlDatabase &database, const QString &sql, const QLoggingCategory *log = nullptr);
     ~SqliteStatement();
     SqliteStatement(const SqliteStatement &) = delete;
     SqliteStatement &operator=(const SqliteStatement &) = delete;
@@ -42,9 +44,18 @@ public:
     QString columnName(int column) const;
     // The column's value with its stored type: integer, real, text or null.
     QJsonValue jsonValue(int column) const;
+    // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL.
+    int columnType(int column) const;
+    qint64 integer64(int column) const;
+    // The column's text as SQLite holds it, valid until the next step.
+    QByteArray utf8(int column) const;
 
 private:
+    void fail(const QString &error);
+
     sqlite3 *m_handle = nullptr;
+    const QLoggingCategory *m_log = nullptr;
+    QString m_sql;
     sqlite3_stmt *m_statement = nullptr;
     QString m_error;
 };

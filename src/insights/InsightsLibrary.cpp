@@ -18,10 +18,7 @@ QSqlDatabase InsightsLibrary::database() const
 
 SqliteStatement InsightsLibrary::query(const QString &sql) const
 {
-    SqliteStatement statement(database(), sql);
-    if (!statement.isValid())
-        qCWarning(lcInsights).noquote() << "SQL error:" << statement.errorText() << sql;
-    return statement;
+    return SqliteStatement(database(), sql, &lcInsights());
 }
 
 SqliteStatement InsightsLibrary::rangeQuery(const QString &sql, const QString &fromDay, const QString &toDay) const
@@ -112,16 +109,18 @@ double InsightsLibrary::roundOneDecimal(double value)
 // QJsonArray on every refresh. The report reads the same text back.
 QString InsightsLibrary::getStatistics(int days) const
 {
-    const QJsonObject summary = statisticsSummary(days);
+    JsonTextWriter writer;
+    writer.beginObject();
+    writer.key(QLatin1String("days"));
+    QString firstDay;
+    QString lastDay;
+    writeStatisticsDays(writer, days, firstDay, lastDay);
+
+    const QJsonObject summary = statisticsSummary(days, firstDay, lastDay);
     const QDate today = QDate::currentDate();
     const QString todayText = today.toString(Qt::ISODate);
     const QString from = days >= 1 ? today.addDays(-(days - 1)).toString(Qt::ISODate)
                                    : summary.value(QLatin1String("firstMood")).toString(todayText);
-
-    JsonTextWriter writer;
-    writer.beginObject();
-    writer.key(QLatin1String("days"));
-    writeStatisticsDays(writer, days);
     writer.key(QLatin1String("from"));
     writer.value(from);
     writer.key(QLatin1String("periodDays"));
@@ -182,24 +181,32 @@ void InsightsLibrary::writeDay(JsonTextWriter &writer, const DayValues &day)
     writer.endObject();
 }
 
-void InsightsLibrary::writeStatisticsDays(JsonTextWriter &writer, int days) const
+void InsightsLibrary::writeStatisticsDays(JsonTextWriter &writer, int days, QString &firstDay, QString &lastDay) const
 {
     SqliteStatement rows = query(QStringLiteral("SELECT date(stamp), AVG(emotion), AVG(energy), AVG(stress), COUNT(*) "
                                                 "FROM moods WHERE %1 GROUP BY date(stamp) ORDER BY date(stamp)")
                                      .arg(dateCondition(QStringLiteral("stamp"), days)));
     writer.beginArray();
-    while (rows.next())
-        writeDay(writer, moodDay(rows));
+    while (rows.next()) {
+        const DayValues day = moodDay(rows);
+        // Stamps that are no date form a group without a day, which MIN and MAX leave out.
+        if (!rows.isNull(0)) {
+            if (firstDay.isNull())
+                firstDay = day.day;
+            lastDay = day.day;
+        }
+        writeDay(writer, day);
+    }
     writer.endArray();
 }
 
-QJsonObject InsightsLibrary::statisticsSummary(int days) const
+// The first and last day come from the day series, so that date() runs once per entry.
+QJsonObject InsightsLibrary::statisticsSummary(int days, const QString &firstDay, const QString &lastDay) const
 {
     QJsonObject summary;
     const QString condition = dateCondition(QStringLiteral("stamp"), days);
-    SqliteStatement moods = query(QStringLiteral("SELECT COUNT(*), AVG(emotion), AVG(energy), AVG(stress), "
-                                                 "MIN(date(stamp)), MAX(date(stamp)) FROM moods WHERE %1")
-                                      .arg(condition));
+    SqliteStatement moods = query(
+        QStringLiteral("SELECT COUNT(*), AVG(emotion), AVG(energy), AVG(stress) FROM moods WHERE %1").arg(condition));
     if (moods.next()) {
         const int count = moods.integer(0);
         summary.insert(QStringLiteral("moodEntries"), count);
@@ -209,8 +216,8 @@ QJsonObject InsightsLibrary::statisticsSummary(int days) const
             summary.insert(QStringLiteral("emotion"), qRound(emotion));
             summary.insert(QStringLiteral("energy"), roundOneDecimal(moods.real(2)));
             summary.insert(QStringLiteral("stress"), roundOneDecimal(moods.real(3)));
-            summary.insert(QStringLiteral("firstMood"), moods.text(4));
-            summary.insert(QStringLiteral("lastMood"), moods.text(5));
+            summary.insert(QStringLiteral("firstMood"), firstDay);
+            summary.insert(QStringLiteral("lastMood"), lastDay);
         }
     }
     int triggerEntries = 0;

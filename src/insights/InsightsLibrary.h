@@ -54,7 +54,7 @@ public:
 
 private:
     QSqlDatabase database() const;
-    // Rows are read straight from SQLite; a statement that cannot be prepared is logged and has no rows.
+    // Rows are read straight from SQLite; a statement that fails is logged once and has no more rows.
     SqliteStatement query(const QString &sql) const;
     SqliteStatement rangeQuery(const QString &sql, const QString &fromDay, const QString &toDay) const;
     static QString toJson(const QJsonObject &object);
@@ -64,8 +64,10 @@ private:
     // A day's averages from a row of day, emotion, energy, stress and count.
     static DayValues moodDay(const SqliteStatement &row);
     static void writeDay(JsonTextWriter &writer, const DayValues &day);
-    void writeStatisticsDays(JsonTextWriter &writer, int days) const;
-    QJsonObject statisticsSummary(int days) const;
+    // Writes the day series and gives its first and last day, which are also the
+    // first and last day with a mood entry (null when there is none).
+    void writeStatisticsDays(JsonTextWriter &writer, int days, QString &firstDay, QString &lastDay) const;
+    QJsonObject statisticsSummary(int days, const QString &firstDay, const QString &lastDay) const;
     QJsonArray statisticsTriggers(int days) const;
     QJsonArray statisticsScales(int days) const;
 

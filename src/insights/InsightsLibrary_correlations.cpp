@@ -1,11 +1,15 @@
 // Possible connections between factors (triggers, scales) and the day's mood.
 #include "InsightsLibrary.h"
 
+#include <QDate>
 #include <QHash>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace {
 const int minimumDays = 3;
@@ -182,6 +186,181 @@ void readScaleFactors(SqliteStatement &rows, Factors &factors)
     }
 }
 
+const QString triggerRowsSql
+    = QStringLiteral("SELECT triggers.stamp, triggers_data.default_triggers_name, triggers_data.position FROM triggers "
+                     "INNER JOIN triggers_data ON triggers_data.triggers_id = triggers.id WHERE %1");
+const QString triggerGroupsSql = QStringLiteral(
+    "SELECT date(triggers.stamp), triggers_data.default_triggers_name, AVG(triggers_data.position) FROM triggers "
+    "INNER JOIN triggers_data ON triggers_data.triggers_id = triggers.id WHERE %1 "
+    "GROUP BY date(triggers.stamp), triggers_data.default_triggers_name");
+// CROSS JOIN keeps moods as the outer table, so the day index narrows the period first.
+const QString scaleRowsSql
+    = QStringLiteral("SELECT moods.stamp, scales.id, scales.name, scales.type, moods_scales.value FROM moods "
+                     "CROSS JOIN moods_scales ON moods.id = moods_scales.moods_id INNER JOIN scales ON scales.id = "
+                     "moods_scales.scales_id "
+                     "WHERE %1");
+const QString scaleGroupsSql = QStringLiteral(
+    "SELECT date(moods.stamp), scales.id, scales.name, scales.type, AVG(moods_scales.value) FROM moods "
+    "CROSS JOIN moods_scales ON moods.id = moods_scales.moods_id INNER JOIN scales ON scales.id = "
+    "moods_scales.scales_id "
+    "WHERE %1 GROUP BY date(moods.stamp), scales.id");
+
+// Whole-number sums of one factor per day. SQLite's AVG of whole numbers is their
+// sum divided by their count, so these give its very figures without the sort
+// that GROUP BY needs over a decade of rows.
+struct Sum
+{
+    qint64 total = 0;
+    int count = 0;
+};
+using DaySums = QMap<QString, Sum>;
+
+// Larger values could lose precision in SQLite's floating-point sum.
+const qint64 plainLimit = qint64(1) << 31;
+
+// Adds the row's value to its day; false for a value that is not a plain whole number.
+bool addValue(Sum &sum, const SqliteStatement &row, int column)
+{
+    if (row.isNull(column))
+        return true;
+    if (row.columnType(column) != SQLITE_INTEGER)
+        return false;
+    const qint64 value = row.integer64(column);
+    if (value <= -plainLimit || value >= plainLimit)
+        return false;
+    sum.total += value;
+    ++sum.count;
+    return true;
+}
+
+void setValues(CorrelationFactor &factor, const DaySums &sums)
+{
+    factor.values.clear();
+    for (auto day = sums.cbegin(); day != sums.cend(); ++day)
+        factor.values.append({day.key(), day->count ? double(day->total) / day->count : 0.0});
+}
+
+bool digitsAt(const QByteArray &text, int from, int count, int &value)
+{
+    value = 0;
+    for (int i = from; i < from + count; ++i) {
+        if (text.at(i) < '0' || text.at(i) > '9')
+            return false;
+        value = value * 10 + (text.at(i) - '0');
+    }
+    return true;
+}
+
+// The day of a stamp in the form the program writes, yyyy-MM-ddTHH:mm:ss with
+// optional milliseconds: then date(stamp) is its first ten characters. Any other
+// text is left to SQLite, whose date() also shifts zones and normalises days.
+bool isPlainStamp(const QByteArray &stamp)
+{
+    if (stamp.size() != 19 && stamp.size() != 23)
+        return false;
+    int year, month, day, hour, minute, second, fraction;
+    return digitsAt(stamp, 0, 4, year) && stamp.at(4) == '-' && digitsAt(stamp, 5, 2, month) && stamp.at(7) == '-'
+           && digitsAt(stamp, 8, 2, day) && stamp.at(10) == 'T' && digitsAt(stamp, 11, 2, hour) && stamp.at(13) == ':'
+           && digitsAt(stamp, 14, 2, minute) && stamp.at(16) == ':' && digitsAt(stamp, 17, 2, second)
+           && (stamp.size() == 19 || (stamp.at(19) == '.' && digitsAt(stamp, 20, 3, fraction))) && year >= 1
+           && QDate::isValid(year, month, day) && hour <= 23 && minute <= 59 && second <= 59;
+}
+
+// The rows share their day with the row before; one text per day is made.
+class DayText
+{
+public:
+    // False for a stamp whose day only SQLite can tell.
+    bool read(const SqliteStatement &row, int column)
+    {
+        const QByteArray stamp = row.utf8(column);
+        if (row.isNull(column) || !isPlainStamp(stamp))
+            return false;
+        if (m_text.isEmpty() || memcmp(stamp.constData(), m_bytes, 10) != 0) {
+            memcpy(m_bytes, stamp.constData(), 10);
+            m_text = QString::fromLatin1(m_bytes, 10);
+            ++m_serial;
+        }
+        return true;
+    }
+    const QString &text() const { return m_text; }
+    // Changes with every new day.
+    int serial() const { return m_serial; }
+
+private:
+    char m_bytes[10] = {};
+    QString m_text;
+    int m_serial = 0;
+};
+
+// One factor's sums, with the day last added to, since rows come day by day.
+struct FactorSums
+{
+    DaySums days;
+    int serial = -1;
+    Sum *current = nullptr;
+
+    bool add(const DayText &day, const SqliteStatement &row, int column)
+    {
+        if (serial != day.serial()) {
+            current = &days[day.text()];
+            serial = day.serial();
+        }
+        return addValue(*current, row, column);
+    }
+};
+
+// False when a value needs SQLite's own AVG; the factors are then left as they were.
+bool sumTriggerFactors(SqliteStatement &rows, Factors &factors)
+{
+    // Found by the name's bytes, so that no text is made per row.
+    QHash<QByteArray, FactorSums> sums;
+    QHash<QByteArray, QString> names;
+    DayText day;
+    while (rows.next()) {
+        if (!day.read(rows, 0))
+            return false;
+        const QByteArray name = rows.utf8(1);
+        auto found = sums.find(name);
+        if (found == sums.end()) {
+            const QByteArray key(name.constData(), name.size());
+            names.insert(key, rows.text(1));
+            found = sums.insert(key, FactorSums());
+        }
+        if (!found->add(day, rows, 2))
+            return false;
+    }
+    for (auto name = sums.cbegin(); name != sums.cend(); ++name)
+        setValues(factors.trigger(names.value(name.key())), name->days);
+    return true;
+}
+
+bool sumScaleFactors(SqliteStatement &rows, Factors &factors)
+{
+    QHash<int, FactorSums> sums;
+    QHash<int, QPair<QString, int>> scales; // name and type of each id
+    DayText day;
+    while (rows.next()) {
+        const int id = rows.integer(1);
+        if (!day.read(rows, 0))
+            return false;
+        auto found = sums.find(id);
+        if (found == sums.end()) {
+            found = sums.insert(id, FactorSums());
+            scales.insert(id, {rows.text(2), rows.integer(3)});
+        }
+        if (!found->add(day, rows, 4))
+            return false;
+    }
+    for (auto id = sums.cbegin(); id != sums.cend(); ++id) {
+        CorrelationFactor &factor = factors.scale(id.key());
+        factor.name = scales.value(id.key()).first;
+        factor.type = scales.value(id.key()).second;
+        setValues(factor, id->days);
+    }
+    return true;
+}
+
 QString sentence(const QString &displayName, int type, bool enoughData, const QJsonObject &item)
 {
     const QString word = InsightsLibrary::outcomeWord(item.value(QLatin1String("outcome")).toString());
@@ -261,22 +440,18 @@ QJsonObject InsightsLibrary::correlations(int days) const
     readOutcomes(moods, outcomes);
 
     Factors factors;
-    SqliteStatement triggers
-        = query(QStringLiteral("SELECT date(triggers.stamp), triggers_data.default_triggers_name, "
-                               "AVG(triggers_data.position) FROM triggers "
-                               "INNER JOIN triggers_data ON triggers_data.triggers_id = triggers.id "
-                               "WHERE %1 GROUP BY date(triggers.stamp), "
-                               "triggers_data.default_triggers_name")
-                    .arg(dateCondition(QStringLiteral("triggers.stamp"), days)));
-    readTriggerFactors(triggers, factors);
-    // CROSS JOIN keeps moods as the outer table, so the day index narrows the period first.
-    SqliteStatement scales = query(QStringLiteral("SELECT date(moods.stamp), scales.id, scales.name, scales.type, "
-                                                  "AVG(moods_scales.value) FROM moods "
-                                                  "CROSS JOIN moods_scales ON moods.id = moods_scales.moods_id "
-                                                  "INNER JOIN scales ON scales.id = moods_scales.scales_id "
-                                                  "WHERE %1 GROUP BY date(moods.stamp), scales.id")
-                                       .arg(dateCondition(QStringLiteral("moods.stamp"), days)));
-    readScaleFactors(scales, factors);
+    const QString triggerPeriod = dateCondition(QStringLiteral("triggers.stamp"), days);
+    SqliteStatement triggerRows = query(triggerRowsSql.arg(triggerPeriod));
+    if (!sumTriggerFactors(triggerRows, factors)) {
+        SqliteStatement grouped = query(triggerGroupsSql.arg(triggerPeriod));
+        readTriggerFactors(grouped, factors);
+    }
+    const QString scalePeriod = dateCondition(QStringLiteral("moods.stamp"), days);
+    SqliteStatement scaleRows = query(scaleRowsSql.arg(scalePeriod));
+    if (!sumScaleFactors(scaleRows, factors)) {
+        SqliteStatement grouped = query(scaleGroupsSql.arg(scalePeriod));
+        readScaleFactors(grouped, factors);
+    }
 
     QList<QJsonObject> items;
     for (CorrelationFactor &factor : factors.byKey)

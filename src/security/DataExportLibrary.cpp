@@ -4,13 +4,18 @@
 #include "DataExportFormat.h"
 #include "DatabaseLibrary.h"
 #include "PrivateFiles.h"
+#include "SqlFailureLog.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QJsonDocument>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlError>
 #include <QSqlQuery>
+
+Q_LOGGING_CATEGORY(lcDataExport, "tovelin.dataexport")
 
 namespace {
 QString compact(const QJsonDocument &document)
@@ -47,10 +52,16 @@ bool DataExportLibrary::select(QSqlQuery &query, const QString &sql, const Perio
 {
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        return false;
+        return SqlFailureLog::check(lcDataExport(), query, sql, false);
     query.bindValue(QStringLiteral(":from"), period.from);
     query.bindValue(QStringLiteral(":to"), period.to);
-    return query.exec();
+    return SqlFailureLog::check(lcDataExport(), query, sql, query.exec());
+}
+
+// A step that fails ends the rows early; only a clean end means all rows were read.
+bool DataExportLibrary::readToEnd(const QSqlQuery &query)
+{
+    return SqlFailureLog::check(lcDataExport(), query, !query.lastError().isValid());
 }
 
 QString DataExportLibrary::translatableNames() const
@@ -61,7 +72,7 @@ QString DataExportLibrary::translatableNames() const
     QSet<QString> names;
     for (const QString &sql : statements) {
         QSqlQuery query(m_database->database());
-        if (!query.exec(sql))
+        if (!SqlFailureLog::check(lcDataExport(), query, query.exec(sql)))
             continue;
         while (query.next())
             names.insert(query.value(0).toString());
@@ -86,23 +97,34 @@ QString DataExportLibrary::countEntries(const QString &fromDay, const QString &t
     return compact(QJsonDocument(result));
 }
 
-QJsonArray DataExportLibrary::moods(const Period &period) const
+QJsonArray DataExportLibrary::moods(const Period &period, bool &ok) const
 {
     QHash<int, QJsonArray> scales;
     QSqlQuery values(m_database->database());
-    if (!select(values, QStringLiteral("SELECT moods_scales.moods_id, scales.name, scales.type, moods_scales.value FROM moods_scales "
-                                       "INNER JOIN scales ON scales.id = moods_scales.scales_id INNER JOIN moods ON moods.id = moods_scales.moods_id "
-                                       "WHERE date(moods.stamp) BETWEEN :from AND :to ORDER BY scales.position"), period))
+    if (!select(values,
+                QStringLiteral(
+                    "SELECT moods_scales.moods_id, scales.name, scales.type, moods_scales.value FROM moods_scales "
+                    "INNER JOIN scales ON scales.id = moods_scales.scales_id INNER JOIN moods ON moods.id = "
+                    "moods_scales.moods_id "
+                    "WHERE date(moods.stamp) BETWEEN :from AND :to ORDER BY scales.position"),
+                period)) {
+        ok = false;
         return QJsonArray();
+    }
     while (values.next()) {
         scales[values.value(0).toInt()].append(QJsonObject{{QStringLiteral("name"), translated(period.names, values.value(1).toString())},
                                                            {QStringLiteral("type"), values.value(2).toInt()},
                                                            {QStringLiteral("value"), values.value(3).toInt()}});
     }
     QSqlQuery query(m_database->database());
-    if (!select(query, QStringLiteral("SELECT id, stamp, emotion, energy, stress, notes FROM moods "
-                                      "WHERE date(stamp) BETWEEN :from AND :to ORDER BY stamp"), period))
+    if (!readToEnd(values)
+        || !select(query,
+                   QStringLiteral("SELECT id, stamp, emotion, energy, stress, notes FROM moods "
+                                  "WHERE date(stamp) BETWEEN :from AND :to ORDER BY stamp"),
+                   period)) {
+        ok = false;
         return QJsonArray();
+    }
     QJsonArray entries;
     while (query.next()) {
         QJsonObject entry{{QStringLiteral("stamp"), query.value(1).toString()},
@@ -115,17 +137,24 @@ QJsonArray DataExportLibrary::moods(const Period &period) const
             entry.insert(QStringLiteral("scales"), moodScales);
         entries.append(entry);
     }
+    ok = ok && readToEnd(query);
     return entries;
 }
 
-QJsonArray DataExportLibrary::triggers(const Period &period) const
+QJsonArray DataExportLibrary::triggers(const Period &period, bool &ok) const
 {
     QSqlQuery query(m_database->database());
-    if (!select(query, QStringLiteral("SELECT triggers.id, triggers.stamp, triggers.notes, triggers_data.default_triggers_name, "
-                                      "triggers_data.position FROM triggers LEFT JOIN triggers_data ON triggers_data.triggers_id = triggers.id "
-                                      "AND triggers_data.position > 0 WHERE date(triggers.stamp) BETWEEN :from AND :to "
-                                      "ORDER BY triggers.stamp, triggers.id, triggers_data.position DESC"), period))
+    if (!select(
+            query,
+            QStringLiteral("SELECT triggers.id, triggers.stamp, triggers.notes, triggers_data.default_triggers_name, "
+                           "triggers_data.position FROM triggers LEFT JOIN triggers_data ON triggers_data.triggers_id "
+                           "= triggers.id "
+                           "AND triggers_data.position > 0 WHERE date(triggers.stamp) BETWEEN :from AND :to "
+                           "ORDER BY triggers.stamp, triggers.id, triggers_data.position DESC"),
+            period)) {
+        ok = false;
         return QJsonArray();
+    }
     QJsonArray entries;
     QJsonObject entry;
     QJsonArray items;
@@ -150,15 +179,21 @@ QJsonArray DataExportLibrary::triggers(const Period &period) const
     }
     if (current != -1)
         finish();
+    ok = ok && readToEnd(query);
     return entries;
 }
 
-QJsonArray DataExportLibrary::activities(const Period &period) const
+QJsonArray DataExportLibrary::activities(const Period &period, bool &ok) const
 {
     QSqlQuery query(m_database->database());
-    if (!select(query, QStringLiteral("SELECT day, time, duration, name, cost, done FROM activities WHERE day BETWEEN :from AND :to "
-                                      "ORDER BY day, CASE WHEN time = '' THEN 1 ELSE 0 END, time, position"), period))
+    if (!select(query,
+                QStringLiteral(
+                    "SELECT day, time, duration, name, cost, done FROM activities WHERE day BETWEEN :from AND :to "
+                    "ORDER BY day, CASE WHEN time = '' THEN 1 ELSE 0 END, time, position"),
+                period)) {
+        ok = false;
         return QJsonArray();
+    }
     QJsonArray entries;
     while (query.next()) {
         entries.append(QJsonObject{{QStringLiteral("day"), query.value(0).toString()},
@@ -168,23 +203,34 @@ QJsonArray DataExportLibrary::activities(const Period &period) const
                                    {QStringLiteral("cost"), query.value(4).toInt()},
                                    {QStringLiteral("done"), query.value(5).toInt() != 0}});
     }
+    ok = ok && readToEnd(query);
     return entries;
 }
 
-QJsonArray DataExportLibrary::routines(const Period &period) const
+QJsonArray DataExportLibrary::routines(const Period &period, bool &ok) const
 {
     QHash<int, QJsonObject> done;
     QSqlQuery ticks(m_database->database());
-    if (!select(ticks, QStringLiteral("SELECT routine_steps.routines_id, routine_done.day, COUNT(*) FROM routine_done "
-                                      "INNER JOIN routine_steps ON routine_steps.id = routine_done.routine_steps_id "
-                                      "WHERE routine_done.day BETWEEN :from AND :to GROUP BY routine_steps.routines_id, routine_done.day"), period))
+    if (!select(
+            ticks,
+            QStringLiteral(
+                "SELECT routine_steps.routines_id, routine_done.day, COUNT(*) FROM routine_done "
+                "INNER JOIN routine_steps ON routine_steps.id = routine_done.routine_steps_id "
+                "WHERE routine_done.day BETWEEN :from AND :to GROUP BY routine_steps.routines_id, routine_done.day"),
+            period)) {
+        ok = false;
         return QJsonArray();
+    }
     while (ticks.next())
         done[ticks.value(0).toInt()].insert(ticks.value(1).toString(), ticks.value(2).toInt());
 
     QSqlQuery query(m_database->database());
-    if (!query.exec(QStringLiteral("SELECT id, name, kind FROM routines ORDER BY position")))
+    if (!readToEnd(ticks)
+        || !SqlFailureLog::check(lcDataExport(), query,
+                                 query.exec(QStringLiteral("SELECT id, name, kind FROM routines ORDER BY position")))) {
+        ok = false;
         return QJsonArray();
+    }
     QJsonArray entries;
     while (query.next()) {
         const int id = query.value(0).toInt();
@@ -192,15 +238,19 @@ QJsonArray DataExportLibrary::routines(const Period &period) const
         steps.prepare(QStringLiteral("SELECT text FROM routine_steps WHERE routines_id = :id ORDER BY position"));
         steps.bindValue(QStringLiteral(":id"), id);
         QJsonArray texts;
-        if (steps.exec()) {
-            while (steps.next())
-                texts.append(translated(period.names, steps.value(0).toString()));
+        if (!SqlFailureLog::check(lcDataExport(), steps, steps.exec())) {
+            ok = false;
+            return QJsonArray();
         }
+        while (steps.next())
+            texts.append(translated(period.names, steps.value(0).toString()));
+        ok = ok && readToEnd(steps);
         entries.append(QJsonObject{{QStringLiteral("name"), translated(period.names, query.value(1).toString())},
                                    {QStringLiteral("kind"), query.value(2).toString()},
                                    {QStringLiteral("steps"), texts},
                                    {QStringLiteral("done"), done.value(id)}});
     }
+    ok = ok && readToEnd(query);
     return entries;
 }
 
@@ -211,7 +261,7 @@ int DataExportLibrary::energyBudget() const
     return ok ? budget : 0;
 }
 
-QJsonObject DataExportLibrary::payload(const QJsonObject &options, const Period &period) const
+QJsonObject DataExportLibrary::payload(const QJsonObject &options, const Period &period, bool &ok) const
 {
     QJsonObject payload{{QStringLiteral("format"), 1},
                         {QStringLiteral("appVersion"), m_database->getVersion()},
@@ -223,15 +273,15 @@ QJsonObject DataExportLibrary::payload(const QJsonObject &options, const Period 
     if (!name.isEmpty())
         payload.insert(QStringLiteral("name"), name);
     if (options.value(QStringLiteral("moods")).toBool())
-        payload.insert(QStringLiteral("moods"), moods(period));
+        payload.insert(QStringLiteral("moods"), moods(period, ok));
     if (options.value(QStringLiteral("triggers")).toBool())
-        payload.insert(QStringLiteral("triggers"), triggers(period));
+        payload.insert(QStringLiteral("triggers"), triggers(period, ok));
     if (options.value(QStringLiteral("activities")).toBool()) {
-        payload.insert(QStringLiteral("activities"), activities(period));
+        payload.insert(QStringLiteral("activities"), activities(period, ok));
         payload.insert(QStringLiteral("energyBudget"), energyBudget());
     }
     if (options.value(QStringLiteral("routines")).toBool())
-        payload.insert(QStringLiteral("routines"), routines(period));
+        payload.insert(QStringLiteral("routines"), routines(period, ok));
     QJsonArray aboutMe;
     for (const QJsonValue &element : options.value(QStringLiteral("aboutMe")).toArray()) {
         if (!element.toObject().value(QStringLiteral("text")).toString().trimmed().isEmpty())
@@ -251,7 +301,11 @@ QString DataExportLibrary::createExport(const QString &options, const QString &p
                   parsed.value(QStringLiteral("notes")).toBool(), parsed.value(QStringLiteral("names")).toObject()};
     if (!isDay(period.from) || !isDay(period.to) || period.from > period.to)
         return QString();
-    const QByteArray plain = QJsonDocument(payload(parsed, period)).toJson(QJsonDocument::Compact);
+    bool ok = true;
+    const QJsonObject content = payload(parsed, period, ok);
+    if (!ok)
+        return QString();
+    const QByteArray plain = QJsonDocument(content).toJson(QJsonDocument::Compact);
     const QJsonObject file{{QStringLiteral("application"), DataExportFormat::APPLICATION},
                            {QStringLiteral("type"), DataExportFormat::TYPE},
                            {QStringLiteral("format"), 1},

@@ -28,13 +28,16 @@ private:
         QJsonObject names;
     };
 
-    QJsonObject payload(const QJsonObject &options, const Period &period) const;
-    QJsonArray moods(const Period &period) const;
-    QJsonArray triggers(const Period &period) const;
-    QJsonArray activities(const Period &period) const;
-    QJsonArray routines(const Period &period) const;
+    // Each builder sets ok to false when one of its reads fails; a part of a
+    // section must never reach the file as if it were all of it.
+    QJsonObject payload(const QJsonObject &options, const Period &period, bool &ok) const;
+    QJsonArray moods(const Period &period, bool &ok) const;
+    QJsonArray triggers(const Period &period, bool &ok) const;
+    QJsonArray activities(const Period &period, bool &ok) const;
+    QJsonArray routines(const Period &period, bool &ok) const;
     int energyBudget() const;
     bool select(class QSqlQuery &query, const QString &sql, const Period &period) const;
+    static bool readToEnd(const class QSqlQuery &query);
     static QString translated(const QJsonObject &names, const QString &text);
 
     DatabaseLibrary *m_database;

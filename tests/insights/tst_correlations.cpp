@@ -71,6 +71,9 @@ private slots:
     void notEnoughDataSentences();
     void groups_data();
     void groups();
+    void valuesThatAreNotWholeNumbers_data();
+    void valuesThatAreNotWholeNumbers();
+    void stampsInOtherForms();
     void daysWithoutMoodsTakeNoPart();
     void itemsOrder();
     void sentenceTranslatedAndNameKept();
@@ -239,6 +242,69 @@ void TestCorrelations::groups()
     const QJsonObject item = onlyItem(insights);
     QCOMPARE(item.value("highDays").toInt(), highDays);
     QCOMPARE(item.value("lowDays").toInt(), lowDays);
+}
+
+void TestCorrelations::valuesThatAreNotWholeNumbers_data()
+{
+    QTest::addColumn<QList<QStringList>>("recordings");
+    QTest::addColumn<int>("highDays");
+    QTest::addColumn<int>("lowDays");
+    // One inner list per day: the stored values as SQL literals.
+    QTest::newRow("fractions") << QList<QStringList>{{"3.5"}, {"5.5", "6.5"}, {"2.5", "3.5"}} << 1 << 1;
+    QTest::newRow("text counts as 0") << QList<QStringList>{{"'abc'", "6"}, {"'abc'", "10"}} << 0 << 1;
+    QTest::newRow("null is left out") << QList<QStringList>{{"NULL", "7"}, {"NULL"}, {"NULL", "NULL", "2"}} << 1 << 2;
+    QTest::newRow("huge whole numbers") << QList<QStringList>{{"9007199254740993", "-9007199254740993"}} << 0 << 1;
+}
+
+// Stored values that are not small whole numbers are averaged exactly as SQLite's AVG does.
+void TestCorrelations::valuesThatAreNotWholeNumbers()
+{
+    QFETCH(QList<QStringList>, recordings);
+    QFETCH(int, highDays);
+    QFETCH(int, lowDays);
+    TestDatabase db;
+    SqlRecords records(db.database());
+    int offset = -1;
+    for (const QStringList &day : recordings) {
+        for (const QString &value : day) {
+            QVERIFY(db.exec("INSERT INTO triggers (stamp) VALUES (?)", {D::triggerStamp(offset)}));
+            QVERIFY(db.exec(QStringLiteral("INSERT INTO triggers_data (triggers_id, default_triggers_name, position) "
+                                           "VALUES (last_insert_rowid(), 'Light', %1)")
+                                .arg(value)));
+        }
+        QVERIFY(records.addMood(D::moodStamp(offset), 1, 50, 50) > 0);
+        --offset;
+    }
+    InsightsLibrary insights(&db.library());
+    const QJsonObject item = onlyItem(insights);
+    QCOMPARE(item.value("highDays").toInt(), highDays);
+    QCOMPARE(item.value("lowDays").toInt(), lowDays);
+}
+
+// A stamp that SQLite reads differently from its first ten characters still counts on
+// the day that date() gives it: a zone moves it to the next day.
+void TestCorrelations::stampsInOtherForms()
+{
+    TestDatabase db;
+    SqlRecords records(db.database());
+    const QStringList highStamps{D::day(-2) + QStringLiteral(" 10:00:00"), D::day(-3),
+                                 D::day(-5) + QStringLiteral("T23:30:00.000-02:00")};
+    for (const QString &stamp : highStamps) {
+        QVERIFY(db.exec("INSERT INTO triggers (stamp) VALUES (?)", {stamp}));
+        QVERIFY(db.exec("INSERT INTO triggers_data (triggers_id, default_triggers_name, position) "
+                        "VALUES (last_insert_rowid(), 'Light', 8)"));
+    }
+    for (int offset : {-2, -3, -4})
+        QVERIFY(records.addMood(D::moodStamp(offset), 1, 50, 80) > 0);
+    for (int offset : {-7, -8, -9}) {
+        QVERIFY(records.addTrigger(D::triggerStamp(offset), {{"Light", 1}}) > 0);
+        QVERIFY(records.addMood(D::moodStamp(offset), 1, 50, 20) > 0);
+    }
+    InsightsLibrary insights(&db.library());
+    const QJsonObject item = onlyItem(insights);
+    QCOMPARE(item.value("highDays").toInt(), 3);
+    QCOMPARE(item.value("lowDays").toInt(), 3);
+    QCOMPARE(item.value("difference").toDouble(), 60.0);
 }
 
 void TestCorrelations::daysWithoutMoodsTakeNoPart()

@@ -13,7 +13,9 @@ QString contentOf(const TestDatabase &db)
                 "SELECT stamp || emotion || energy || stress || notes AS row FROM moods UNION ALL "
                 "SELECT moods_id || scales_id || value FROM moods_scales UNION ALL "
                 "SELECT stamp || notes FROM triggers UNION ALL "
-                "SELECT triggers_id || default_triggers_name || position FROM triggers_data)")
+                "SELECT triggers_id || default_triggers_name || position FROM triggers_data UNION ALL "
+                "SELECT day || name || cost || done || position || time || duration FROM activities UNION ALL "
+                "SELECT routine_steps_id || day FROM routine_done)")
         .toString();
 }
 }
@@ -50,6 +52,16 @@ void TestProfileGenerator::shape()
                        "WHERE value NOT BETWEEN 0 AND CASE type WHEN 1 THEN 1 ELSE 10 END")
                  .toInt(),
              0);
+    QVERIFY(db.scalar("SELECT COUNT(*) BETWEEN 20 AND 40 FROM activities").toBool());
+    QCOMPARE(db.scalar("SELECT COUNT(DISTINCT day) || MIN(day) || MAX(day) FROM activities").toString(),
+             QStringLiteral("102024-02-262024-03-06"));
+    QCOMPARE(db.scalar("SELECT COUNT(*) FROM activities WHERE time = '' AND duration <> 0").toInt(), 0);
+    QCOMPARE(db.scalar("SELECT COUNT(DISTINCT routines_id) FROM routine_done "
+                       "JOIN routine_steps ON routine_steps.id = routine_steps_id")
+                 .toInt(),
+             3);
+    QCOMPARE(db.scalar("SELECT COUNT(*) FROM strategies").toInt(), 4 + ProfileGenerator::EXTRA_STRATEGIES);
+    QCOMPARE(db.scalar("SELECT COUNT(*) FROM cards").toInt(), 9 + ProfileGenerator::EXTRA_CARDS);
     // Realistic enough that the insights have something to say.
     InsightsLibrary insights(&db.library());
     const QJsonObject result = insights.correlations(0);

@@ -31,6 +31,28 @@ QStringList tablesNamedIn(const QByteArrayList &statements)
 }
 using Operation = std::function<void(InsightsLibrary &, DatabaseLibrary &)>;
 Q_DECLARE_METATYPE(Operation)
+using ListCall = std::function<void(DatabaseLibrary &)>;
+Q_DECLARE_METATYPE(ListCall)
+
+namespace {
+// Plan steps that read a whole table of the history.
+QStringList fullScans(const QSqlDatabase &database, const QByteArrayList &statements)
+{
+    static const QRegularExpression fullScan(QStringLiteral("^SCAN (moods|moods_scales|triggers|triggers_data)\\b"));
+    QStringList scans;
+    for (const QByteArray &sql : statements) {
+        QSqlQuery plan(database);
+        if (!plan.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + QString::fromUtf8(sql)))
+            return {QStringLiteral("no plan for ") + QString::fromUtf8(sql)};
+        while (plan.next()) {
+            const QString step = plan.value(3).toString();
+            if (fullScan.match(step).hasMatch())
+                scans << step + QStringLiteral(" in ") + QString::fromUtf8(sql);
+        }
+    }
+    return scans;
+}
+}
 
 // The start page refreshes on every visit; on years of data a bounded period
 // must be found through the day indexes, never by reading whole tables.
@@ -41,6 +63,8 @@ class TestQueryPlans : public QObject
 private slots:
     void boundedPeriodsUseIndexes_data();
     void boundedPeriodsUseIndexes();
+    void yearAndMonthListsUseIndexes_data();
+    void yearAndMonthListsUseIndexes();
 };
 
 void TestQueryPlans::boundedPeriodsUseIndexes_data()
@@ -82,15 +106,36 @@ void TestQueryPlans::boundedPeriodsUseIndexes()
         recorded = recorder.statements();
     }
     QCOMPARE(tablesNamedIn(recorded), tables);
-    const QRegularExpression fullScan(QStringLiteral("^SCAN (moods|moods_scales|triggers|triggers_data)\\b"));
-    for (const QByteArray &sql : recorded) {
-        QSqlQuery plan(db.database());
-        QVERIFY(plan.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + QString::fromUtf8(sql)));
-        while (plan.next()) {
-            const QString step = plan.value(3).toString();
-            QVERIFY2(!fullScan.match(step).hasMatch(), qPrintable(step + QStringLiteral(" in ") + sql));
-        }
+    const QStringList scans = fullScans(db.database(), recorded);
+    QVERIFY2(scans.isEmpty(), qPrintable(scans.join(QLatin1Char('\n'))));
+}
+
+void TestQueryPlans::yearAndMonthListsUseIndexes_data()
+{
+    QTest::addColumn<ListCall>("call");
+    QTest::newRow("check-ins of a month") << ListCall([](DatabaseLibrary &l) { l.getMoods(2026, 3); });
+    QTest::newRow("check-ins of a year") << ListCall([](DatabaseLibrary &l) { l.getMoods(2026); });
+    QTest::newRow("months of a year") << ListCall([](DatabaseLibrary &l) { l.getMoodsMonths(2026); });
+    QTest::newRow("one month of a year") << ListCall([](DatabaseLibrary &l) { l.getMoodsMonths(2026, 3); });
+    QTest::newRow("trigger entries of a month") << ListCall([](DatabaseLibrary &l) { l.getTriggers(2026, 3); });
+    QTest::newRow("trigger months of a year") << ListCall([](DatabaseLibrary &l) { l.getTriggersMonths(2026); });
+    QTest::newRow("one trigger month") << ListCall([](DatabaseLibrary &l) { l.getTriggersMonths(2026, 3); });
+}
+
+// The history lists show one year or month; ten years must cost what one does.
+void TestQueryPlans::yearAndMonthListsUseIndexes()
+{
+    QFETCH(ListCall, call);
+    TestDatabase db;
+    QByteArrayList recorded;
+    {
+        StatementRecorder recorder(db.database());
+        call(db.library());
+        recorded = recorder.statements();
     }
+    QVERIFY(!recorded.isEmpty());
+    const QStringList scans = fullScans(db.database(), recorded);
+    QVERIFY2(scans.isEmpty(), qPrintable(scans.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestQueryPlans)

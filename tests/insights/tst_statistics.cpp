@@ -25,6 +25,8 @@ private slots:
     void summary();
     void periodKeepsItsDays_data();
     void periodKeepsItsDays();
+    void firstAndLastMoodLeaveOutStampsWithoutDay_data();
+    void firstAndLastMoodLeaveOutStampsWithoutDay();
     void courseWeighsEntriesPerDay();
     void triggersOrderedByAverageThenName();
     void scalesOrderedByPositionWithShareOfYes();
@@ -154,6 +156,40 @@ void TestStatistics::summary()
     QCOMPARE(summary.value("firstMood").toString(), D::day(1 - emotions.size()));
     QCOMPARE(summary.value("lastMood").toString(), D::day(0));
     QCOMPARE(summary.value("triggerEntries").toInt(), 1);
+}
+
+void TestStatistics::firstAndLastMoodLeaveOutStampsWithoutDay_data()
+{
+    QTest::addColumn<QStringList>("stamps");
+    QTest::addColumn<QString>("firstMood");
+    QTest::addColumn<QString>("lastMood");
+    QTest::newRow("plain") << QStringList{"2025-03-01T08:00:00", "2024-01-02T09:00:00"} << "2024-01-02"
+                           << "2025-03-01";
+    QTest::newRow("one without a day") << QStringList{"not a day", "2025-03-01T08:00:00", "2025-02-01T08:00:00"}
+                                       << "2025-02-01"
+                                       << "2025-03-01";
+    QTest::newRow("a zone moves the day")
+        << QStringList{"2025-03-01T23:30:00-02:00", "2025-02-01T08:00:00"} << "2025-02-01"
+        << "2025-03-02";
+    QTest::newRow("none with a day") << QStringList{"not a day", "later"} << ""
+                                     << "";
+}
+
+// Over the whole history, as MIN and MAX of date(stamp) give them.
+void TestStatistics::firstAndLastMoodLeaveOutStampsWithoutDay()
+{
+    QFETCH(QStringList, stamps);
+    QFETCH(QString, firstMood);
+    QFETCH(QString, lastMood);
+    TestDatabase db;
+    for (const QString &stamp : stamps)
+        QVERIFY(db.exec("INSERT INTO moods (stamp, emotion, energy, stress) VALUES (?, 1, 50, 50)", {stamp}));
+    InsightsLibrary insights(&db.library());
+    const QJsonObject summary = TestJson::object(insights.getStatistics(0)).value("summary").toObject();
+    QCOMPARE(summary.value("moodEntries").toInt(), stamps.size());
+    QVERIFY(summary.value("firstMood").isString() && summary.value("lastMood").isString());
+    QCOMPARE(summary.value("firstMood").toString(), firstMood);
+    QCOMPARE(summary.value("lastMood").toString(), lastMood);
 }
 
 void TestStatistics::periodKeepsItsDays_data()

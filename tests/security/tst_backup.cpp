@@ -115,6 +115,10 @@ private slots:
     void failingInsertRollsBackEverything();
     void rowsWithUnknownColumns();
     void damagedTableGivesNoBackup();
+    void partsReadLikeTheWholeDocument_data();
+    void partsReadLikeTheWholeDocument();
+    void exportIsWhatQtWrites_data();
+    void exportIsWhatQtWrites();
     void jsonValuesKeepTheirType_data();
     void jsonValuesKeepTheirType();
     void isEncryptedBackup_data();
@@ -461,6 +465,95 @@ void TestBackup::damagedTableGivesNoBackup()
     QVERIFY(db.scalar("SELECT COUNT(*) FROM preferences").toInt() > 0);
     QCOMPARE(db.library().exportBackup(), QString());
     QCOMPARE(db.library().exportEncryptedBackup(QStringLiteral("secret")), QString());
+}
+
+void TestBackup::partsReadLikeTheWholeDocument_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString mood = QStringLiteral(R"({"id": 5, "stamp": "2025-01-02T03:04:05", "emotion": 1, "notes": %1})");
+    const auto backup
+        = [](const QString &tables, const QString &head = QStringLiteral(R"("application": "Tovelin", "format": 1)")) {
+              return QStringLiteral("{%1, \"tables\": %2}").arg(head, tables);
+          };
+    QTest::newRow("plain") << backup(QStringLiteral(R"({"moods": [%1]})").arg(mood.arg(R"("calm")")));
+    QTest::newRow("brackets and quotes in a text")
+        << backup(QStringLiteral(R"({"moods": [%1]})").arg(mood.arg(R"("a } ] \" { [ , :")")));
+    QTest::newRow("nested value") << backup(
+        QStringLiteral(R"({"moods": [%1]})").arg(mood.arg(R"({"a": [1, {"b": "]"}]})")));
+    QTest::newRow("tabs and returns") << QStringLiteral(
+        "\t{\r\n\"application\":\t\"Tovelin\" ,\"tables\" :{ \"moods\" : [ ] } }\n");
+    QTest::newRow("broken row") << backup(QStringLiteral(R"({"moods": [{"stamp": }]})"));
+    QTest::newRow("broken head") << backup(QStringLiteral(R"({"moods": []})"),
+                                           QStringLiteral(R"("application": Tovelin)"));
+    QTest::newRow("newer format, broken row") << backup(QStringLiteral(R"({"moods": [{"id": 1,}]})"),
+                                                        QStringLiteral(R"("application": "Tovelin", "format": 2)"));
+    QTest::newRow("newer version") << backup(QStringLiteral("{}"),
+                                             QStringLiteral(R"("application": "Tovelin", "version": "9.0.0")"));
+    QTest::newRow("tables as a list") << backup(QStringLiteral("[]"));
+    QTest::newRow("table as an object") << backup(QStringLiteral(R"({"moods": {"id": 1}, "cards": 5})"));
+    QTest::newRow("unknown table") << backup(QStringLiteral(R"({"elsewhere": [1, 2], "moods": []})"));
+    QTest::newRow("repeated table") << backup(QStringLiteral(R"({"moods": [], "moods": [%1]})").arg(mood.arg("null")));
+    QTest::newRow("other application") << backup(QStringLiteral("{}"), QStringLiteral(R"("application": "Other")"));
+    QTest::newRow("garbage after the end") << backup(QStringLiteral("{}")) + QStringLiteral(" x");
+    QTest::newRow("unclosed") << QStringLiteral(R"({"application": "Tovelin", "tables": {"moods": [)");
+    QTest::newRow("empty text") << QString();
+}
+
+// The restore reads a backup part by part; the answer and the rows must be those of
+// reading it whole. An escaped key leaves the text to the whole-document reading.
+void TestBackup::partsReadLikeTheWholeDocument()
+{
+    QFETCH(QString, text);
+    QString whole = text;
+    whole.replace(QStringLiteral("\"application\""), QStringLiteral("\"\\u0061pplication\""));
+    QVERIFY(whole != text || !text.contains(QLatin1String("application")));
+    TestDatabase parts;
+    TestDatabase reference(QStringLiteral("1.0.2"), QStringLiteral("tovelin-reference.sqlite"));
+    for (TestDatabase *db : {&parts, &reference})
+        QVERIFY(db->exec("INSERT INTO moods (id, stamp, emotion) VALUES (9, '2020-01-01T00:00:00', 0)"));
+    QCOMPARE(parts.library().importBackup(text), reference.library().importBackup(whole));
+    QStringList partRows = allRows(parts.database());
+    QStringList referenceRows = allRows(reference.database());
+    // Bookkeeping differs between two databases; the records must not.
+    const QRegularExpression bookkeeping(QStringLiteral("\\|(uuid|modified_at|modified_by|content)=[^|]*"));
+    for (QStringList *rows : {&partRows, &referenceRows}) {
+        for (QString &row : *rows)
+            row.remove(bookkeeping);
+    }
+    QCOMPARE(partRows, referenceRows);
+}
+
+void TestBackup::exportIsWhatQtWrites_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("plain text") << "'calm'";
+    QTest::newRow("quote and backslash") << R"('say "no" \ now')";
+    QTest::newRow("control characters") << "char(1, 8, 9, 10, 12, 13, 31, 127)";
+    QTest::newRow("umlaut and emoji") << "'Müde 🙂'";
+    QTest::newRow("line separator") << "char(8232)";
+    QTest::newRow("not UTF-8") << "CAST(x'41ff42' AS TEXT)";
+    QTest::newRow("blob") << "x'00ff'";
+    QTest::newRow("null") << "NULL";
+    QTest::newRow("fraction") << "12.5";
+    QTest::newRow("large real") << "1e300";
+    QTest::newRow("beyond 2^53") << "9007199254740993";
+    QTest::newRow("negative") << "-42";
+}
+
+// The backup is written row by row; it must be the very text that Qt writes for its values.
+void TestBackup::exportIsWhatQtWrites()
+{
+    QFETCH(QString, value);
+    TestDatabase db;
+    fillProfile(db);
+    QVERIFY(db.exec(QStringLiteral("INSERT INTO moods (stamp, emotion, energy, notes) VALUES "
+                                   "('2025-04-01T10:00:00', 2, %1, %1)")
+                        .arg(value)));
+    const QString text = db.library().exportBackup();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(text, QString::fromUtf8(document.toJson(QJsonDocument::Indented)));
 }
 
 void TestBackup::jsonValuesKeepTheirType_data()

@@ -56,6 +56,8 @@ private slots:
     void sectionsAndFilters();
     void refused_data();
     void refused();
+    void brokenSectionWritesNothing_data();
+    void brokenSectionWritesNothing();
     void failedWriteKeepsTheEarlierExport();
     void countEntries();
     void translatableNames();
@@ -146,6 +148,42 @@ void TestDataExport::refused()
     QCOMPARE(exporter.createExport(options, password), QString());
     const QString folder = PrivateFiles::outputDirectory();
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
+}
+
+void TestDataExport::brokenSectionWritesNothing_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("table");
+    QTest::newRow("moods") << "moods"
+                           << "moods";
+    QTest::newRow("mood scales") << "moods"
+                                 << "moods_scales";
+    QTest::newRow("triggers") << "triggers"
+                              << "triggers";
+    QTest::newRow("trigger values") << "triggers"
+                                    << "triggers_data";
+    QTest::newRow("activities") << "activities"
+                                << "activities";
+    QTest::newRow("routines") << "routines"
+                              << "routines";
+    QTest::newRow("routine steps") << "routines"
+                                   << "routine_steps";
+    QTest::newRow("ticked steps") << "routines"
+                                  << "routine_done";
+}
+
+// A section whose table cannot be read must not reach the file as an empty list.
+void TestDataExport::brokenSectionWritesNothing()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, table);
+    TestDatabase db;
+    fillProfile(db);
+    QVERIFY(db.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %1_gone").arg(table)));
+    DataExportLibrary exporter(&db.library());
+    QCOMPARE(exporter.createExport(options(QStringLiteral(R"("%1": true, "notes": true)").arg(section)), password),
+             QString());
+    QCOMPARE(QDir(PrivateFiles::outputDirectory()).entryList(QDir::Files), QStringList());
 }
 
 void TestDataExport::failedWriteKeepsTheEarlierExport()

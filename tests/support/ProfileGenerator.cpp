@@ -27,15 +27,18 @@ bool run(QSqlQuery &query)
 struct ProfileGenerator::Statements
 {
     explicit Statements(const QSqlDatabase &database)
-        : mood(database), moodScale(database), trigger(database), triggerValue(database)
+        : mood(database), moodScale(database), trigger(database), triggerValue(database), activity(database),
+          routineDone(database)
     { }
     QSqlQuery mood;
     QSqlQuery moodScale;
     QSqlQuery trigger;
     QSqlQuery triggerValue;
+    QSqlQuery activity;
+    QSqlQuery routineDone;
 };
 
-ProfileGenerator::ProfileGenerator(quint32 seed) : m_random(seed) { }
+ProfileGenerator::ProfileGenerator(quint32 seed) : m_random(seed), m_planRandom(seed ^ 0x9e3779b9u) { }
 
 bool ProfileGenerator::generate(const QSqlDatabase &database, int years, const QDate &lastDay)
 {
@@ -48,7 +51,7 @@ bool ProfileGenerator::generateDays(const QSqlDatabase &database, const QDate &f
     Statements statements(connection);
     if (!connection.transaction())
         return false;
-    bool ok = prepare(connection, statements);
+    bool ok = prepare(connection, statements) && writeStrategiesAndCards(connection);
     for (QDate day = firstDay; ok && day <= lastDay; day = day.addDays(1))
         ok = writeDay(statements, day);
     if (ok && connection.commit())
@@ -70,14 +73,52 @@ bool ProfileGenerator::prepare(const QSqlDatabase &database, Statements &stateme
         return false;
     while (query.next())
         m_scales.append({query.value(0).toInt(), query.value(1).toInt()});
-    return m_triggers.size() == 6 && m_scales.size() == 3 && query.exec(QStringLiteral("UPDATE scales SET active = 1"))
+    m_templates.clear();
+    m_steps.clear();
+    if (!query.exec(QStringLiteral("SELECT name, cost FROM activity_templates ORDER BY rowid")))
+        return false;
+    while (query.next())
+        m_templates.append({query.value(0).toString(), query.value(1).toInt()});
+    if (!query.exec(QStringLiteral("SELECT routines.position, routine_steps.id FROM routine_steps JOIN routines ON "
+                                   "routines.id = routine_steps.routines_id WHERE routines.position <= 3 "
+                                   "ORDER BY routines.position, routine_steps.position")))
+        return false;
+    while (query.next())
+        m_steps.append({query.value(0).toInt() - 1, query.value(1).toInt()});
+    return m_triggers.size() == 6 && m_scales.size() == 3 && !m_templates.isEmpty() && !m_steps.isEmpty()
+           && query.exec(QStringLiteral("UPDATE scales SET active = 1"))
            && statements.mood.prepare(
                QStringLiteral("INSERT INTO moods (stamp, emotion, energy, stress, notes) VALUES (?, ?, ?, ?, ?)"))
            && statements.moodScale.prepare(
                QStringLiteral("INSERT INTO moods_scales (moods_id, scales_id, value) VALUES (?, ?, ?)"))
            && statements.trigger.prepare(QStringLiteral("INSERT INTO triggers (stamp, notes) VALUES (?, ?)"))
            && statements.triggerValue.prepare(QStringLiteral(
-               "INSERT INTO triggers_data (triggers_id, default_triggers_name, position) VALUES (?, ?, ?)"));
+               "INSERT INTO triggers_data (triggers_id, default_triggers_name, position) VALUES (?, ?, ?)"))
+           && statements.activity.prepare(QStringLiteral("INSERT INTO activities (day, name, cost, done, position, "
+                                                         "time, duration) VALUES (?, ?, ?, ?, ?, ?, ?)"))
+           && statements.routineDone.prepare(
+               QStringLiteral("INSERT INTO routine_done (routine_steps_id, day) VALUES (?, ?)"));
+}
+
+bool ProfileGenerator::writeStrategiesAndCards(const QSqlDatabase &database)
+{
+    QSqlQuery query(database);
+    for (int i = 1; i <= EXTRA_STRATEGIES; ++i) {
+        query.prepare(QStringLiteral("INSERT INTO strategies (text, position) VALUES (?, ?)"));
+        query.addBindValue(QStringLiteral("Strategy %1: step outside for a few minutes").arg(i));
+        query.addBindValue(100 + i);
+        if (!run(query))
+            return false;
+    }
+    for (int i = 1; i <= EXTRA_CARDS; ++i) {
+        query.prepare(QStringLiteral("INSERT INTO cards (text, symbol, position) VALUES (?, ?, ?)"));
+        query.addBindValue(QStringLiteral("Card %1: I need a quiet moment, please.").arg(i));
+        query.addBindValue(QStringLiteral("💬"));
+        query.addBindValue(100 + i);
+        if (!run(query))
+            return false;
+    }
+    return true;
 }
 
 int ProfileGenerator::noisy(double level, int spread, int maximum)
@@ -102,6 +143,45 @@ bool ProfileGenerator::writeDay(Statements &statements, const QDate &day)
     }
     for (int i = 0; i < TRIGGER_ENTRIES_PER_DAY; ++i) {
         if (!writeTriggerEntry(statements, day, i))
+            return false;
+    }
+    return writePlan(statements, day) && writeRoutineTicks(statements, day);
+}
+
+// Two to four activities, the first ones timed, the last one often without a time.
+bool ProfileGenerator::writePlan(Statements &statements, const QDate &day)
+{
+    const int count = 2 + m_planRandom.bounded(3);
+    QSqlQuery &activity = statements.activity;
+    for (int position = 1; position <= count; ++position) {
+        const auto &chosen = m_templates.at(m_planRandom.bounded(int(m_templates.size())));
+        const bool timed = position < count || m_planRandom.bounded(2) == 0;
+        activity.bindValue(0, day.toString(Qt::ISODate));
+        activity.bindValue(1, chosen.first);
+        activity.bindValue(2, chosen.second);
+        activity.bindValue(3, int(m_planRandom.generateDouble() < 0.7));
+        activity.bindValue(4, position);
+        activity.bindValue(
+            5, timed ? QTime(7 + 3 * position, 15 * m_planRandom.bounded(4)).toString(QStringLiteral("HH:mm"))
+                     : QStringLiteral(""));
+        activity.bindValue(6, timed ? 30 * (1 + m_planRandom.bounded(3)) : 0);
+        if (!run(activity))
+            return false;
+    }
+    return true;
+}
+
+// Most morning steps, fewer evening steps, the third routine now and then.
+bool ProfileGenerator::writeRoutineTicks(Statements &statements, const QDate &day)
+{
+    static const double chances[] = {0.8, 0.6, 0.15};
+    QSqlQuery &done = statements.routineDone;
+    for (const auto &step : qAsConst(m_steps)) {
+        if (m_planRandom.generateDouble() >= chances[step.first])
+            continue;
+        done.bindValue(0, step.second);
+        done.bindValue(1, day.toString(Qt::ISODate));
+        if (!run(done))
             return false;
     }
     return true;
