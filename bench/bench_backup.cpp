@@ -4,6 +4,7 @@
 // per table in one transaction. Peak memory of export and import against the text.
 // Targets: export and import within 1.5x of the floor; the export's peak at most
 // 2x its text, the import's at most 3x the file.
+#include "BenchVerdict.h"
 #include "DatabaseLibrary.h"
 #include "PairedTiming.h"
 #include "PeakMemory.h"
@@ -303,5 +304,5 @@ int main(int argc, char **argv)
     reporter.addPairedRatio("importBackup encrypted peak memory / the file (reported only)", "import/encrypted/peak");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
-    return 0;
+    return BenchVerdict::exitCode();
 }

@@ -5,11 +5,13 @@
 // so that pair runs in a child process of this program.
 // Targets: the unlock within 1.1x of OpenSSL's time; AES-256-CTR with the AES
 // instructions at least 0.7x OpenSSL's throughput.
+#include "BenchVerdict.h"
 #include "CryptoLibrary.h"
 
 #include "PairedTiming.h"
 #include "RatioReporter.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <openssl/core_names.h>
 #include <openssl/crypto.h>
@@ -172,5 +174,6 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
     benchmark::Shutdown();
-    return portableChild ? 0 : runPortableChild(arguments);
+    const int verdict = BenchVerdict::exitCode();
+    return portableChild ? verdict : std::max(verdict, runPortableChild(arguments));
 }

@@ -3,6 +3,7 @@
 // ten-year database written by version 0.0.5. The floor runs the same scripts
 // through the SQLite C API on a copy of the same file in one transaction, which
 // is the least work that gives the same schema (reported only).
+#include "BenchVerdict.h"
 #include "ApplicationInfo.h"
 #include "DatabaseLibrary.h"
 #include "PairedTiming.h"
@@ -150,5 +151,5 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
     benchmark::Shutdown();
-    return 0;
+    return BenchVerdict::exitCode();
 }

@@ -4,6 +4,7 @@
 // the same SQL statements, captured while the operation ran, executed through
 // the C API on the same file. x_floor is operation time / floor time.
 // Targets: statistics and correlations of the whole history within 1.5x.
+#include "BenchVerdict.h"
 #include "AggregationFloor.h"
 #include "ApplicationInfo.h"
 #include "DatabaseLibrary.h"
@@ -262,5 +263,5 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
     benchmark::Shutdown();
-    return 0;
+    return BenchVerdict::exitCode();
 }

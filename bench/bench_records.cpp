@@ -4,6 +4,7 @@
 // createMood and setMoodScales) is timed against one INSERT committed through
 // the SQLite C API on the same file (reported only). The table export and the
 // data export of the whole decade report their peak memory against their result.
+#include "BenchVerdict.h"
 #include "ApplicationInfo.h"
 #include "DataExportLibrary.h"
 #include "DatabaseLibrary.h"
@@ -170,5 +171,5 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
     benchmark::Shutdown();
-    return 0;
+    return BenchVerdict::exitCode();
 }

@@ -2,6 +2,7 @@
 // that poppler reads out of the same report, laid out and printed by one
 // QTextDocument onto a writer of the same page set-up. x_floor is report time / floor time.
 // The whole history (argument 0) also reports its peak memory against the PDF file.
+#include "BenchVerdict.h"
 #include "ApplicationInfo.h"
 #include "DatabaseLibrary.h"
 #include "InsightsLibrary.h"
@@ -109,5 +110,5 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return BenchVerdict::exitCode();
 }

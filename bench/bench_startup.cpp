@@ -8,6 +8,7 @@
 #include "ChildLauncher.h"
 #include "DatabaseLibrary.h"
 #include "ProfileGenerator.h"
+#include "BenchVerdict.h"
 #include "RatioReporter.h"
 #include "TestDataDirectory.h"
 
@@ -192,6 +193,7 @@ public:
         const auto found = m_counters.find(counter);
         if (found != m_counters.end())
             std::printf("%-86s %.3f\n", label, found->second);
+            BenchVerdict::checkLabelled(label, found->second);
     }
 
 private:
@@ -223,5 +225,5 @@ int main(int argc, char **argv)
                           "startup/first-frame/x_floor_MiB");
     reporter.printCounter("slowest of five tab switches on ten years, median ms (target < 50)",
                           "startup/tab-switch/slowest_ms");
-    return 0;
+    return BenchVerdict::exitCode();
 }

@@ -1,5 +1,7 @@
 #include "BenchVerdict.h"
 
+#include <QRegularExpression>
+
 #include <cstdio>
 
 int BenchVerdict::s_failures = 0;
@@ -22,6 +24,29 @@ void BenchVerdict::checkAtMost(const QByteArray &label, double ratio, double tar
 void BenchVerdict::checkAtLeast(const QByteArray &label, double ratio, double target)
 {
     report(label, ratio, ">=", target, ratio > 0 && ratio >= target);
+}
+
+void BenchVerdict::checkLabelled(const QByteArray &label, double value)
+{
+    static const QRegularExpression target(QStringLiteral("\\(target (<=|<|>=|>) ([0-9.]+)\\)"));
+    const QRegularExpressionMatch match = target.match(QString::fromUtf8(label));
+    if (!match.hasMatch())
+        return;
+    const QString relation = match.captured(1);
+    const double limit = match.captured(2).toDouble();
+    bool met = value > 0;
+    if (relation == QLatin1String("<="))
+        met = met && value <= limit;
+    else if (relation == QLatin1String("<"))
+        met = met && value < limit;
+    else if (relation == QLatin1String(">="))
+        met = met && value >= limit;
+    else
+        met = met && value > limit;
+    if (!met) {
+        ++s_failures;
+        std::printf("PAST TARGET: %s %.3f\n", label.constData(), value);
+    }
 }
 
 int BenchVerdict::exitCode()

@@ -18,6 +18,10 @@ public:
     static void checkAtMost(const QByteArray &label, double ratio, double target);
     static void checkAtLeast(const QByteArray &label, double ratio, double target);
 
+    // Checks a printed figure against the target its label names, such as
+    // "(target <= 1.50)" or "(target < 50)"; a label without a target is only reported.
+    static void checkLabelled(const QByteArray &label, double value);
+
     // 0 when every result was right and every ratio met its target, otherwise 1.
     static int exitCode();
 

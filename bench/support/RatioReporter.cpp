@@ -1,5 +1,7 @@
 #include "RatioReporter.h"
 
+#include "BenchVerdict.h"
+
 #include <cstdio>
 
 RatioReporter::RatioReporter() : ConsoleReporter(OO_None) { }
@@ -48,6 +50,7 @@ void RatioReporter::printRatios() const
         const double value = ratioOf(ratio);
         if (value > 0)
             std::printf("%-86s %.3f\n", ratio.label.constData(), value);
+        BenchVerdict::checkLabelled(ratio.label, value);
     }
 }
 
