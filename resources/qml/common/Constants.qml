@@ -44,6 +44,8 @@ QtObject {
     readonly property var smileyColors: palette.smileys
 
     readonly property int cardBorderWidth: activeTheme === "contrast" ? 2 : 1
+    // Tiles and the selected tab's pill are white on white in high contrast; a line shows them.
+    readonly property int tileBorderWidth: activeTheme === "contrast" ? 1 : 0
     readonly property int cardRadius: 16
     readonly property int smallRadius: 12
     readonly property int spacing: 12

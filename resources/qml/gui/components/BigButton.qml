@@ -67,6 +67,8 @@ AbstractButton {
                 Layout.alignment: Qt.AlignTop
                 radius: Constants.smallRadius
                 color: Constants.accentSoft
+                border.width: Constants.tileBorderWidth
+                border.color: Constants.cardBorder
                 Label {
                     anchors.centerIn: parent
                     text: bigButton.icon_

@@ -38,6 +38,8 @@ AbstractButton {
             Layout.preferredHeight: 40
             radius: 10
             color: Constants.accentSoft
+            border.width: Constants.tileBorderWidth
+            border.color: Constants.cardBorder
             Label {
                 anchors.centerIn: parent
                 text: menuRow.symbol

@@ -64,6 +64,8 @@ Rectangle {
                         Layout.preferredHeight: 30
                         radius: 15
                         color: tabButton.selected ? Constants.accentSoft : "transparent"
+                        border.width: tabButton.selected ? 2 * Constants.tileBorderWidth : 0
+                        border.color: Constants.text
                         TintedIcon {
                             anchors.centerIn: parent
                             width: 22
