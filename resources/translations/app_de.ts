@@ -1403,6 +1403,13 @@ Tovelin %1 auf %2
     </message>
 </context>
 <context>
+    <name>PageComponent</name>
+    <message>
+        <source>Page position</source>
+        <translation>Position auf der Seite</translation>
+    </message>
+</context>
+<context>
     <name>PinPad</name>
     <message>
         <source>Enter PIN</source>

@@ -61,6 +61,16 @@ Page {
         anchors.fill: parent
         contentWidth: availableWidth
         ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+        // Tab scrolls the page to each control, so the bar is only for the mouse;
+        // a screen reader would meet an unnamed control it cannot use.
+        ScrollBar.vertical: ScrollBar {
+            parent: scrollView
+            x: scrollView.mirrored ? 0 : scrollView.width - width
+            height: scrollView.availableHeight
+            active: scrollView.ScrollBar.horizontal.active
+            Accessible.ignored: true
+            Accessible.name: qsTr("Page position")
+        }
 
         ColumnLayout {
             id: column
