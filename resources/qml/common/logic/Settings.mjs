@@ -1,7 +1,8 @@
 // Rules of the settings pages.
+import { themeNames } from "Palettes.mjs"
 
 export const fontScales = [0.85, 1.0, 1.2, 1.4, 1.7]
-export const themeKeys = ["system", "light", "dark", "soft", "contrast"]
+export const themeKeys = themeNames
 
 // The text size shown for a stored scale: the nearest one, searched from
 // "Normal" on and replaced only by a strictly nearer one.

@@ -15,8 +15,6 @@ export function number(value, fallback) {
     return isFinite(parsed) ? parsed : fallback
 }
 
-export const fontScales = [0.85, 1.0, 1.2, 1.4, 1.7]
-
 export function fontScale(value) {
     const scale = number(value, 1.0)
     return scale >= 0.5 && scale <= 3 ? scale : 1.0
@@ -36,12 +34,6 @@ export function triggerStatisticsBackByIndex(index) {
 export function triggerStatisticsBackIndex(days) {
     const position = backDays.indexOf(Number(days))
     return position >= 0 ? position : 1
-}
-
-// A whole number of seconds that is not negative, else the default.
-export function seconds(value, fallback) {
-    const parsed = number(value, fallback)
-    return parsed >= 0 ? parsed : fallback
 }
 
 export function escapeHtml(text) {
