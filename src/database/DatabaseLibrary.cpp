@@ -88,10 +88,30 @@ ErrorStackLibrary DatabaseLibrary::loadUpdateOrCreateDatabase(const QString &pat
     QSqlQuery pragma(m_database);
     if (!pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON;")))
         errors.add(ErrorStackLibrary::ErrorStackType::Error, QStringLiteral("Could not enable foreign keys"));
+    useWriteAheadLog();
 
     runMigrations(storedVersion(), errors);
     emit databaseReloaded();
     return errors;
+}
+
+// A write-ahead log with normal syncing keeps every commit atomic and the file
+// consistent after a crash; a power cut may only lose the last commits. It
+// spares a desktop database an fsync per commit (the first start runs twelve
+// scripts). The -wal and -shm files take the database file's owner-only mode.
+// Where the folder cannot hold a log (some network file systems) the default
+// rollback journal stays.
+void DatabaseLibrary::useWriteAheadLog()
+{
+    QSqlQuery pragma(m_database);
+    if (!pragma.exec(QStringLiteral("PRAGMA journal_mode = WAL;")) || !pragma.next()
+        || pragma.value(0).toString().compare(QStringLiteral("wal"), Qt::CaseInsensitive) != 0) {
+        qCInfo(lcDatabase) << "Keeping the rollback journal for" << m_database.databaseName();
+        return;
+    }
+    pragma.finish();
+    if (!pragma.exec(QStringLiteral("PRAGMA synchronous = NORMAL;")))
+        qCWarning(lcDatabase) << "Could not set normal syncing" << pragma.lastError().text();
 }
 
 Version DatabaseLibrary::storedVersion() const

@@ -148,6 +148,7 @@ signals:
     void databaseReloaded();
 
 private:
+    void useWriteAheadLog();
     Version storedVersion() const;
     void runMigrations(const Version &stored, ErrorStackLibrary &errors);
     bool runMigration(const QString &name, const QString &script);
