@@ -180,15 +180,15 @@ private:
 
     bool writeBackupRows(BackupTextWriter &writer, const QString &table) const;
     static int columnIndex(const SqliteStatement &statement, const char *name);
-    // The rows of one backed-up table; undefined when the backup lacks the table.
-    using TableRows = std::function<QJsonValue(const QString &table)>;
+    // Gives the checked rows of one backed-up table, or the refusal of the backup.
+    using TableRows = std::function<QString(const QString &table, QJsonArray &rows)>;
     QString importBackupText(const QByteArray &text, const QString &password, bool mayBeEncrypted);
     QString importBackupDocument(const QByteArray &text, const QString &password, bool mayBeEncrypted);
     QString checkBackupHead(const QJsonObject &backup) const;
     QString checkAndRestore(const QJsonObject &tables, const QString &version);
-    QString restoreBackup(const TableRows &tableRows);
+    QString restoreBackup(const TableRows &tableRows, const QStringList &tables);
     QString deleteForRestore();
-    QString insertBackupRows(const TableRows &tableRows);
+    QString insertBackupRows(const TableRows &tableRows, const QStringList &tables);
     QString insertTableRows(const QString &table, const QJsonArray &rows);
     static QString insertStatementText(const QString &table, const QStringList &columns, quint64 mask);
     QString failRestore(const QString &message);
