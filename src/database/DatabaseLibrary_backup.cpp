@@ -5,12 +5,10 @@
 #include "BackupCheck.h"
 #include "BoundedInflater.h"
 #include "CryptoLibrary.h"
-#include "SqlFailureLog.h"
 #include "SqliteStatement.h"
 
 #include <QJsonDocument>
 #include <QLoggingCategory>
-#include <QSqlError>
 
 #include <algorithm>
 #include <memory>
@@ -248,14 +246,14 @@ QHash<QString, QStringList> DatabaseLibrary::backupPrimaryKeys() const
 {
     QHash<QString, QStringList> keys;
     for (const QString &table : BACKUP_TABLES) {
-        QSqlQuery query(m_database);
-        if (!existsTable(table) || !query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+        if (!existsTable(table))
             continue;
+        SqliteStatement query = statement(QStringLiteral("PRAGMA table_info(%1)").arg(table));
         QMap<int, QString> ordered;
         while (query.next()) {
-            const int position = query.value(QStringLiteral("pk")).toInt();
+            const int position = query.integer("pk");
             if (position > 0)
-                ordered.insert(position, query.value(QStringLiteral("name")).toString());
+                ordered.insert(position, query.text("name"));
         }
         if (!ordered.isEmpty())
             keys.insert(table, ordered.values());
@@ -276,10 +274,8 @@ QString DatabaseLibrary::restoreBackup(const TableRows &tableRows, const QString
     const QString pausedBefore = getConfiguration(QStringLiteral("sync.paused"));
     if (!m_database.transaction())
         return tr("Could not start restoring the backup.");
-    QSqlQuery pause(m_database);
-    if (!SqlFailureLog::check(lcDatabase(), pause,
-                              pause.exec(QStringLiteral(
-                                  "REPLACE INTO preferences (configuration, content) VALUES ('sync.paused', '1')"))))
+    if (!statement(QStringLiteral("REPLACE INTO preferences (configuration, content) VALUES ('sync.paused', '1')"))
+             .execute())
         return failRestore(tr("Could not start restoring the backup."));
     QString failure = deleteForRestore();
     if (failure.isEmpty())
@@ -301,9 +297,9 @@ QString DatabaseLibrary::deleteForRestore()
         const QString sql = *it == QStringLiteral("preferences")
             ? QStringLiteral("DELETE FROM preferences WHERE configuration NOT IN ('version', 'device.id', 'sync.paused')")
             : QStringLiteral("DELETE FROM %1").arg(*it);
-        QSqlQuery query(m_database);
-        if (!SqlFailureLog::check(lcDatabase(), query, query.exec(sql)))
-            return tr("Could not remove existing data: %1").arg(query.lastError().text());
+        SqliteStatement remove = statement(sql);
+        if (!remove.execute())
+            return tr("Could not remove existing data: %1").arg(remove.errorText());
     }
     return QString();
 }
