@@ -169,7 +169,6 @@ private:
     // A monthly aggregate whose %1 takes the year and month filter.
     SqliteStatement monthlyStatement(const QString &sql, const QString &stampColumn, int year, int month) const;
 
-    QJsonArray groupTriggerEntries(SqliteStatement &query) const;
     QString triggerEntriesAsJson(const QString &sql, const QVariantList &values) const;
     bool isScaleValueInRange(int scale, int value) const;
     int insertTriggerEntry(const QString &stamp, const QString &notes, int passedId);
@@ -179,7 +178,6 @@ private:
     bool moveRow(const QString &table, const QString &groupColumn, int id, int direction);
 
     bool writeBackupRows(BackupTextWriter &writer, const QString &table) const;
-    static int columnIndex(const SqliteStatement &statement, const char *name);
     // Gives the checked rows of one backed-up table, or the refusal of the backup.
     using TableRows = std::function<QString(const QString &table, QJsonArray &rows)>;
     QString importBackupText(const QByteArray &text, const QString &password, bool mayBeEncrypted);
@@ -190,11 +188,7 @@ private:
     QString deleteForRestore();
     QString insertBackupRows(const TableRows &tableRows, const QStringList &tables);
     QString insertTableRows(const QString &table, const QJsonArray &rows);
-    static QString insertStatementText(const QString &table, const QStringList &columns, quint64 mask);
     QString failRestore(const QString &message);
-    static bool isEncryptedBackupObject(const QJsonObject &object);
-    static QString decryptBackup(const QJsonObject &backup, const QString &password, qsizetype fileBytes,
-                                 QByteArray &plain);
     QHash<QString, QStringList> backupPrimaryKeys() const;
 
     QString m_version;

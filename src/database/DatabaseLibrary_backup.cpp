@@ -62,6 +62,41 @@ qsizetype unpackLimit(qsizetype fileBytes)
     constexpr qsizetype ceiling = qsizetype(1) << 30;
     return fileBytes > ceiling / ratio ? ceiling : fileBytes * ratio;
 }
+
+bool isEncryptedBackupObject(const QJsonObject &object)
+{
+    return object.value(QStringLiteral("application")) == QJsonValue(application)
+        && object.value(QStringLiteral("type")) == QJsonValue(DatabaseLibrary::BACKUP_TYPE)
+        && object.value(QStringLiteral("encryption")).isObject();
+}
+
+QString decryptBackup(const QJsonObject &backup, const QString &password, qsizetype fileBytes,
+                      QByteArray &plain)
+{
+    if (formatOf(backup) >= 2)
+        return newerVersionMessage();
+    bool ok = false;
+    const QByteArray decrypted = CryptoLibrary::decrypt(backup.value(QStringLiteral("encryption")).toObject(), password, &ok);
+    if (!ok)
+        return DatabaseLibrary::WRONG_PASSWORD;
+    plain = backup.value(QStringLiteral("compression")).toString() == QStringLiteral("zlib")
+                ? BoundedInflater::inflate(decrypted, unpackLimit(fileBytes))
+                : decrypted;
+    return plain.isEmpty() ? notValidMessage() : QString();
+}
+
+QString insertStatementText(const QString &table, const QStringList &columns, quint64 mask)
+{
+    QStringList present;
+    for (int i = 0; i < columns.size(); ++i) {
+        if (mask & (quint64(1) << i))
+            present.append(columns.at(i));
+    }
+    const QStringList marks(present.size(), QStringLiteral("?"));
+    // The tables are empty by now, so any clash is a second row with a key already restored.
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(table, present.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+}
 }
 
 QString DatabaseLibrary::wrongPasswordCode() const { return WRONG_PASSWORD; }
@@ -90,7 +125,7 @@ bool DatabaseLibrary::writeBackupRows(BackupTextWriter &writer, const QString &t
     SqliteStatement statement(m_database, QStringLiteral("SELECT * FROM %1").arg(table), &lcDatabase());
     writer.beginTable(table);
     writer.setColumns(statement);
-    const int configuration = table == QStringLiteral("preferences") ? columnIndex(statement, "configuration") : -1;
+    const int configuration = table == QStringLiteral("preferences") ? statement.column("configuration") : -1;
     while (statement.next()) {
         if (configuration >= 0 && !statement.isNull(configuration)
             && localPreferences.contains(statement.text(configuration)))
@@ -102,14 +137,6 @@ bool DatabaseLibrary::writeBackupRows(BackupTextWriter &writer, const QString &t
     return statement.isValid() && !statement.hasFailed();
 }
 
-int DatabaseLibrary::columnIndex(const SqliteStatement &statement, const char *name)
-{
-    for (int i = 0; i < statement.columnCount(); ++i) {
-        if (statement.columnName(i) == QLatin1String(name))
-            return i;
-    }
-    return -1;
-}
 
 QString DatabaseLibrary::exportEncryptedBackup(const QString &password) const
 {
@@ -131,27 +158,7 @@ bool DatabaseLibrary::isEncryptedBackup(const QString &content) const
     return isEncryptedBackupObject(QJsonDocument::fromJson(content.toUtf8()).object());
 }
 
-bool DatabaseLibrary::isEncryptedBackupObject(const QJsonObject &object)
-{
-    return object.value(QStringLiteral("application")) == QJsonValue(application)
-        && object.value(QStringLiteral("type")) == QJsonValue(BACKUP_TYPE)
-        && object.value(QStringLiteral("encryption")).isObject();
-}
 
-QString DatabaseLibrary::decryptBackup(const QJsonObject &backup, const QString &password, qsizetype fileBytes,
-                                       QByteArray &plain)
-{
-    if (formatOf(backup) >= 2)
-        return newerVersionMessage();
-    bool ok = false;
-    const QByteArray decrypted = CryptoLibrary::decrypt(backup.value(QStringLiteral("encryption")).toObject(), password, &ok);
-    if (!ok)
-        return WRONG_PASSWORD;
-    plain = backup.value(QStringLiteral("compression")).toString() == QStringLiteral("zlib")
-                ? BoundedInflater::inflate(decrypted, unpackLimit(fileBytes))
-                : decrypted;
-    return plain.isEmpty() ? notValidMessage() : QString();
-}
 
 QString DatabaseLibrary::importBackup(const QString &content, const QString &password)
 {
@@ -358,15 +365,3 @@ QString DatabaseLibrary::insertTableRows(const QString &table, const QJsonArray 
     return QString();
 }
 
-QString DatabaseLibrary::insertStatementText(const QString &table, const QStringList &columns, quint64 mask)
-{
-    QStringList present;
-    for (int i = 0; i < columns.size(); ++i) {
-        if (mask & (quint64(1) << i))
-            present.append(columns.at(i));
-    }
-    const QStringList marks(present.size(), QStringLiteral("?"));
-    // The tables are empty by now, so any clash is a second row with a key already restored.
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(table, present.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-}

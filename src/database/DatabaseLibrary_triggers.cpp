@@ -53,6 +53,30 @@ void closeEntry(QJsonArray &entries, QJsonObject &entry, QJsonArray &items)
     entries.append(entry);
     items = QJsonArray();
 }
+
+QJsonArray groupTriggerEntries(SqliteStatement &query)
+{
+    QJsonArray entries;
+    QJsonObject entry;
+    QJsonArray items;
+    QString openKey;
+    bool open = false;
+    const bool withNotes = query.column("notes") >= 0;
+    while (query.next()) {
+        const QString key = groupKey(query);
+        if (!open || key != openKey) {
+            if (open)
+                closeEntry(entries, entry, items);
+            entry = entryHead(query, withNotes);
+            openKey = key;
+            open = true;
+        }
+        items.append(entryItem(query));
+    }
+    if (open)
+        closeEntry(entries, entry, items);
+    return entries;
+}
 }
 
 QString DatabaseLibrary::getDefaultTriggers() const
@@ -152,29 +176,6 @@ bool DatabaseLibrary::removeTrigger(int id)
     return run(QStringLiteral("DELETE FROM triggers WHERE id = :id"), {{QStringLiteral(":id"), id}});
 }
 
-QJsonArray DatabaseLibrary::groupTriggerEntries(SqliteStatement &query) const
-{
-    QJsonArray entries;
-    QJsonObject entry;
-    QJsonArray items;
-    QString openKey;
-    bool open = false;
-    const bool withNotes = query.column("notes") >= 0;
-    while (query.next()) {
-        const QString key = groupKey(query);
-        if (!open || key != openKey) {
-            if (open)
-                closeEntry(entries, entry, items);
-            entry = entryHead(query, withNotes);
-            openKey = key;
-            open = true;
-        }
-        items.append(entryItem(query));
-    }
-    if (open)
-        closeEntry(entries, entry, items);
-    return entries;
-}
 
 QString DatabaseLibrary::triggerEntriesAsJson(const QString &sql, const QVariantList &values) const
 {
