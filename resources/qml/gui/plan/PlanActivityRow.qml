@@ -1,0 +1,102 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Constants
+import "qrc:/qml/common/logic/EnergyPlan.mjs" as EnergyPlan
+
+// One planned activity: done or not, its time, name and cost, and a menu.
+Rectangle {
+    id: activityRow
+
+    required property var activity
+    required property string costText
+
+    readonly property string displayName: Constants.t(activity.name)
+    readonly property string endText: activity.duration > 0 ? EnergyPlan.endTime(activity.time, activity.duration) : ""
+    readonly property string timeSpoken: activity.time === "" ? ""
+        : (endText === "" ? activity.time : qsTr("%1 to %2").arg(activity.time).arg(endText))
+    readonly property string spokenText: [timeSpoken, displayName, costText, activity.done ? qsTr("done") : ""]
+        .filter(function(part) { return part !== "" }).join(", ")
+
+    signal doneToggled(bool done)
+    signal moreActionsRequested(Item anchor)
+
+    Layout.fillWidth: true
+    implicitHeight: Math.max(56, content.implicitHeight + 16)
+    radius: Constants.smallRadius
+    color: Constants.card
+    border.width: Constants.cardBorderWidth
+    border.color: Constants.cardBorder
+
+    function focusControl(control) {
+        (control === "done" ? doneBox : moreButton).forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    Accessible.role: Accessible.ListItem
+    Accessible.name: spokenText
+
+    RowLayout {
+        id: content
+        anchors.fill: parent
+        anchors.leftMargin: 4
+        anchors.rightMargin: 4
+        spacing: 8
+        opacity: activityRow.activity.done ? 0.6 : 1
+
+        CheckBox {
+            id: doneBox
+            objectName: "doneBox"
+            checked: activityRow.activity.done
+            Accessible.name: qsTr("Done: %1").arg(activityRow.displayName)
+            // A screen reader's toggle flips checked without clicked().
+            onCheckedChanged: if (checked !== activityRow.activity.done) activityRow.doneToggled(checked)
+            FocusFrame { control: doneBox; radius_: 4 }
+        }
+        ColumnLayout {
+            visible: activityRow.activity.time !== ""
+            Layout.preferredWidth: 52
+            Layout.maximumWidth: 52
+            spacing: 0
+            Label {
+                text: activityRow.activity.time
+                font: Constants.styleDescription
+                color: Constants.text
+                Accessible.ignored: true
+            }
+            Label {
+                visible: activityRow.endText !== ""
+                text: activityRow.endText
+                font: Constants.styleSmall
+                color: Constants.secondaryText
+                Accessible.ignored: true
+            }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+            Label {
+                Layout.fillWidth: true
+                text: activityRow.displayName
+                font: Constants.styleText
+                color: Constants.text
+                wrapMode: Text.Wrap
+                Accessible.ignored: true
+            }
+            Label {
+                Layout.fillWidth: true
+                text: activityRow.costText
+                font: Constants.styleSmall
+                color: activityRow.activity.cost < 0 ? Constants.accent : Constants.secondaryText
+                Accessible.ignored: true
+            }
+        }
+        PlanRoundButton {
+            id: moreButton
+            objectName: "moreActions"
+            symbol: "⋯"
+            spokenName: qsTr("More actions")
+            Accessible.description: activityRow.displayName
+            onClicked: activityRow.moreActionsRequested(moreButton)
+        }
+    }
+}
