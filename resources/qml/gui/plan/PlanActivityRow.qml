@@ -50,7 +50,26 @@ Rectangle {
             Accessible.name: qsTr("Done: %1").arg(activityRow.displayName)
             // A screen reader's toggle flips checked without clicked().
             onCheckedChanged: if (checked !== activityRow.activity.done) activityRow.doneToggled(checked)
-            FocusFrame { control: doneBox; radius_: 4 }
+            // The style's box is too faint in the dark and high-contrast palettes.
+            indicator: Rectangle {
+                x: doneBox.leftPadding
+                y: (doneBox.height - height) / 2
+                implicitWidth: 24
+                implicitHeight: 24
+                radius: 6
+                color: doneBox.checked ? Constants.accent : Constants.card
+                border.width: 2
+                border.color: doneBox.checked ? Constants.accent : Constants.secondaryText
+                Label {
+                    anchors.centerIn: parent
+                    visible: doneBox.checked
+                    text: "✓"
+                    font: Constants.styleDescription
+                    color: Constants.accentText
+                    Accessible.ignored: true
+                }
+            }
+            FocusFrame { control: doneBox; radius_: 6 }
         }
         ColumnLayout {
             visible: activityRow.activity.time !== ""

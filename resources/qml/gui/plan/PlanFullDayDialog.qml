@@ -28,6 +28,7 @@ Dialog {
         border.color: Constants.cardBorder
     }
     // The heading sits in the content: a header label made the dialog's height loop.
+    header: Item { visible: false }
     contentItem: Column {
         spacing: 12
         Text {
