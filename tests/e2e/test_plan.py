@@ -88,7 +88,7 @@ class PlanJourneys(JourneyCase):
 
         app.find("progress bar", "10 of 8 energy units planned")
         app.find("label", "Your day is fuller than your energy\\. .*")
-        app.find("list item", f"Meeting people, 3 {UNITS}")
+        app.find("push button", f"Meeting people, 3 {UNITS}")
         self.assertEqual(activities(app.data_dir, today()),
                          [("Work or school", 4, "", 0, 0), ("Appointment", 3, "", 0, 0),
                           ("Meeting people", 3, "", 0, 0)])
@@ -107,9 +107,9 @@ class PlanJourneys(JourneyCase):
         self.assertEqual(activities(app.data_dir, today()), [("Appointment", 3, "", 0, 0)])
         self.assertEqual(activities(app.data_dir, tomorrow), [("Shopping", 2, "", 0, 0)])
         app.press(app.find("push button", "Next day"))
-        app.find("list item", f"Shopping, 2 {UNITS}")
+        app.find("push button", f"Shopping, 2 {UNITS}")
         app.press(app.find("push button", "Back to today"))
-        app.find("list item", f"Appointment, 3 {UNITS}")
+        app.find("push button", f"Appointment, 3 {UNITS}")
 
     def test_activity_with_a_time_by_keyboard(self):
         app = self.launch()
@@ -132,23 +132,24 @@ class PlanJourneys(JourneyCase):
         name_, cost, time_, duration, done = stored[0]
         self.assertEqual((name_, cost, duration, done), ("Dentist", 4, 0, 0))
         self.assertRegex(time_, "^\\d\\d:00$")
-        row = app.find("list item", f"{time_}, Dentist, 4 {UNITS}")
+        row = app.find("push button", f"{time_}, Dentist, 4 {UNITS}")
 
         # Done, through the row's check box as a screen reader toggles it.
         toggle(app.find("check box", "Done: Dentist"))
         wait_until(lambda: activities(app.data_dir, today())[0][4] == 1, what="the activity stored as done")
-        app.find("list item", f"{time_}, Dentist, 4 {UNITS}, done")
+        app.find("push button", f"{time_}, Dentist, 4 {UNITS}, done")
         self.assertIsNotNone(row)
 
     def test_keyboard_reaches_every_control(self):
         app = self.launch()
         open_plan(app)
         add_template(app, "Rest \\(\\+2\\)")
-        app.find("list item", "Rest, \\+2 \\(recharges\\)")
+        app.find("push button", "Rest, \\+2 \\(recharges\\)")
         self.assertEqual(accessibility_problems(app), [])
         stops = app.tab_walk()
         names = [f"{role(stop)} {name(stop)}" for stop in stops]
-        for expected in ("push button Previous day", "push button Next day", "check box Done: Rest",
+        for expected in ("push button Previous day", "push button Next day", "push button Rest, +2 (recharges)",
+                         "check box Done: Rest",
                          "push button More actions", "push button Rest (+2)", "push button Other activity"):
             self.assertIn(expected, names)
         self.assertEqual(app.hidden_stops, [], "\n".join(names))

@@ -95,6 +95,8 @@ TestCase {
         tryCompare(window, "active", true)
         window.openTab(2)
         page = waitForPage("energyPlanPage")
+        // A new window takes the keyboard only once it has settled.
+        tryVerify(function() { stackView.forceActiveFocus(); return stackView.activeFocus })
     }
 
     function cleanup() {
@@ -285,6 +287,28 @@ TestCase {
         compare(activitiesOf(testDayString).length, 0)
         compare(page.activities.length, 0)
         verify(findNamed(page, "emptyDayText").visible)
+    }
+
+    function test_rowPressOpensTheEditor() {
+        showTestDay()
+        verify(databaseLibrary.addActivity(testDayString, "Phone call", 1, "", 0) > 0)
+        page.refresh()
+        const row = findNamed(page, "activityRow0")
+        row.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Return)
+        const dialog = findNamed(page, "activityDialog")
+        tryCompare(dialog, "opened", true)
+        compare(dialog.title, "Edit activity")
+        compare(dialog.name, "Phone call")
+        dialog.reject()
+        tryCompare(dialog, "visible", false)
+        row.Accessible.pressAction()
+        tryCompare(dialog, "opened", true)
+        dialog.value = -1
+        dialog.trySave()
+        compare(activitiesOf(testDayString)[0].cost, -1)
+        // After saving, the keyboard is back on the changed row.
+        tryCompare(findNamed(page, "activityRow0"), "activeFocus", true)
     }
 
     function test_menuMovesAndStartsTheTimer() {

@@ -5,7 +5,8 @@ import Constants
 import "qrc:/qml/common/logic/EnergyPlan.mjs" as EnergyPlan
 
 // One planned activity: done or not, its time, name and cost, and a menu.
-Rectangle {
+// The row itself is a Tab stop that a screen reader reads as a whole; pressing it edits.
+AbstractButton {
     id: activityRow
 
     required property var activity
@@ -20,26 +21,37 @@ Rectangle {
 
     signal doneToggled(bool done)
     signal moreActionsRequested(Item anchor)
+    signal editRequested()
 
     Layout.fillWidth: true
+    leftPadding: 4
+    rightPadding: 4
+    implicitWidth: 300
     implicitHeight: Math.max(56, content.implicitHeight + 16)
-    radius: Constants.smallRadius
-    color: Constants.card
-    border.width: Constants.cardBorderWidth
-    border.color: Constants.cardBorder
+    focusPolicy: Qt.StrongFocus
+    onClicked: editRequested()
+    Keys.onReturnPressed: editRequested()
+    Keys.onEnterPressed: editRequested()
 
     function focusControl(control) {
-        (control === "done" ? doneBox : moreButton).forceActiveFocus(Qt.TabFocusReason)
+        const target = control === "done" ? doneBox : (control === "more" ? moreButton : activityRow)
+        target.forceActiveFocus(Qt.TabFocusReason)
     }
 
-    Accessible.role: Accessible.ListItem
+    Accessible.role: Accessible.Button
     Accessible.name: spokenText
+    Accessible.onPressAction: if (activityRow.enabled) activityRow.editRequested()
 
-    RowLayout {
+    background: Rectangle {
+        radius: Constants.smallRadius
+        color: activityRow.pressed ? Constants.cardPressed : Constants.card
+        border.width: Constants.cardBorderWidth
+        border.color: Constants.cardBorder
+        FocusFrame { control: activityRow; radius_: Constants.smallRadius }
+    }
+
+    contentItem: RowLayout {
         id: content
-        anchors.fill: parent
-        anchors.leftMargin: 4
-        anchors.rightMargin: 4
         spacing: 8
         opacity: activityRow.activity.done ? 0.6 : 1
 

@@ -166,7 +166,7 @@ PageComponent {
             return false
         }
         const stored = databaseLibrary.updateActivity(id, checked.name, checked.cost, checked.time, checked.duration)
-        changedKeepingFocus(id, indexOfActivity(id), "more")
+        changedKeepingFocus(id, indexOfActivity(id), "row")
         if (!stored)
             showProblem("")
         return stored
@@ -346,6 +346,7 @@ PageComponent {
                 costText: planPage.costText(modelData.cost)
                 onDoneToggled: (done) => planPage.setDone(modelData, done)
                 onMoreActionsRequested: (anchor) => planPage.openActions(modelData, anchor)
+                onEditRequested: planPage.openEditActivity(modelData)
             }
         }
     }
