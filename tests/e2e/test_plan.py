@@ -158,8 +158,8 @@ class PlanJourneys(JourneyCase):
         more = app.find("push button", "More actions")
         app.set_focus(more)
         app.key("Return")
-        move = app.find("menu item", "Move to the next day")
-        app.press(move)
+        app.find("menu item", "Move to the next day")
+        app.key("Down", "Return")
         wait_until(lambda: activities(app.data_dir, today()) == [], what="the activity moved")
         # Focus went on to the add buttons below; the note is above them.
         app.find("label", "Nothing planned yet\\. .*", only_showing=False)

@@ -311,6 +311,20 @@ TestCase {
         tryCompare(findNamed(page, "activityRow0"), "activeFocus", true)
     }
 
+    function test_costOutsideTheSliderIsKept() {
+        showTestDay()
+        verify(databaseLibrary.addActivity(testDayString, "Moving house", 9, "", 0) > 0)
+        page.refresh()
+        const dialog = findNamed(page, "activityDialog")
+        page.openEditActivity(page.activities[0])
+        tryCompare(dialog, "opened", true)
+        compare(dialog.value, 9)
+        dialog.name = "Moving flat"
+        dialog.trySave()
+        compare(activitiesOf(testDayString)[0].cost, 9)
+        compare(activitiesOf(testDayString)[0].name, "Moving flat")
+    }
+
     function test_menuMovesAndStartsTheTimer() {
         showTestDay()
         verify(databaseLibrary.addActivity(testDayString, "Rest", -2, "", 240) > 0)
