@@ -382,8 +382,10 @@ TestCase {
         compare(rest.duration, 45)
         compare(page.recoverySuggestions.length, 1)
         compare(page.recoverySuggestions[0].time, "")
+        tryCompare(findNamed(card, "planBreak0"), "activeFocus", true)
         press(findNamed(card, "notNeeded0"))
         compare(page.recoverySuggestions.length, 0)
+        tryCompare(findNamed(page, "otherActivity"), "activeFocus", true)
         compare(card.visible, false)
         verify(Constants.g("plan.recovery_dismissed." + testDayString, "") !== "")
         // Declined for that day only.
@@ -598,8 +600,12 @@ TestCase {
         const names = Constants.parseJson(databaseLibrary.getActivityTemplates(), []).map(function(t) { return t.name })
         verify(names.indexOf("Choir") >= 0)
         verify(names.indexOf("Choir practice") < 0)
-        settings.openTemplate({ name: "Choir", cost: -1 })
-        dialog.removed()
+        stackView.pop()
+        waitForPage("energyPlanPage")
+        verify(page.templates.some(function(t) { return t.name === "Choir" }))
+        const again = openSettings()
+        again.openTemplate({ name: "Choir", cost: -1 })
+        findNamed(again, "templateDialog").removed()
         verify(Constants.parseJson(databaseLibrary.getActivityTemplates(), []).every(function(t) { return t.name !== "Choir" }))
     }
 }

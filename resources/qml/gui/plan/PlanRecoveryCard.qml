@@ -12,6 +12,15 @@ Card {
     signal planRequested(var suggestion)
     signal dismissRequested(var suggestion)
 
+    // After an answer the buttons are made anew; the keyboard goes on to the next suggestion.
+    function focusFirst() {
+        const first = suggestionRepeater.itemAt(0)
+        if (first === null)
+            return false
+        first.focusPlan()
+        return true
+    }
+
     Layout.fillWidth: true
     visible: suggestions.length > 0
     color: Constants.calm
@@ -26,6 +35,7 @@ Card {
         Accessible.name: qsTr("Plan time to recover?")
     }
     Repeater {
+        id: suggestionRepeater
         model: recoveryCard.suggestions
         delegate: ColumnLayout {
             id: suggestionItem
@@ -36,6 +46,9 @@ Card {
                 : qsTr("A break for \"%1\"").arg(Constants.t(modelData.name))
             Layout.fillWidth: true
             spacing: 6
+            function focusPlan() {
+                planButton.forceActiveFocus(Qt.TabFocusReason)
+            }
             TextBlock {
                 text: suggestionItem.sentence
             }
@@ -43,6 +56,7 @@ Card {
                 Layout.fillWidth: true
                 spacing: 8
                 AppButton {
+                    id: planButton
                     objectName: "planBreak" + suggestionItem.index
                     primary: true
                     text: qsTr("Plan break")

@@ -213,12 +213,19 @@ PageComponent {
         const recovery = EnergyPlan.recoveryBreak(minutes, suggestion)
         databaseLibrary.addActivity(dayString, qsTr("Recovery break"), recovery.cost, recovery.time, recovery.duration)
         changed()
+        focusAfterRecovery()
     }
 
     function dismissRecovery(suggestion) {
         const key = "plan.recovery_dismissed." + dayString
         Constants.s(key, EnergyPlan.withDismissed(Constants.g(key, ""), suggestion.activityId))
         updateRecoverySuggestions()
+        focusAfterRecovery()
+    }
+
+    function focusAfterRecovery() {
+        if (!recoveryCard.focusFirst())
+            otherButton.forceActiveFocus(Qt.TabFocusReason)
     }
 
     function startTimer(activity) {
@@ -280,7 +287,12 @@ PageComponent {
         activityMenu.popup(anchor, 0, anchor.height)
     }
 
-    onReload: refresh()
+    // The suggestions are read again on return too: the settings page opened
+    // from here may have changed them.
+    onReload: {
+        readTemplates()
+        refresh()
+    }
     Component.onCompleted: {
         readTemplates()
         refresh()
@@ -352,6 +364,7 @@ PageComponent {
     }
 
     PlanRecoveryCard {
+        id: recoveryCard
         objectName: "recoveryCard"
         suggestions: planPage.recoverySuggestions
         onPlanRequested: (suggestion) => planPage.planRecovery(suggestion)
