@@ -154,7 +154,16 @@ PageComponent {
                 energySettingsPage.budgetProblem = ""
             }
         }
-        FocusFrame { control: budgetInput; radius_: 4 }
+        // The style's field is faint in the dark palettes; the page's colours instead.
+        background: Rectangle {
+            implicitWidth: 160
+            implicitHeight: 40
+            radius: 8
+            color: Constants.card
+            border.width: Constants.cardBorderWidth
+            border.color: Constants.secondaryText
+        }
+        FocusFrame { control: budgetInput; radius_: 8 }
     }
     TextBlock {
         objectName: "budgetProblem"
