@@ -45,6 +45,20 @@ def add_template(app, label):
     app.press(app.find("push button", label, only_showing=False))
 
 
+def add_timed_activity(app, title):
+    """Through the dialog, at the next full hour it proposes."""
+    app.press(app.find("push button", "Other activity", only_showing=False))
+    dialog = app.find("dialog", "New activity")
+    field = app.find("text", "What do you want to do\\?", within=dialog)
+    wait_until(lambda: "focused" in states(field), what="focus in the name field")
+    app.type_text(title)
+    wait_until(lambda: field_text(field) == title, what="the typed name")
+    toggle(app.find("check box", "At a fixed time", within=dialog))
+    app.find("combo box", "Hour", within=dialog)
+    app.key("Return")
+    app.wait_gone("dialog", "New activity")
+
+
 def toggle(acc):
     """A check box as a screen reader ticks it: its Toggle action."""
     names = actions(acc)
@@ -178,6 +192,7 @@ class PlanJourneys(JourneyCase):
         self.assertEqual(preference(app.data_dir, "energy.budget"), "10")
         wait_until(lambda: box.queryValue().currentValue == 10, what="the spin box back at 10")
 
+        self.assertEqual(accessibility_problems(app), [])
         choice = app.find("combo box", "Before planned activities")
         self.assertEqual(name(choice), "Before planned activities")
         toggle(app.find("check box", "Suggest a break after demanding activities", only_showing=False))
@@ -196,7 +211,12 @@ class PlanScreenshots(JourneyCase):
                 add_template(app, "Work or school \\(4\\)")
                 add_template(app, "Appointment \\(3\\)")
                 add_template(app, "Rest \\(\\+2\\)")
-                app.find("push button", "Plan break")
+                add_timed_activity(app, "Tea with Sam")
+                # The dialog proposes the next full hour, at most 23:00.
+                if datetime.datetime.now().hour < 23:
+                    app.find("label", "Next: \\d\\d:00  Tea with Sam, in .*", only_showing=False)
+                app.find("push button", "Plan break", only_showing=False)
+                app.key("Home")
                 app.screenshot(os.path.join(OUTPUT_DIR, f"plan-{theme}-360x520.png"))
                 app.resize(1100, 800)
                 app.screenshot(os.path.join(OUTPUT_DIR, f"plan-{theme}-1100x800.png"))
