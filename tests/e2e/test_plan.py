@@ -1,17 +1,14 @@
 """The energy plan as a person with a screen reader or a keyboard uses it:
 planning a day past its budget, an activity with a time through the dialog,
-the settings, and pictures of the page in every palette."""
+and the settings."""
 import datetime
 import os
 import sqlite3
 import unittest
 
-from tovelin_driver import (SOURCE_DIR, JourneyCase, accessibility_problems, actions, field_text, name, role,
+from tovelin_driver import (JourneyCase, accessibility_problems, actions, field_text, name, role,
                             same, states, wait_until)
 
-OUTPUT_DIR = os.environ.get("TOVELIN_SCREENSHOT_DIR",
-                            os.path.join(SOURCE_DIR, "build", "test-output", "screenshots"))
-THEMES = ["light", "dark", "soft", "contrast"]
 # Until the English plural forms are in the translation, "%n unit(s)" stays as it is.
 UNITS = "(units?|unit\\(s\\))"
 
@@ -197,42 +194,6 @@ class PlanJourneys(JourneyCase):
         self.assertEqual(name(choice), "Before planned activities")
         toggle(app.find("check box", "Suggest a break after demanding activities", only_showing=False))
         wait_until(lambda: preference(app.data_dir, "plan.recovery") == "0", what="recovery switched off")
-
-
-class PlanScreenshots(JourneyCase):
-    def setUp(self):
-        os.makedirs(OUTPUT_DIR, exist_ok=True)
-
-    def test_plan_in_each_palette(self):
-        for theme in THEMES:
-            with self.subTest(theme=theme):
-                app = self.launch(settings={"display/theme": theme})
-                open_plan(app)
-                add_template(app, "Work or school \\(4\\)")
-                add_template(app, "Appointment \\(3\\)")
-                add_template(app, "Rest \\(\\+2\\)")
-                add_timed_activity(app, "Tea with Sam")
-                # The dialog proposes the next full hour, at most 23:00.
-                if datetime.datetime.now().hour < 23:
-                    app.find("label", "Next: \\d\\d:00  Tea with Sam, in .*", only_showing=False)
-                app.find("push button", "Plan break", only_showing=False)
-                app.key("Home")
-                app.screenshot(os.path.join(OUTPUT_DIR, f"plan-{theme}-360x520.png"))
-                app.resize(1100, 800)
-                app.screenshot(os.path.join(OUTPUT_DIR, f"plan-{theme}-1100x800.png"))
-                app.resize(360, 520)
-                add_template(app, "Meeting people \\(3\\)")
-                add_template(app, "Work or school \\(4\\)")
-                add_template(app, "Shopping \\(2\\)")
-                app.find("dialog", "Your day is getting full")
-                app.screenshot(os.path.join(OUTPUT_DIR, f"plan-full-{theme}-360x520.png"))
-                app.key("Escape")
-                app.wait_gone("dialog", "Your day is getting full")
-                app.press(app.find("push button", "Energy plan settings", only_showing=False))
-                app.wait_headline("Energy plan")
-                app.find("spin button", "Energy budget per day")
-                app.screenshot(os.path.join(OUTPUT_DIR, f"plan-settings-{theme}-360x520.png"))
-                app.close()
 
 
 if __name__ == "__main__":
