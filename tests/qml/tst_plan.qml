@@ -551,6 +551,9 @@ TestCase {
 
     function test_settingsChoices() {
         const settings = openSettings()
+        // Opening the page writes nothing.
+        for (const key of ["energy.adapt_to_mood", "plan.recovery", "energy.budget", "plan.warnings"])
+            compare(Constants.g(key, "unset"), "unset")
         const warning = findNamed(settings, "warningChoice")
         compare(warning.currentIndex, 3)
         settings.chooseWarning(0)

@@ -59,9 +59,11 @@ PageComponent {
         storedBudget = value
     }
 
+    // Check boxes report their first value too; only a real change is written,
+    // so opening the page leaves unset preferences at their defaults.
     function storeFlag(key, value) {
         const text = value ? "1" : "0"
-        if (Constants.g(key, "") !== text)
+        if (Constants.g(key, "1") !== text)
             Constants.s(key, text)
     }
 
