@@ -10,7 +10,7 @@ import "qrc:/qml/common/logic/Share.mjs" as Share
 PageComponent {
     id: sharedPage
 
-    property string content: ""
+    property string html: ""
 
     objectName: "sharedInformationPage"
     headline: qsTr("Shared information")
@@ -21,7 +21,7 @@ PageComponent {
             id: shown
             objectName: "sharedContent"
             Layout.fillWidth: true
-            text: sharedPage.content
+            text: sharedPage.html
             textFormat: Text.RichText
             wrapMode: Text.WordWrap
             font: Constants.styleText

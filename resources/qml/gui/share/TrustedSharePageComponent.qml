@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
+import QtQuick.Dialogs as Dialogs
 import QtQuick.Layouts
 import Constants
 import "qrc:/qml/common/logic/Share.mjs" as Share
@@ -17,7 +17,7 @@ PageComponent {
     property string receivedText: ""
     readonly property alias saveDialog: saveDialog
     readonly property alias passwordDialog: passwordDialog
-    readonly property alias message: message
+    readonly property alias messageBox: messageDialog
 
     readonly property var choiceLabels: ({
         aboutme: qsTr("About me"), sensory: qsTr("Sensory profile"), strategies: qsTr("What helps me (overload card)"),
@@ -50,8 +50,8 @@ PageComponent {
     }
 
     function tell(text) {
-        message.text = text
-        message.open()
+        messageDialog.text = text
+        messageDialog.open()
     }
 
     // Content, in the order in which the recipient reads it.
@@ -180,7 +180,7 @@ PageComponent {
             return null
         }
         return stackView.push("qrc:/qml/gui/SharedInformationPageComponent.qml",
-                              { stackView: stackView, content: Share.receivedContent(content) })
+                              { stackView: stackView, html: Share.receivedContent(content) })
     }
 
     onReload: readChoices()
@@ -274,9 +274,9 @@ PageComponent {
         onClicked: openDialog.open()
     }
 
-    FileDialog {
+    Dialogs.FileDialog {
         id: openDialog
-        fileMode: FileDialog.OpenFile
+        fileMode: Dialogs.FileDialog.OpenFile
         nameFilters: [qsTr("Web pages (*.html *.htm)"), qsTr("All files (*)")]
         currentFolder: documentsFolder
         onAccepted: sharePage.readReceived(String(selectedFile))
@@ -340,6 +340,6 @@ PageComponent {
     }
 
     MessageDialog {
-        id: message
+        id: messageDialog
     }
 }
