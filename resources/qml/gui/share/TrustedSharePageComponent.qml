@@ -276,6 +276,7 @@ PageComponent {
 
     Dialogs.FileDialog {
         id: openDialog
+        title: qsTr("Open file")
         fileMode: Dialogs.FileDialog.OpenFile
         nameFilters: [qsTr("Web pages (*.html *.htm)"), qsTr("All files (*)")]
         currentFolder: documentsFolder
