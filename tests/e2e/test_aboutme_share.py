@@ -11,6 +11,9 @@ from tovelin_driver import (SOURCE_DIR, JourneyCase, field_text, open_in_dialog,
                             wait_until)
 
 BROWSER_DRIVER = os.path.join(SOURCE_DIR, "tests", "security", "browser", "open-share-file.mjs")
+OUTPUT_DIR = os.environ.get("TOVELIN_SCREENSHOT_DIR",
+                            os.path.join(SOURCE_DIR, "build", "test-output", "screenshots"))
+THEMES = ["light", "dark", "soft", "contrast"]
 
 
 def fake_opener(folder):
@@ -98,6 +101,24 @@ class AboutMeAndShareJourneys(JourneyCase):
         app.key("Return")
         app.wait_headline("Shared information")
         app.find("label", ".*I like <trains> & quiet.*")
+
+    def test_pictures_in_each_palette(self):
+        os.makedirs(OUTPUT_DIR, exist_ok=True)
+        for theme in THEMES:
+            with self.subTest(theme=theme):
+                app = self.launch(settings={"display/theme": theme})
+                self.open_more_row(app, "About me")
+                app.screenshot(os.path.join(OUTPUT_DIR, f"aboutme-{theme}-360x520.png"))
+                app.set_focus(app.find("push button", "Create PDF", only_showing=False))
+                app.screenshot(os.path.join(OUTPUT_DIR, f"aboutme-end-{theme}-360x520.png"))
+                self.open_more_row(app, "Sensory profile")
+                app.press(app.find("push button", "Over-sensitive"))
+                app.screenshot(os.path.join(OUTPUT_DIR, f"sensory-{theme}-360x520.png"))
+                self.open_more_row(app, "Share with trusted people")
+                app.screenshot(os.path.join(OUTPUT_DIR, f"share-{theme}-360x520.png"))
+                app.set_focus(app.find("push button", "Open file", only_showing=False))
+                app.screenshot(os.path.join(OUTPUT_DIR, f"share-end-{theme}-360x520.png"))
+                app.close()
 
 
 if __name__ == "__main__":

@@ -114,14 +114,17 @@ PageComponent {
                 objectName: "aboutMe_" + sectionColumn.modelData.key
                 minimumHeight: 90
                 text: aboutMePage.texts[sectionColumn.modelData.key] || ""
-                placeholderText: sectionColumn.modelData.hint
+                hint: sectionColumn.modelData.hint
                 Accessible.name: sectionColumn.modelData.heading
                 onEdited: (text) => aboutMePage.storeText(sectionColumn.modelData.key, text)
             }
             AppButton {
                 objectName: "insertStrategies"
                 visible: sectionColumn.modelData.key === "helps"
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
                 flat: true
+                wraps: true
                 text: qsTr("Insert my strategies from the overload card")
                 onClicked: aboutMePage.insertStrategies()
             }

@@ -121,7 +121,7 @@ PageComponent {
             ProfileTextArea {
                 objectName: "notes_" + senseCard.modelData.key
                 text: sensoryPage.notes[senseCard.modelData.key] || ""
-                placeholderText: qsTr("What is difficult? What helps?")
+                hint: qsTr("What is difficult? What helps?")
                 Accessible.name: qsTr("Notes on %1").arg(senseCard.modelData.title)
                 onEdited: (text) => Constants.s("sensory." + senseCard.modelData.key + ".notes", text)
             }
