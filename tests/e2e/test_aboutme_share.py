@@ -7,8 +7,8 @@ import stat
 import subprocess
 import unittest
 
-from tovelin_driver import (SOURCE_DIR, JourneyCase, field_text, open_in_dialog, save_in_dialog,
-                            wait_until)
+from tovelin_driver import (SOURCE_DIR, JourneyCase, accessibility_problems, field_text, name, open_in_dialog,
+                            save_in_dialog, wait_until)
 
 BROWSER_DRIVER = os.path.join(SOURCE_DIR, "tests", "security", "browser", "open-share-file.mjs")
 OUTPUT_DIR = os.environ.get("TOVELIN_SCREENSHOT_DIR",
@@ -102,6 +102,18 @@ class AboutMeAndShareJourneys(JourneyCase):
         app.wait_headline("Shared information")
         app.find("label", ".*I like <trains> & quiet.*")
 
+    def test_share_page_by_keyboard(self):
+        app = self.launch()
+        self.open_more_row(app, "Share with trusted people")
+        stops = [name(stop) for stop in app.tab_walk()]
+        expected = ["About me", "Sensory profile", "What helps me (overload card)", "Communication cards",
+                    "Last week in numbers", "Well-being of the last 30 days", "Plan for the next 7 days",
+                    "For whom? (optional)", "Password", "New password", "Show password", "Create protected file",
+                    "Open file"]
+        found = [stop for stop in stops if stop in expected]
+        self.assertEqual(found, expected, stops)
+        self.assertEqual(app.hidden_stops, [])
+
     def test_pictures_in_each_palette(self):
         os.makedirs(OUTPUT_DIR, exist_ok=True)
         for theme in THEMES:
@@ -109,15 +121,20 @@ class AboutMeAndShareJourneys(JourneyCase):
                 app = self.launch(settings={"display/theme": theme})
                 self.open_more_row(app, "About me")
                 app.screenshot(os.path.join(OUTPUT_DIR, f"aboutme-{theme}-360x520.png"))
+                self.assertEqual(accessibility_problems(app), [])
                 app.set_focus(app.find("push button", "Create PDF", only_showing=False))
                 app.screenshot(os.path.join(OUTPUT_DIR, f"aboutme-end-{theme}-360x520.png"))
+                self.assertEqual(accessibility_problems(app), [])
                 self.open_more_row(app, "Sensory profile")
                 app.press(app.find("push button", "Over-sensitive"))
                 app.screenshot(os.path.join(OUTPUT_DIR, f"sensory-{theme}-360x520.png"))
+                self.assertEqual(accessibility_problems(app), [])
                 self.open_more_row(app, "Share with trusted people")
                 app.screenshot(os.path.join(OUTPUT_DIR, f"share-{theme}-360x520.png"))
+                self.assertEqual(accessibility_problems(app), [])
                 app.set_focus(app.find("push button", "Open file", only_showing=False))
                 app.screenshot(os.path.join(OUTPUT_DIR, f"share-end-{theme}-360x520.png"))
+                self.assertEqual(accessibility_problems(app), [])
                 app.close()
 
 
