@@ -155,12 +155,15 @@ TestCase {
 
     function test_insertStrategies() {
         const page = open("AboutMePageComponent")
+        typeInto(findChild(page, "aboutMe_intro"), [Qt.Key_H, Qt.Key_I])
         const strategies = Constants.parseJson(databaseLibrary.getStrategies(), [])
         verify(strategies.length > 0, "the seed has strategies")
         press(findChild(page, "insertStrategies"))
         const stored = databaseLibrary.getConfiguration("aboutme.helps", "")
         compare(stored, strategies.map(function(strategy) { return "• " + Constants.t(strategy.text) }).join("\n"))
         compare(findChild(page, "aboutMe_helps").text, stored)
+        // What was typed elsewhere stays in view.
+        compare(findChild(page, "aboutMe_intro").text, "hi")
     }
 
     function test_sensesAreReadAgainWhenThePageComesBack() {

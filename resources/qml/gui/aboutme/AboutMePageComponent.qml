@@ -40,9 +40,8 @@ PageComponent {
         const lines = strategies.map(function(strategy) { return Constants.t(strategy.text) })
         const result = AboutMe.withStrategies(Constants.g("aboutme.helps", ""), lines)
         storeText("helps", result)
-        const changed = Object.assign({}, texts)
-        changed.helps = result
-        texts = changed
+        // Everything typed is stored already; the page shows the stored state.
+        readTexts()
     }
 
     function pdfSections() {
