@@ -15,8 +15,7 @@ QString SharePagePolicy::hashesOf(const QString &page, const QString &element)
                                         QRegularExpression::DotMatchesEverythingOption);
     QStringList hashes;
     for (auto it = inlinePart.globalMatch(page); it.hasNext();) {
-        const QByteArray digest
-            = QCryptographicHash::hash(it.next().captured(1).toUtf8(), QCryptographicHash::Sha256);
+        const QByteArray digest = QCryptographicHash::hash(it.next().captured(1).toUtf8(), QCryptographicHash::Sha256);
         hashes << QStringLiteral("'sha256-%1'").arg(QString::fromLatin1(digest.toBase64()));
     }
     return hashes.isEmpty() ? QStringLiteral("'none'") : hashes.join(QLatin1Char(' '));

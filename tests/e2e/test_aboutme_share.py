@@ -101,6 +101,8 @@ class AboutMeAndShareJourneys(JourneyCase):
         app.key("Return")
         app.wait_headline("Shared information")
         app.find("label", ".*I like <trains> & quiet.*")
+        os.makedirs(OUTPUT_DIR, exist_ok=True)
+        app.screenshot(os.path.join(OUTPUT_DIR, "shared-information-light-360x520.png"))
 
     def test_share_page_by_keyboard(self):
         app = self.launch()

@@ -2,9 +2,15 @@
 
 ResourceProbe::ResourceProbe() : QQuickImageProvider(QQuickImageProvider::Image) { }
 
-int ResourceProbe::requests() const { return m_requests.loadRelaxed(); }
+int ResourceProbe::requests() const
+{
+    return m_requests.loadRelaxed();
+}
 
-void ResourceProbe::reset() { m_requests.storeRelaxed(0); }
+void ResourceProbe::reset()
+{
+    m_requests.storeRelaxed(0);
+}
 
 QImage ResourceProbe::requestImage(const QString &, QSize *size, const QSize &)
 {

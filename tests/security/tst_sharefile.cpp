@@ -275,10 +275,11 @@ void TestShareFile::shownContentLoadsAndRunsNothingInChromium()
     QTcpServer server;
     QVERIFY(server.listen(QHostAddress::LocalHost));
     const QString origin = QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort());
-    const QString hostile = QStringLiteral("<p>Hello</p><img src=\"%1/image.png\"><img src=\"missing.png\" "
-                                           "onerror=\"document.title='ran'\"><link rel=\"stylesheet\" href=\"%1/s.css\">"
-                                           "<iframe src=\"%1/frame\"></iframe><div style=\"background:url(%1/b.png)\">x</div>")
-                                .arg(origin);
+    const QString hostile
+        = QStringLiteral("<p>Hello</p><img src=\"%1/image.png\"><img src=\"missing.png\" "
+                         "onerror=\"document.title='ran'\"><link rel=\"stylesheet\" href=\"%1/s.css\">"
+                         "<iframe src=\"%1/frame\"></iframe><div style=\"background:url(%1/b.png)\">x</div>")
+              .arg(origin);
     const QString path = m_crypto.createProtectedFile(TITLE, hostile, PASSWORD, FILE_NAME);
     QVERIFY(!path.isEmpty());
     const QJsonObject seen = openInChromium(path);
