@@ -104,6 +104,29 @@ class AboutMeAndShareJourneys(JourneyCase):
         os.makedirs(OUTPUT_DIR, exist_ok=True)
         app.screenshot(os.path.join(OUTPUT_DIR, "shared-information-light-360x520.png"))
 
+    def test_about_me_by_keyboard(self):
+        app = self.launch()
+        self.open_more_row(app, "About me")
+        stops = [name(stop) for stop in app.tab_walk()]
+        expected = ["Name", "About me", "How to communicate with me", "What is difficult for me", "What helps me",
+                    "Insert my strategies from the overload card", "How you notice that it is getting too much for me",
+                    "What you can do then", "My strengths and interests", "Contact in an emergency",
+                    "Add my sensory profile to the PDF", "Edit sensory profile", "Create PDF"]
+        found = [stop for stop in stops if stop in expected]
+        self.assertEqual(found, expected, stops)
+        self.assertEqual(app.hidden_stops, [])
+
+    def test_sensory_profile_by_keyboard(self):
+        app = self.launch()
+        self.open_more_row(app, "Sensory profile")
+        stops = [name(stop) for stop in app.tab_walk(limit=60)]
+        levels = ["Over-sensitive", "Under-sensitive", "Both / depends on the day", "Not noticeable"]
+        senses = ["Hearing", "Seeing", "Touch", "Smell", "Taste", "Balance and movement", "Body awareness",
+                  "Body signals"]
+        expected = [stop for sense in senses for stop in levels + [f"Notes on {sense}"]]
+        self.assertEqual([stop for stop in stops if stop in expected or stop.startswith("Notes on ")], expected, stops)
+        self.assertEqual(app.hidden_stops, [])
+
     def test_share_page_by_keyboard(self):
         app = self.launch()
         self.open_more_row(app, "Share with trusted people")
