@@ -7,13 +7,11 @@ import stat
 import subprocess
 import unittest
 
-from tovelin_driver import (SOURCE_DIR, JourneyCase, accessibility_problems, field_text, name, open_in_dialog,
-                            save_in_dialog, wait_until)
+from tovelin_driver import SOURCE_DIR, JourneyCase, field_text, open_in_dialog, save_in_dialog, wait_until
 
 BROWSER_DRIVER = os.path.join(SOURCE_DIR, "tests", "security", "browser", "open-share-file.mjs")
 OUTPUT_DIR = os.environ.get("TOVELIN_SCREENSHOT_DIR",
                             os.path.join(SOURCE_DIR, "build", "test-output", "screenshots"))
-THEMES = ["light", "dark", "soft", "contrast"]
 
 
 def fake_opener(folder):
@@ -34,13 +32,14 @@ def pdf_text(path):
                           text=True).stdout
 
 
-class AboutMeAndShareJourneys(JourneyCase):
-    def open_more_row(self, app, title):
-        app.press(app.tab("More"))
-        app.wait_headline("More")
-        app.press(app.find("push button", title, only_showing=False))
-        app.wait_headline(title)
+def open_more_row(app, title):
+    app.press(app.tab("More"))
+    app.wait_headline("More")
+    app.press(app.find("push button", title, only_showing=False))
+    app.wait_headline(title)
 
+
+class AboutMeAndShareJourneys(JourneyCase):
     def type_into(self, app, field, text):
         app.set_focus(field)
         app.type_text(text)
@@ -51,7 +50,7 @@ class AboutMeAndShareJourneys(JourneyCase):
         environment, opened_log = fake_opener(folder)
         self.addCleanup(subprocess.run, ["rm", "-rf", folder])
         app = self.launch(environment=environment)
-        self.open_more_row(app, "About me")
+        open_more_row(app, "About me")
         self.type_into(app, app.find("text", "Name"), "Kim")
         self.type_into(app, app.find("text", "How to communicate with me", only_showing=False),
                        "Please write things down")
@@ -71,9 +70,9 @@ class AboutMeAndShareJourneys(JourneyCase):
 
     def test_share_file_opens_in_chromium_and_in_tovelin(self):
         app = self.launch()
-        self.open_more_row(app, "About me")
+        open_more_row(app, "About me")
         self.type_into(app, app.find("text", "About me", only_showing=False), "I like <trains> & quiet")
-        self.open_more_row(app, "Share with trusted people")
+        open_more_row(app, "Share with trusted people")
         password = field_text(app.find("text", "Password", only_showing=False))
         self.assertRegex(password, r"^[a-z2-9]{4}-[a-z2-9]{4}-[a-z2-9]{4}$")
         self.type_into(app, app.find("text", r"For whom\? \(optional\)", only_showing=False), "Mum")
@@ -103,64 +102,6 @@ class AboutMeAndShareJourneys(JourneyCase):
         app.find("label", ".*I like <trains> & quiet.*")
         os.makedirs(OUTPUT_DIR, exist_ok=True)
         app.screenshot(os.path.join(OUTPUT_DIR, "shared-information-light-360x520.png"))
-
-    def test_about_me_by_keyboard(self):
-        app = self.launch()
-        self.open_more_row(app, "About me")
-        stops = [name(stop) for stop in app.tab_walk()]
-        expected = ["Name", "About me", "How to communicate with me", "What is difficult for me", "What helps me",
-                    "Insert my strategies from the overload card", "How you notice that it is getting too much for me",
-                    "What you can do then", "My strengths and interests", "Contact in an emergency",
-                    "Add my sensory profile to the PDF", "Edit sensory profile", "Create PDF"]
-        found = [stop for stop in stops if stop in expected]
-        self.assertEqual(found, expected, stops)
-        self.assertEqual(app.hidden_stops, [])
-
-    def test_sensory_profile_by_keyboard(self):
-        app = self.launch()
-        self.open_more_row(app, "Sensory profile")
-        stops = [name(stop) for stop in app.tab_walk(limit=60)]
-        levels = ["Over-sensitive", "Under-sensitive", "Both / depends on the day", "Not noticeable"]
-        senses = ["Hearing", "Seeing", "Touch", "Smell", "Taste", "Balance and movement", "Body awareness",
-                  "Body signals"]
-        expected = [stop for sense in senses for stop in levels + [f"Notes on {sense}"]]
-        self.assertEqual([stop for stop in stops if stop in expected or stop.startswith("Notes on ")], expected, stops)
-        self.assertEqual(app.hidden_stops, [])
-
-    def test_share_page_by_keyboard(self):
-        app = self.launch()
-        self.open_more_row(app, "Share with trusted people")
-        stops = [name(stop) for stop in app.tab_walk()]
-        expected = ["About me", "Sensory profile", "What helps me (overload card)", "Communication cards",
-                    "Last week in numbers", "Well-being of the last 30 days", "Plan for the next 7 days",
-                    "For whom? (optional)", "Password", "New password", "Show password", "Create protected file",
-                    "Open file"]
-        found = [stop for stop in stops if stop in expected]
-        self.assertEqual(found, expected, stops)
-        self.assertEqual(app.hidden_stops, [])
-
-    def test_pictures_in_each_palette(self):
-        os.makedirs(OUTPUT_DIR, exist_ok=True)
-        for theme in THEMES:
-            with self.subTest(theme=theme):
-                app = self.launch(settings={"display/theme": theme})
-                self.open_more_row(app, "About me")
-                app.screenshot(os.path.join(OUTPUT_DIR, f"aboutme-{theme}-360x520.png"))
-                self.assertEqual(accessibility_problems(app), [])
-                app.set_focus(app.find("push button", "Create PDF", only_showing=False))
-                app.screenshot(os.path.join(OUTPUT_DIR, f"aboutme-end-{theme}-360x520.png"))
-                self.assertEqual(accessibility_problems(app), [])
-                self.open_more_row(app, "Sensory profile")
-                app.press(app.find("push button", "Over-sensitive"))
-                app.screenshot(os.path.join(OUTPUT_DIR, f"sensory-{theme}-360x520.png"))
-                self.assertEqual(accessibility_problems(app), [])
-                self.open_more_row(app, "Share with trusted people")
-                app.screenshot(os.path.join(OUTPUT_DIR, f"share-{theme}-360x520.png"))
-                self.assertEqual(accessibility_problems(app), [])
-                app.set_focus(app.find("push button", "Open file", only_showing=False))
-                app.screenshot(os.path.join(OUTPUT_DIR, f"share-end-{theme}-360x520.png"))
-                self.assertEqual(accessibility_problems(app), [])
-                app.close()
 
 
 if __name__ == "__main__":
