@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AboutMePageComponent</name>
+    <message>
+        <source>About me</source>
+        <translation>Über mich</translation>
+    </message>
+    <message>
+        <source>My senses</source>
+        <translation>Meine Sinne</translation>
+    </message>
+    <message>
+        <source>About me: %1</source>
+        <translation>Über mich: %1</translation>
+    </message>
+    <message>
+        <source>Information to help us get along well</source>
+        <translation>Informationen, damit wir gut miteinander auskommen</translation>
+    </message>
+    <message>
+        <source>About-me</source>
+        <translation>Ueber-mich</translation>
+    </message>
+    <message>
+        <source>Write down what others should know about you, e.g. for school, work, a new doctor or a club. You decide what you write and whom you give it to. Empty fields are left out.</source>
+        <translation>Schreib auf, was andere über dich wissen sollten, z. B. für die Schule, die Arbeit, eine neue Ärztin oder einen Verein. Du entscheidest, was du schreibst und wem du es gibst. Leere Felder werden weggelassen.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>How do you want to be called?</source>
+        <translation>Wie möchtest du genannt werden?</translation>
+    </message>
+    <message>
+        <source>Insert my strategies from the overload card</source>
+        <translation>Meine Strategien aus der Überlastungskarte einfügen</translation>
+    </message>
+    <message>
+        <source>You have not filled in your sensory profile yet.</source>
+        <translation>Du hast dein Sinnesprofil noch nicht ausgefüllt.</translation>
+    </message>
+    <message>
+        <source>Add my sensory profile to the PDF</source>
+        <translation>Mein Sinnesprofil ins PDF aufnehmen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit sensory profile</source>
+        <translation>Sinnesprofil bearbeiten</translation>
+    </message>
+    <message>
+        <source>Create PDF</source>
+        <translation>PDF erstellen</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Could not create the PDF.</source>
+        <translation>Das PDF konnte nicht erstellt werden.</translation>
+    </message>
+</context>
+<context>
     <name>AuthLibrary</name>
     <message>
         <source>Biometric unlock is not available on this device.</source>
@@ -252,6 +323,166 @@ Mit „%1 --help“ siehst du die Optionen.
     <message>
         <source>Everything</source>
         <translation>Alles</translation>
+    </message>
+    <message>
+        <source>Hearing</source>
+        <translation>Hören</translation>
+    </message>
+    <message>
+        <source>Noise, volume, voices, sudden sounds</source>
+        <translation>Lärm, Lautstärke, Stimmen, plötzliche Geräusche</translation>
+    </message>
+    <message>
+        <source>Seeing</source>
+        <translation>Sehen</translation>
+    </message>
+    <message>
+        <source>Light, colors, movement, busy rooms</source>
+        <translation>Licht, Farben, Bewegung, unruhige Räume</translation>
+    </message>
+    <message>
+        <source>Touch</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Clothes, labels, being touched, textures</source>
+        <translation>Kleidung, Etiketten, Berührungen, Oberflächen</translation>
+    </message>
+    <message>
+        <source>Smell</source>
+        <translation>Riechen</translation>
+    </message>
+    <message>
+        <source>Perfume, food, cleaning products</source>
+        <translation>Parfüm, Essen, Putzmittel</translation>
+    </message>
+    <message>
+        <source>Taste</source>
+        <translation>Schmecken</translation>
+    </message>
+    <message>
+        <source>Flavors, textures of food, temperature</source>
+        <translation>Geschmäcker, Beschaffenheit von Essen, Temperatur</translation>
+    </message>
+    <message>
+        <source>Balance and movement</source>
+        <translation>Gleichgewicht und Bewegung</translation>
+    </message>
+    <message>
+        <source>Swinging, spinning, lifts, car rides</source>
+        <translation>Schaukeln, Drehen, Aufzüge, Autofahrten</translation>
+    </message>
+    <message>
+        <source>Body awareness</source>
+        <translation>Körperwahrnehmung</translation>
+    </message>
+    <message>
+        <source>Pressure, strength, where your body is, e.g. weighted blankets</source>
+        <translation>Druck, Kraft, wo dein Körper ist, z. B. Gewichtsdecken</translation>
+    </message>
+    <message>
+        <source>Body signals</source>
+        <translation>Körpersignale</translation>
+    </message>
+    <message>
+        <source>Hunger, thirst, needing the toilet, pain, tiredness</source>
+        <translation>Hunger, Durst, auf die Toilette müssen, Schmerzen, Müdigkeit</translation>
+    </message>
+    <message>
+        <source>Over-sensitive</source>
+        <translation>Überempfindlich</translation>
+    </message>
+    <message>
+        <source>quickly too much, I avoid it</source>
+        <translation>schnell zu viel, ich meide es</translation>
+    </message>
+    <message>
+        <source>Under-sensitive</source>
+        <translation>Unterempfindlich</translation>
+    </message>
+    <message>
+        <source>I notice little, I seek it</source>
+        <translation>ich merke wenig, ich suche es</translation>
+    </message>
+    <message>
+        <source>Both / depends on the day</source>
+        <translation>Beides / je nach Tag</translation>
+    </message>
+    <message>
+        <source>sometimes too much, sometimes too little</source>
+        <translation>mal zu viel, mal zu wenig</translation>
+    </message>
+    <message>
+        <source>Not noticeable</source>
+        <translation>Unauffällig</translation>
+    </message>
+    <message>
+        <source>usually fine</source>
+        <translation>meistens in Ordnung</translation>
+    </message>
+    <message>
+        <source>About me</source>
+        <translation>Über mich</translation>
+    </message>
+    <message>
+        <source>What should others know first? E.g. &quot;I am autistic and sometimes need more time to answer.&quot;</source>
+        <translation>Was sollen andere zuerst wissen? Z. B. „Ich bin autistisch und brauche manchmal mehr Zeit zum Antworten.“</translation>
+    </message>
+    <message>
+        <source>How to communicate with me</source>
+        <translation>So kommunizierst du mit mir</translation>
+    </message>
+    <message>
+        <source>E.g. &quot;Please be clear and direct. Write important things down for me.&quot;</source>
+        <translation>Z. B. „Bitte sei klar und direkt. Schreib mir Wichtiges auf.“</translation>
+    </message>
+    <message>
+        <source>What is difficult for me</source>
+        <translation>Was für mich schwierig ist</translation>
+    </message>
+    <message>
+        <source>E.g. loud rooms, sudden changes, many people at once, phone calls</source>
+        <translation>Z. B. laute Räume, plötzliche Änderungen, viele Menschen auf einmal, Telefonate</translation>
+    </message>
+    <message>
+        <source>What helps me</source>
+        <translation>Was mir hilft</translation>
+    </message>
+    <message>
+        <source>E.g. advance notice of changes, a quiet place, breaks, headphones</source>
+        <translation>Z. B. Änderungen vorher ankündigen, ein ruhiger Ort, Pausen, Kopfhörer</translation>
+    </message>
+    <message>
+        <source>How you notice that it is getting too much for me</source>
+        <translation>Woran du merkst, dass es mir zu viel wird</translation>
+    </message>
+    <message>
+        <source>E.g. I get very quiet, I cover my ears, I only answer briefly</source>
+        <translation>Z. B. ich werde sehr still, ich halte mir die Ohren zu, ich antworte nur kurz</translation>
+    </message>
+    <message>
+        <source>What you can do then</source>
+        <translation>Was du dann tun kannst</translation>
+    </message>
+    <message>
+        <source>E.g. give me quiet and time, don&apos;t touch me, talk to me later</source>
+        <translation>Z. B. gib mir Ruhe und Zeit, fass mich nicht an, sprich später mit mir</translation>
+    </message>
+    <message>
+        <source>My strengths and interests</source>
+        <translation>Meine Stärken und Interessen</translation>
+    </message>
+    <message>
+        <source>E.g. I am reliable, notice details and know a lot about trains</source>
+        <translation>Z. B. ich bin zuverlässig, bemerke Details und weiß viel über Züge</translation>
+    </message>
+    <message>
+        <source>Contact in an emergency</source>
+        <translation>Kontakt im Notfall</translation>
+    </message>
+    <message>
+        <source>Name and phone number of a person you trust</source>
+        <translation>Name und Telefonnummer einer Person, der du vertraust</translation>
     </message>
 </context>
 <context>
@@ -2251,6 +2482,25 @@ Tovelin %1 auf %2
     </message>
 </context>
 <context>
+    <name>SensoryProfilePageComponent</name>
+    <message>
+        <source>Sensory profile</source>
+        <translation>Sinnesprofil</translation>
+    </message>
+    <message>
+        <source>Every person perceives stimuli differently. Here you can note down for each sense how it is for you. This helps you and others to understand you better. You can add the profile to &quot;About me&quot; and to the report.</source>
+        <translation>Jeder Mensch nimmt Reize anders wahr. Hier kannst du für jeden Sinn notieren, wie es bei dir ist. Das hilft dir und anderen, dich besser zu verstehen. Du kannst das Profil zu „Über mich“ und zum Bericht hinzufügen.</translation>
+    </message>
+    <message>
+        <source>What is difficult? What helps?</source>
+        <translation>Was ist schwierig? Was hilft?</translation>
+    </message>
+    <message>
+        <source>Notes on %1</source>
+        <translation>Notizen zu %1</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPageComponent</name>
     <message>
         <source>Display &amp; accessibility</source>
@@ -2303,6 +2553,13 @@ Tovelin %1 auf %2
     <message>
         <source>Show welcome page</source>
         <translation>Willkommensseite zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>SharedInformationPageComponent</name>
+    <message>
+        <source>Shared information</source>
+        <translation>Geteilte Informationen</translation>
     </message>
 </context>
 <context>
@@ -2562,6 +2819,221 @@ Tovelin %1 auf %2
     <message>
         <source>Average</source>
         <translation>Durchschnitt</translation>
+    </message>
+</context>
+<context>
+    <name>TrustedSharePageComponent</name>
+    <message>
+        <source>About me</source>
+        <translation>Über mich</translation>
+    </message>
+    <message>
+        <source>Sensory profile</source>
+        <translation>Sinnesprofil</translation>
+    </message>
+    <message>
+        <source>What helps me (overload card)</source>
+        <translation>Was mir hilft (Überlastungskarte)</translation>
+    </message>
+    <message>
+        <source>Communication cards</source>
+        <translation>Kommunikationskarten</translation>
+    </message>
+    <message>
+        <source>Last week in numbers</source>
+        <translation>Letzte Woche in Zahlen</translation>
+    </message>
+    <message>
+        <source>Well-being of the last 30 days</source>
+        <translation>Wohlbefinden der letzten 30 Tage</translation>
+    </message>
+    <message>
+        <source>Plan for the next 7 days</source>
+        <translation>Plan für die nächsten 7 Tage</translation>
+    </message>
+    <message>
+        <source>Share with trusted people</source>
+        <translation>Mit Vertrauenspersonen teilen</translation>
+    </message>
+    <message>
+        <source>For %1, created on %2</source>
+        <translation>Für %1, erstellt am %2</translation>
+    </message>
+    <message>
+        <source>Created on %1</source>
+        <translation>Erstellt am %1</translation>
+    </message>
+    <message>
+        <source>My senses</source>
+        <translation>Meine Sinne</translation>
+    </message>
+    <message>
+        <source>What helps me when it gets too much</source>
+        <translation>Was mir hilft, wenn es zu viel wird</translation>
+    </message>
+    <message>
+        <source>My communication cards</source>
+        <translation>Meine Kommunikationskarten</translation>
+    </message>
+    <message>
+        <source>Days with entries</source>
+        <translation>Tage mit Einträgen</translation>
+    </message>
+    <message>
+        <source>Good days</source>
+        <translation>Gute Tage</translation>
+    </message>
+    <message>
+        <source>Difficult days</source>
+        <translation>Schwierige Tage</translation>
+    </message>
+    <message>
+        <source>Well-being</source>
+        <translation>Wohlbefinden</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>Stress</translation>
+    </message>
+    <message>
+        <source>%1: %2 instead of %3 of 10</source>
+        <translation>%1: %2 statt %3 von 10</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Letzte Woche</translation>
+    </message>
+    <message>
+        <source>No entries in this week.</source>
+        <translation>Keine Einträge in dieser Woche.</translation>
+    </message>
+    <message>
+        <source>Stronger triggers than usual</source>
+        <translation>Stärkere Auslöser als sonst</translation>
+    </message>
+    <message>
+        <source>No entries in this period.</source>
+        <translation>Keine Einträge in diesem Zeitraum.</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Nothing planned.</source>
+        <translation>Nichts geplant.</translation>
+    </message>
+    <message>
+        <source>Information from %1</source>
+        <translation>Informationen von %1</translation>
+    </message>
+    <message>
+        <source>Shared information</source>
+        <translation>Geteilte Informationen</translation>
+    </message>
+    <message>
+        <source>Please choose a password with at least 8 characters.</source>
+        <translation>Bitte wähle ein Passwort mit mindestens 8 Zeichen.</translation>
+    </message>
+    <message>
+        <source>shared</source>
+        <translation>geteilt</translation>
+    </message>
+    <message>
+        <source>Could not create the file.</source>
+        <translation>Die Datei konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The file was saved. Send it to the person and tell them the password: %1</source>
+        <translation>Die Datei wurde gespeichert. Schick sie der Person und sag ihr das Passwort: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The password is not correct or the file is damaged.</source>
+        <translation>Das Passwort stimmt nicht, oder die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Create a file for people you trust, e.g. parents, your partner or your therapist. The file is protected with a password and can be opened in any browser. Nothing is uploaded, you send the file yourself.</source>
+        <translation>Erstelle eine Datei für Menschen, denen du vertraust, z. B. Eltern, deine Partnerin oder deinen Partner oder deine Therapeutin. Die Datei ist mit einem Passwort geschützt und lässt sich in jedem Browser öffnen. Nichts wird hochgeladen, du verschickst die Datei selbst.</translation>
+    </message>
+    <message>
+        <source>What do you want to share?</source>
+        <translation>Was möchtest du teilen?</translation>
+    </message>
+    <message>
+        <source>For whom? (optional)</source>
+        <translation>Für wen? (optional)</translation>
+    </message>
+    <message>
+        <source>E.g. Mum, Dr. Miller</source>
+        <translation>Z. B. Mama, Dr. Müller</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Neues Passwort</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Passwort anzeigen</translation>
+    </message>
+    <message>
+        <source>Tell the password in a different way than the file, e.g. in person or by text message. Without the password nobody can read the file - not even Tovelin.</source>
+        <translation>Sag das Passwort auf einem anderen Weg als die Datei, z. B. persönlich oder per SMS. Ohne das Passwort kann niemand die Datei lesen – nicht einmal Tovelin.</translation>
+    </message>
+    <message>
+        <source>Create protected file</source>
+        <translation>Geschützte Datei erstellen</translation>
+    </message>
+    <message>
+        <source>Did you get such a file?</source>
+        <translation>Hast du so eine Datei bekommen?</translation>
+    </message>
+    <message>
+        <source>You can open it in a browser or here in Tovelin.</source>
+        <translation>Du kannst sie in einem Browser oder hier in Tovelin öffnen.</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm)</source>
+        <translation>Webseiten (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save protected file</source>
+        <translation>Geschützte Datei speichern</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html)</source>
+        <translation>Webseiten (*.html)</translation>
     </message>
 </context>
 <context>

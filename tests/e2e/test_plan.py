@@ -6,7 +6,7 @@ import os
 import sqlite3
 import unittest
 
-from tovelin_driver import (JourneyCase, accessibility_problems, actions, field_text, name, role,
+from tovelin_driver import (JourneyCase, press_row, accessibility_problems, actions, field_text, name, role,
                             same, states, wait_until)
 
 # Until the English plural forms are in the translation, "%n unit(s)" stays as it is.
@@ -67,7 +67,7 @@ class PlanJourneys(JourneyCase):
         """Through the settings list, as a person would find it."""
         app.press(app.tab("More"))
         app.wait_headline("More")
-        app.press(app.find("push button", "Settings"))
+        press_row(app, "Settings")
         app.wait_headline("Settings")
         app.press(app.find("push button", "Energy plan"))
         app.wait_headline("Energy plan")

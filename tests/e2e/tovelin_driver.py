@@ -566,6 +566,14 @@ def open_quick_check_in(app, emotion_word=None):
     return app.wait_headline("Mood")
 
 
+def press_row(app, title):
+    """A row of a long menu, as a keyboard user reaches it: focus scrolls it
+    into view, then it is pressed. Rows below the fold are not showing."""
+    row = app.find("push button", title, only_showing=False)
+    app.set_focus(row)
+    app.press(row)
+
+
 def save_in_dialog(app, title, file_name=None):
     """Fills in the save dialog titled `title` as a keyboard user does: the
     name typed into its field, then Tab's way to Save and Space (Qt's own
