@@ -10,7 +10,7 @@ import VisualTimer
 import "qrc:/qml/common/logic/Actions.mjs" as Actions
 import "." as Gui
 
-ApplicationWindow {
+ThemedWindow {
     id: applicationWindow
 
     required property var builtInStyles
@@ -45,30 +45,6 @@ ApplicationWindow {
     minimumWidth: 360
     minimumHeight: 520
     visible: !(typeof startInBackground !== "undefined" && startInBackground === true)
-    color: Constants.background
-    font: Constants.styleText
-
-    palette.window: Constants.background
-    palette.windowText: Constants.text
-    palette.base: Constants.card
-    palette.alternateBase: Constants.cardPressed
-    palette.text: Constants.text
-    palette.button: Constants.card
-    palette.buttonText: Constants.text
-    palette.highlight: Constants.accent
-    palette.highlightedText: Constants.accentText
-    palette.placeholderText: Constants.secondaryText
-    palette.toolTipBase: Constants.card
-    palette.toolTipText: Constants.text
-    palette.light: Constants.card
-    palette.midlight: Constants.cardPressed
-    palette.mid: Constants.separator
-    palette.dark: Constants.secondaryText
-
-    Material.theme: Constants.isDark ? Material.Dark : Material.Light
-    Material.accent: Constants.accent
-    Material.background: Constants.background
-    Material.foreground: Constants.text
 
     function pageExists(name) {
         if (knownPages[name] === undefined)

@@ -6,7 +6,7 @@ import "." as Gui
 
 // The read-only window over a data export file: the password first, then an
 // overview of what the file holds and one page per section.
-ApplicationWindow {
+ThemedWindow {
     id: viewerWindow
 
     width: 360
@@ -15,7 +15,9 @@ ApplicationWindow {
     minimumHeight: 400
     visible: true
     title: qsTr("Tovelin Viewer") + " – " + viewerLibrary.fileName
-    color: Constants.pageBackground
+
+    // The sizes and the display settings, as the program's own window loads them.
+    Component.onCompleted: Constants.init()
 
     function pushPage(name, properties) {
         const values = Object.assign({ stackView: stackView }, properties || {})
