@@ -8,6 +8,8 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   # Qt 6.4
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
+  # the platform's native interface (activation tokens for the window)
+  qt6-base-private-dev
   qt6-declarative-dev qt6-declarative-dev-tools
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick qml6-module-qtquick-window
