@@ -63,10 +63,13 @@ QString AutostartEntry::quotedForExec(const QString &argument)
 
 QString AutostartEntry::contents() const
 {
+    // A translation never carries a line break into the entry.
+    const QString comment
+        = QCoreApplication::translate("AutostartEntry", "Shows the reminders of Tovelin from the tray").simplified();
     const QStringList lines{QStringLiteral("[Desktop Entry]"),
                             QStringLiteral("Type=Application"),
                             QStringLiteral("Name=") + ApplicationInfo::NAME,
-                            QStringLiteral("Comment=Shows the reminders of Tovelin from the tray"),
+                            QStringLiteral("Comment=") + comment,
                             QStringLiteral("Exec=") + quotedForExec(m_program) + QLatin1Char(' ') + backgroundOption,
                             QStringLiteral("Icon=") + ApplicationInfo::DESKTOP_ID,
                             QStringLiteral("Terminal=false"),
@@ -100,7 +103,12 @@ bool AutostartEntry::setEnabled(bool enabled) const
         qCWarning(lcAutostart).noquote() << "Could not create" << m_directory;
         return false;
     }
-    // Written whole or not at all; a link of that name is replaced, not written through.
+    // QSaveFile writes through a link; a link of that name is replaced instead.
+    if (QFileInfo(path()).isSymLink() && !QFile::remove(path())) {
+        qCWarning(lcAutostart).noquote() << "Could not replace the link" << path();
+        return false;
+    }
+    // Written whole or not at all.
     QSaveFile file(path());
     if (!file.open(QIODevice::WriteOnly) || file.write(contents().toUtf8()) < 0 || !file.commit()) {
         qCWarning(lcAutostart).noquote() << "Could not write" << path() << file.errorString();
