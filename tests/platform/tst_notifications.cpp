@@ -1,5 +1,6 @@
 #include "NotificationScheduler.h"
 #include "PrivateSessionBus.h"
+#include "QuickActionLibrary.h"
 #include "TestDataDirectory.h"
 
 #include <QDBusConnection>
@@ -94,6 +95,7 @@ private slots:
     void clickCarriesOutTheAction();
     void closedNotificationIsForgotten();
     void fallbackCarriesTheAction();
+    void clickBecomesThePendingQuickAction();
 
 private:
     // A scheduler whose clock stands at the given moment now and runs on in real time.
@@ -370,6 +372,21 @@ void TestNotifications::fallbackCarriesTheAction()
     unconnected->scheduleReminders({withAction(daily("08:00", "Time for your routine"), "show/routine/3")});
     QTRY_COMPARE(actions, QStringList{"show/routine/3"});
     QDBusConnection::disconnectFromBus(QStringLiteral("none"));
+}
+
+// Wired as the start-up wires it: the window then takes the pending action.
+void TestNotifications::clickBecomesThePendingQuickAction()
+{
+    auto scheduler = schedulerAt(QDateTime(QDate(2030, 3, 4), QTime(7, 59, 59, 700)));
+    QuickActionLibrary quickActions;
+    connect(scheduler.get(), &NotificationScheduler::actionInvoked, &quickActions,
+            &QuickActionLibrary::requestWithActivation);
+    QSignalSpy requested(&quickActions, &QuickActionLibrary::actionRequested);
+    scheduler->scheduleReminders({withAction(daily("08:00", "Time for your routine"), "show/routine/12")});
+    QTRY_COMPARE(scheduler->openNotificationCount(), 1);
+    emitServiceSignal(QStringLiteral("ActionInvoked"), {101u, QStringLiteral("default")});
+    QTRY_COMPARE(requested.count(), 1);
+    QCOMPARE(quickActions.takePendingAction(), QStringLiteral("show/routine/12"));
 }
 
 QTEST_GUILESS_MAIN(TestNotifications)
