@@ -171,10 +171,10 @@ CryptoLibrary::AesPath CryptoLibrary::checkedAesPath()
     QMutexLocker lock(&selfCheckMutex);
     if (checkedPathValue.load() >= 0)
         return AesPath(checkedPathValue.load());
-    return chooseAesPath(hasAesInstructions() ? AesPath::Instructions : AesPath::Portable, AesPath::Automatic);
+    return chooseAesPath(hasAesInstructions() ? AesPath::Instructions : AesPath::Portable, {});
 }
 
-CryptoLibrary::AesPath CryptoLibrary::recheckAesPaths(AesPath preferred, AesPath faulty)
+CryptoLibrary::AesPath CryptoLibrary::recheckAesPaths(AesPath preferred, const QList<AesPath> &faulty)
 {
     QMutexLocker lock(&selfCheckMutex);
     return chooseAesPath(preferred, faulty);
@@ -196,7 +196,7 @@ bool CryptoLibrary::passesKnownAnswers(AesPath path, bool faulty)
 }
 
 // Only paths this processor can run are candidates; the portable one always is.
-CryptoLibrary::AesPath CryptoLibrary::chooseAesPath(AesPath preferred, AesPath faulty)
+CryptoLibrary::AesPath CryptoLibrary::chooseAesPath(AesPath preferred, const QList<AesPath> &faulty)
 {
     QList<AesPath> candidates;
     if (preferred == AesPath::Instructions && hasAesInstructions())
@@ -207,7 +207,7 @@ CryptoLibrary::AesPath CryptoLibrary::chooseAesPath(AesPath preferred, AesPath f
         candidates = {AesPath::Portable};
     AesPath chosen = AesPath::Unusable;
     for (const AesPath candidate : std::as_const(candidates)) {
-        if (passesKnownAnswers(candidate, candidate == faulty)) {
+        if (passesKnownAnswers(candidate, faulty.contains(candidate))) {
             chosen = candidate;
             break;
         }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -28,9 +29,9 @@ public:
     // processor's instructions where it has them, else (or when their answers are
     // wrong) the portable code.
     static AesPath checkedAesPath();
-    // Runs the self-check again, starting with the preferred path; the faulty path is
+    // Runs the self-check again, starting with the preferred path; the faulty paths are
     // made to give wrong answers, as a broken build would (for tests).
-    static AesPath recheckAesPaths(AesPath preferred, AesPath faulty = AesPath::Automatic);
+    static AesPath recheckAesPaths(AesPath preferred, const QList<AesPath> &faulty = {});
     static bool passesKnownAnswers(AesPath path, bool faulty = false);
     static QByteArray aes256EncryptBlock(const QByteArray &key, const QByteArray &block,
                                          AesPath path = AesPath::Automatic);
@@ -51,6 +52,6 @@ public:
     Q_INVOKABLE QString openProtectedFile(const QString &fileContent, const QString &password) const;
 
 private:
-    static AesPath chooseAesPath(AesPath preferred, AesPath faulty);
+    static AesPath chooseAesPath(AesPath preferred, const QList<AesPath> &faulty);
     QString buildSharePage(const QString &title, const QJsonObject &envelope) const;
 };
