@@ -131,6 +131,17 @@ PageComponent {
         enabled: remindersPage.enabled_ || remindersPage.startsAtLogin
         font: Constants.styleText
         Accessible.name: text
+        // The sentence is long for a narrow window: it wraps instead of being cut.
+        contentItem: Label {
+            leftPadding: loginSwitch.indicator.width + loginSwitch.spacing
+            text: loginSwitch.text
+            font: loginSwitch.font
+            color: Constants.text
+            wrapMode: Text.WordWrap
+            verticalAlignment: Text.AlignVCenter
+            Accessible.ignored: true
+        }
+        FocusFrame { control: loginSwitch; radius_: 4 }
         onCheckedChanged: {
             remindersPage.setStartsAtLogin(checked)
             checked = Qt.binding(function() { return remindersPage.startsAtLogin })
