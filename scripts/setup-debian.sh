@@ -30,8 +30,9 @@ PACKAGES=(
   dbus dbus-daemon desktop-file-utils appstream lintian
   # end-to-end journeys through the accessibility tree, and their screenshots
   xvfb xauth at-spi2-core python3-pyatspi xdotool imagemagick
-  # what the window manager would read on a window (the startup id)
-  x11-utils
+  # what the window manager would read on a window (the startup id), and a
+  # stand-in for the panel's tray on the journey's session bus
+  x11-utils python3-gi
 )
 
 missing=()

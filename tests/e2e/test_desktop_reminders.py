@@ -1,11 +1,20 @@
-"""Journeys with reminders on a desktop: without a tray, closing the window
-ends the program as before; the autostart entry written and removed from the
-reminders page; a start in the background that a later start brings forward
-with its startup id."""
+"""Journeys with reminders on a desktop: with a tray, closing the window
+leaves the program in the tray, whose menu opens the window again and quits;
+without a tray, closing the window ends the program as before; the autostart
+entry written and removed from the reminders page; a start in the background
+that a later start brings forward with its startup id."""
 import os
+import select
+import shutil
 import subprocess
+import sys
 import time
 import unittest
+
+import gi
+
+gi.require_version("Gio", "2.0")
+from gi.repository import Gio, GLib  # noqa: E402
 
 from tovelin_driver import (EXECUTABLE, JourneyCase, JourneyError, Tovelin, close_window, wait_until,
                             window_property)
@@ -18,6 +27,13 @@ STARTUP_TIMEOUT = 30.0
 
 def autostart_path(app):
     return os.path.join(app.environment["XDG_CONFIG_HOME"], "autostart", DESKTOP_ID + ".desktop")
+
+
+def ended_by_itself(app):
+    """The program ended as it should: no faults, and its folder goes."""
+    app.assert_no_faults()
+    app.closed = True
+    shutil.rmtree(app.folder, ignore_errors=True)
 
 
 def open_reminders_page(app):
@@ -38,8 +54,7 @@ class TraylessJourneys(JourneyCase):
         close_window(app.window)
         status = app.process.wait(STARTUP_TIMEOUT)
         self.assertEqual(status, 0, app.output())
-        app.assert_no_faults()
-        app.closed = True
+        ended_by_itself(app)
 
     def test_start_at_login_writes_and_removes_the_entry(self):
         app = self.launch(settings=REMINDERS_ON)
@@ -63,6 +78,87 @@ class TraylessJourneys(JourneyCase):
         app.press(switch)
         wait_until(lambda: not os.path.exists(path), what="the autostart entry to go")
         app.find(None, "On this system, reminders are shown via the tray icon.*")
+
+
+class FakeTrayHost:
+    """The panel's tray on the journey's session bus (fake_tray_host.py)."""
+
+    def __init__(self):
+        self.process = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), "fake_tray_host.py")],
+                                        stdout=subprocess.PIPE, text=True)
+        if self.read_line() != "ready":
+            raise JourneyError("the fake tray host did not start")
+
+    def read_line(self, timeout=STARTUP_TIMEOUT):
+        ready, _, _ = select.select([self.process.stdout], [], [], timeout)
+        if not ready:
+            raise JourneyError("the fake tray host said nothing")
+        return self.process.stdout.readline().strip()
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(10)
+
+
+class TrayMenu:
+    """The tray icon's menu, exported by Qt over D-Bus (com.canonical.dbusmenu)."""
+
+    def __init__(self, service):
+        self.bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        self.service = service
+        reply = self.bus.call_sync(service, "/StatusNotifierItem", "org.freedesktop.DBus.Properties", "Get",
+                                   GLib.Variant("(ss)", ("org.kde.StatusNotifierItem", "Menu")), None,
+                                   Gio.DBusCallFlags.NONE, 5000, None)
+        self.path = reply.unpack()[0]
+
+    def entries(self):
+        reply = self.bus.call_sync(self.service, self.path, "com.canonical.dbusmenu", "GetLayout",
+                                   GLib.Variant("(iias)", (0, -1, [])), None, Gio.DBusCallFlags.NONE, 5000, None)
+        _, (_, _, children) = reply.unpack()
+        return {properties.get("label", ""): number for number, properties, _ in children}
+
+    def choose(self, label):
+        number = self.entries()[label]
+        self.bus.call_sync(self.service, self.path, "com.canonical.dbusmenu", "Event",
+                           GLib.Variant("(isvu)", (number, "clicked", GLib.Variant("i", 0), 0)), None,
+                           Gio.DBusCallFlags.NONE, 5000, None)
+
+
+class TrayJourneys(JourneyCase):
+    def setUp(self):
+        self.host = FakeTrayHost()
+        self.addCleanup(self.host.stop)
+
+    def test_closed_window_stays_in_the_tray(self):
+        app = self.launch(settings=REMINDERS_ON, environment=TRAY_LOG)
+        wait_until(lambda: "Closing the window keeps running in the tray" in app.output(),
+                   what="the tray decision in the log")
+        menu = TrayMenu(self.host.read_line())
+        labels = list(menu.entries())
+        self.assertEqual(labels[0], "Open Tovelin")
+        self.assertEqual(labels[-1], "Quit")
+        self.assertIn("How are you right now?", labels)
+        pid = str(app.process.pid)
+
+        close_window(app.window)
+        wait_until(lambda: not visible_windows(pid), what="the window to close")
+        menu.choose("Open Tovelin")
+        app.window = wait_until(lambda: visible_windows(pid), what="the window from the tray")[0]
+        self.assertIsNone(app.process.poll())
+
+        close_window(app.window)
+        wait_until(lambda: not visible_windows(pid), what="the window to close again")
+        menu.choose("Quit")
+        self.assertEqual(app.process.wait(STARTUP_TIMEOUT), 0, app.output())
+        ended_by_itself(app)
+
+    def test_without_reminders_closing_still_ends_the_program(self):
+        app = self.launch(environment=TRAY_LOG)
+        wait_until(lambda: "Closing the window quits" in app.output(), what="the tray decision in the log")
+        self.assertNotIn("No system tray", app.output())
+        close_window(app.window)
+        self.assertEqual(app.process.wait(STARTUP_TIMEOUT), 0, app.output())
+        ended_by_itself(app)
 
 
 class BackgroundJourneys(unittest.TestCase):
