@@ -54,7 +54,6 @@ bool DesktopTray::createIcon()
             [this] { m_quickActions->request(m_messageAction.isEmpty() ? QStringLiteral("show") : m_messageAction); });
     m_icon->show();
     updateQuitOnClose();
-    emit visibilityChanged();
     return true;
 }
 

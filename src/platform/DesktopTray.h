@@ -25,9 +25,6 @@ public:
     // While wanted and the tray is there, closing the window keeps the program running.
     void setKeepRunning(bool wanted);
 
-signals:
-    void visibilityChanged();
-
 private:
     bool createIcon();
     void buildMenu();

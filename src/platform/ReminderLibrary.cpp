@@ -78,11 +78,6 @@ bool ReminderLibrary::checkInRemindersEnabled() const
     return m_settings->value(QStringLiteral("reminders/enabled"), false).toBool();
 }
 
-bool ReminderLibrary::keepsRunningInTray() const
-{
-    return checkInRemindersEnabled() && m_tray && m_tray->isVisible();
-}
-
 void ReminderLibrary::setAutostartEntry(const AutostartEntry &entry)
 {
     m_autostart = std::make_unique<AutostartEntry>(entry);

@@ -34,8 +34,6 @@ public:
     // The autostart entry that starts the program in the tray at login.
     Q_INVOKABLE bool startsAtLogin() const;
     Q_INVOKABLE bool setStartsAtLogin(bool enabled);
-    // Whether closing the window keeps the program running in the tray.
-    Q_INVOKABLE bool keepsRunningInTray() const;
     bool checkInRemindersEnabled() const;
 
     QJsonArray collectEntries() const;
