@@ -12,6 +12,12 @@ namespace {
 const char *waylandVariable = "XDG_ACTIVATION_TOKEN";
 const char *x11Variable = "DESKTOP_STARTUP_ID";
 
+// The platform hands out its functions untyped; void (*)() is the generic form.
+template <typename Function, typename Untyped> Function typed(Untyped function)
+{
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(function));
+}
+
 // A startup id ends in "_TIME" and the X server time of the user's action.
 quint32 startupTime(const QString &token)
 {
@@ -71,7 +77,7 @@ bool WindowActivation::useOnX11(const QString &token)
     if (!native)
         return false;
     using SetStartupId = void (*)(const char *);
-    auto setStartupId = reinterpret_cast<SetStartupId>(native->nativeResourceFunctionForIntegration("setstartupid"));
+    auto setStartupId = typed<SetStartupId>(native->nativeResourceFunctionForIntegration("setstartupid"));
     if (!setStartupId)
         return false;
     const QByteArray id = token.toLatin1();
@@ -81,7 +87,7 @@ bool WindowActivation::useOnX11(const QString &token)
     if (time != 0 && screen) {
         using SetTime = void (*)(QScreen *, quint32);
         for (const QByteArray &name : {QByteArrayLiteral("setappusertime"), QByteArrayLiteral("setapptime")}) {
-            if (auto setTime = reinterpret_cast<SetTime>(native->nativeResourceFunctionForScreen(name)))
+            if (auto setTime = typed<SetTime>(native->nativeResourceFunctionForScreen(name)))
                 setTime(screen, time);
         }
     }
