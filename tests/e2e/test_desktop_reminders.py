@@ -23,6 +23,8 @@ DESKTOP_ID = "com.harlenwick.Tovelin"
 REMINDERS_ON = {"reminders/enabled": "true", "reminders/times": "19:00"}
 TRAY_LOG = {"QT_LOGGING_RULES": "tovelin.tray.debug=true;tovelin.quickaction.debug=true"}
 STARTUP_TIMEOUT = 30.0
+# Long enough for a slow (sanitizer) build to start and close its window first.
+TIMER_SECONDS = 10
 
 
 def autostart_path(app):
@@ -80,14 +82,15 @@ class TraylessJourneys(JourneyCase):
         app.find(None, "On this system, reminders are shown via the tray icon.*")
 
 
-class FakeTrayHost:
-    """The panel's tray on the journey's session bus (fake_tray_host.py)."""
+class FakeService:
+    """A stand-in for a part of the desktop, a script beside this file, on the
+    journey's session bus; it reports what it sees one line at a time."""
 
-    def __init__(self):
-        self.process = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), "fake_tray_host.py")],
+    def __init__(self, script, *arguments):
+        self.process = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), script), *arguments],
                                         stdout=subprocess.PIPE, text=True)
         if self.read_line() != "ready":
-            raise JourneyError("the fake tray host did not start")
+            raise JourneyError(f"{script} did not start")
 
     def read_line(self, timeout=STARTUP_TIMEOUT):
         ready, _, _ = select.select([self.process.stdout], [], [], timeout)
@@ -126,7 +129,7 @@ class TrayMenu:
 
 class TrayJourneys(JourneyCase):
     def setUp(self):
-        self.host = FakeTrayHost()
+        self.host = FakeService("fake_tray_host.py")
         self.addCleanup(self.host.stop)
 
     def test_closed_window_stays_in_the_tray(self):
@@ -159,6 +162,33 @@ class TrayJourneys(JourneyCase):
         close_window(app.window)
         self.assertEqual(app.process.wait(STARTUP_TIMEOUT), 0, app.output())
         ended_by_itself(app)
+
+
+class NotificationJourneys(JourneyCase):
+    def test_clicked_reminder_brings_the_closed_window_to_its_page(self):
+        host = FakeService("fake_tray_host.py")
+        self.addCleanup(host.stop)
+        notifications = FakeService("fake_notification_service.py", "journey-token-1")
+        self.addCleanup(notifications.stop)
+        end = int(time.time() * 1000) + TIMER_SECONDS * 1000
+        settings = dict(REMINDERS_ON, **{"timer/total": TIMER_SECONDS, "timer/end": str(end), "timer/paused": 0,
+                                         "timer/label": "Tea break"})
+        app = self.launch(settings=settings, environment=TRAY_LOG)
+        app.wait_headline("Tovelin")
+        wait_until(lambda: "Closing the window keeps running in the tray" in app.output(),
+                   what="the tray decision in the log")
+        pid = str(app.process.pid)
+        close_window(app.window)
+        wait_until(lambda: not visible_windows(pid), what="the window to close")
+
+        line = notifications.read_line(TIMER_SECONDS + 20)
+        self.assertRegex(line, r"^notify \d+ The time is up: Tea break \| default Open open Open$")
+        app.window = wait_until(lambda: visible_windows(pid), what="the window from the notification")[0]
+        app.wait_headline("Visual timer")
+        self.assertEqual(app.selected_tab(), "More")
+        wait_until(lambda: "accepted timer" in app.output(), what="the quick action")
+        # The token that the server sent with the click went to the window.
+        wait_until(lambda: "activation token used" in app.output(), what="the token used")
 
 
 class BackgroundJourneys(unittest.TestCase):
