@@ -1,8 +1,9 @@
 """The desktop's notification service as far as programs see it
 (org.freedesktop.Notifications on the session bus). Prints one line for each
 notification, "notify ID BODY | ACTIONS", and then acts as a person who
-clicks it: the server's activation token, then the default action. Runs until
-it is ended."""
+clicks it: the server's activation token (--token=TEXT), then the default
+action. With --no-capabilities it refuses GetCapabilities, as a broken server
+would. Runs until it is ended."""
 import sys
 
 import gi
@@ -30,7 +31,8 @@ INTERFACE = Gio.DBusNodeInfo.new_for_xml("""
   <signal name="NotificationClosed"><arg type="u"/><arg type="u"/></signal>
 </interface></node>""").interfaces[0]
 
-TOKEN = sys.argv[1] if len(sys.argv) > 1 else ""
+TOKEN = next((a.split("=", 1)[1] for a in sys.argv[1:] if a.startswith("--token=")), "")
+NO_CAPABILITIES = "--no-capabilities" in sys.argv[1:]
 counter = [40]
 
 
@@ -43,7 +45,9 @@ def click(connection, number):
 
 
 def on_call(connection, sender, path, interface, method, parameters, invocation):
-    if method == "GetCapabilities":
+    if method == "GetCapabilities" and NO_CAPABILITIES:
+        invocation.return_dbus_error("org.freedesktop.DBus.Error.NotSupported", "no capabilities here")
+    elif method == "GetCapabilities":
         invocation.return_value(GLib.Variant("(as)", (["body", "actions"],)))
     elif method == "Notify":
         arguments = parameters.unpack()

@@ -168,7 +168,7 @@ class NotificationJourneys(JourneyCase):
     def test_clicked_reminder_brings_the_closed_window_to_its_page(self):
         host = FakeService("fake_tray_host.py")
         self.addCleanup(host.stop)
-        notifications = FakeService("fake_notification_service.py", "journey-token-1")
+        notifications = FakeService("fake_notification_service.py", "--token=journey-token-1")
         self.addCleanup(notifications.stop)
         end = int(time.time() * 1000) + TIMER_SECONDS * 1000
         settings = dict(REMINDERS_ON, **{"timer/total": TIMER_SECONDS, "timer/end": str(end), "timer/paused": 0,
@@ -189,6 +189,29 @@ class NotificationJourneys(JourneyCase):
         wait_until(lambda: "accepted timer" in app.output(), what="the quick action")
         # The token that the server sent with the click went to the window.
         wait_until(lambda: "activation token used" in app.output(), what="the token used")
+
+
+    def test_clicked_tray_message_brings_the_window_to_its_page(self):
+        # The service refuses our questions, so the reminder goes to the tray,
+        # which shows it through the service in its own way.
+        host = FakeService("fake_tray_host.py")
+        self.addCleanup(host.stop)
+        notifications = FakeService("fake_notification_service.py", "--no-capabilities")
+        self.addCleanup(notifications.stop)
+        end = int(time.time() * 1000) + TIMER_SECONDS * 1000
+        settings = dict(REMINDERS_ON, **{"timer/total": TIMER_SECONDS, "timer/end": str(end), "timer/paused": 0,
+                                         "timer/label": "Tea break"})
+        app = self.launch(settings=settings, environment=TRAY_LOG)
+        app.wait_headline("Tovelin")
+        pid = str(app.process.pid)
+        close_window(app.window)
+        wait_until(lambda: not visible_windows(pid), what="the window to close")
+
+        line = notifications.read_line(TIMER_SECONDS + 20)
+        self.assertRegex(line, r"^notify \d+ The time is up: Tea break \|")
+        app.window = wait_until(lambda: visible_windows(pid), what="the window from the tray message")[0]
+        app.wait_headline("Visual timer")
+        wait_until(lambda: "accepted timer" in app.output(), what="the quick action")
 
 
 class BackgroundJourneys(unittest.TestCase):
