@@ -20,6 +20,7 @@
 #include "StartUp.h"
 #include "SystemColorScheme.h"
 #include "TerminationSignals.h"
+#include "ViewerStartUp.h"
 #include "WindowActivation.h"
 
 #include <QApplication>
@@ -39,6 +40,8 @@ int main(int argc, char *argv[])
     const CommandLine commandLine(arguments);
     if (const int exitCode = commandLine.earlyExitCode(); exitCode != CommandLine::GO_ON)
         return exitCode;
+    if (!commandLine.viewFile().isEmpty())
+        return ViewerStartUp::run(argc, argv, commandLine.viewFile());
     // The X11 platform takes the startup id from the environment as it starts.
     const QString activationToken = WindowActivation::tokenFromEnvironment();
 
