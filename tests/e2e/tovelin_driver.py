@@ -647,3 +647,55 @@ class JourneyCase(unittest.TestCase):
         app = Tovelin.start(**options)
         self.addCleanup(app.close)
         return app
+
+
+# --- the window as the window manager sees it ------------------------------
+
+def close_window(window):
+    """Asks the window to close as a window manager's close button does
+    (WM_DELETE_WINDOW), which xdotool cannot send."""
+    import ctypes
+    import ctypes.util
+
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5),
+                    # An XEvent is 24 longs; the rest of the union stays empty.
+                    ("pad", ctypes.c_long * 24)]
+
+    display = x11.XOpenDisplay(None)
+    if not display:
+        raise JourneyError("no X display to send the close request to")
+    try:
+        event = ClientMessage()
+        event.type = 33  # ClientMessage
+        event.window = int(window)
+        event.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+        event.format = 32
+        event.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+        event.data[1] = 0  # CurrentTime
+        if not x11.XSendEvent(display, int(window), 0, 0, ctypes.byref(event)):
+            raise JourneyError(f"the close request to window {window} was not sent")
+        x11.XFlush(display)
+    finally:
+        x11.XCloseDisplay(display)
+
+
+def window_property(window, atom):
+    """An X property of the window as xprop prints it, or None when unset."""
+    result = subprocess.run(["xprop", "-id", str(window), atom], text=True,
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    text = result.stdout.strip()
+    if result.returncode != 0 or "not found" in text or "no such atom" in text:
+        return None
+    return text.split("=", 1)[1].strip() if "=" in text else None

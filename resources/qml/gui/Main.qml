@@ -150,7 +150,18 @@ ThemedWindow {
             if (stackView.currentItem && stackView.currentItem.openTimer)
                 stackView.currentItem.openTimer({})
             return
+        case "show":
+            openRoutine(Actions.routineOf(plan.argument))
+            return
         }
+    }
+
+    // A routine reminder leads to its routine, once there is a page for it.
+    function openRoutine(routineId) {
+        if (routineId <= 0 || !pageExists("RoutinePageComponent"))
+            return
+        showTabRoot(0)
+        pushPage("RoutinePageComponent", { routineId: routineId })
     }
 
     function quickCheckIn(emotion) {
