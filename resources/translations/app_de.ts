@@ -80,6 +80,13 @@
     </message>
 </context>
 <context>
+    <name>AutostartEntry</name>
+    <message>
+        <source>Shows the reminders of Tovelin from the tray</source>
+        <translation>Zeigt die Erinnerungen von Tovelin aus dem Infobereich</translation>
+    </message>
+</context>
+<context>
     <name>CalendarPopup</name>
     <message>
         <source>Previous month</source>
@@ -775,6 +782,14 @@ Mit „%1 --help“ siehst du die Optionen.
     <message>
         <source>Tovelin</source>
         <translation>Tovelin</translation>
+    </message>
+    <message>
+        <source>Open Tovelin</source>
+        <translation>Tovelin öffnen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
@@ -1749,6 +1764,13 @@ Tovelin %1 auf %2
     </message>
 </context>
 <context>
+    <name>NotificationScheduler</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+</context>
+<context>
     <name>OverloadPageComponent</name>
     <message>
         <source>Breathe</source>
@@ -2219,6 +2241,14 @@ Tovelin %1 auf %2
     <message>
         <source>On this system, reminders are shown via the tray icon while Tovelin is running (it may be in the background).</source>
         <translation>Auf diesem System erscheinen Erinnerungen über das Symbol im Infobereich, solange Tovelin läuft (auch im Hintergrund).</translation>
+    </message>
+    <message>
+        <source>Start Tovelin in the tray when I log in</source>
+        <translation>Tovelin beim Anmelden im Infobereich starten</translation>
+    </message>
+    <message>
+        <source>That did not work. Please try again.</source>
+        <translation>Das hat nicht geklappt. Bitte versuche es noch einmal.</translation>
     </message>
 </context>
 <context>
