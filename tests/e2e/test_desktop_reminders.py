@@ -16,7 +16,7 @@ import gi
 gi.require_version("Gio", "2.0")
 from gi.repository import Gio, GLib  # noqa: E402
 
-from tovelin_driver import (EXECUTABLE, JourneyCase, JourneyError, Tovelin, close_window, wait_until,
+from tovelin_driver import (EXECUTABLE, press_row, JourneyCase, JourneyError, Tovelin, close_window, wait_until,
                             window_property)
 
 DESKTOP_ID = "com.harlenwick.Tovelin"
@@ -41,7 +41,7 @@ def ended_by_itself(app):
 def open_reminders_page(app):
     app.press(app.tab("More"))
     app.wait_headline("More")
-    app.press(app.find("push button", "Settings"))
+    press_row(app, "Settings")
     app.wait_headline("Settings")
     app.press(app.find("push button", "Reminders"))
     app.wait_headline("Reminders")
