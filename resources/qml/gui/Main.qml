@@ -389,6 +389,12 @@ ApplicationWindow {
         target: quickActionLibrary
         function onActionRequested() { applicationWindow.handleAction(quickActionLibrary.takePendingAction()) }
     }
+    // A page that learns its headline after opening (a routine's name) shows it too.
+    Connections {
+        target: stackView.currentItem
+        ignoreUnknownSignals: true
+        function onHeadlineChanged() { headerTitle.text = stackView.currentItem.headline }
+    }
     Connections {
         target: profileLibrary
         function onCurrentProfileChanged() { applicationWindow.reloadAllData() }
