@@ -326,6 +326,8 @@ ApplicationWindow {
         id: stackView
         property var actionToolButton: actionButton
         anchors.fill: parent
+        // Under the lock nothing may be read out, not even by a screen reader.
+        visible: !applicationWindow.locked
         focus: true
         onCurrentItemChanged: applicationWindow.onStackChanged()
         Keys.onTabPressed: (event) => applicationWindow.startReadingPage(event)

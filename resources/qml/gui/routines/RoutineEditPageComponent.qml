@@ -143,6 +143,7 @@ PageComponent {
             displayText: Constants.prependTimeZero(currentIndex)
             currentIndex: routineEditPage.reminderTime.hour
             Accessible.name: qsTr("Hour")
+            Accessible.description: displayText
             delegate: ItemDelegate {
                 required property int index
                 text: Constants.prependTimeZero(index)
@@ -160,6 +161,7 @@ PageComponent {
             displayText: Constants.prependTimeZero(currentIndex * 5)
             currentIndex: Routines.minuteIndex(routineEditPage.reminderTime.minute)
             Accessible.name: qsTr("Minute")
+            Accessible.description: displayText
             delegate: ItemDelegate {
                 required property int index
                 text: Constants.prependTimeZero(index * 5)

@@ -119,6 +119,25 @@ PageComponent {
                         text: stepRow.shownText
                         font: stepRow.highlighted ? Constants.styleSubHeadline : Constants.styleText
                         checked: stepRow.done
+                        // Ticking is what this page is for: a box big enough to hit.
+                        indicator: Rectangle {
+                            x: stepCheck.leftPadding
+                            y: stepCheck.topPadding + (stepCheck.availableHeight - height) / 2
+                            implicitWidth: 26
+                            implicitHeight: 26
+                            radius: 6
+                            color: stepCheck.checked ? Constants.accent : Constants.card
+                            border.width: 2
+                            border.color: stepCheck.checked ? Constants.accent : Constants.secondaryText
+                            Label {
+                                anchors.centerIn: parent
+                                visible: stepCheck.checked
+                                text: "✓"
+                                font: Constants.styleDescription
+                                color: Constants.accentText
+                                Accessible.ignored: true
+                            }
+                        }
                         onCheckedChanged: {
                             if (checked === stepRow.done)
                                 return

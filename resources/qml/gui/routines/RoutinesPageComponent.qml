@@ -155,6 +155,14 @@ PageComponent {
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
+        function reveal(row) {
+            const flick = templateScroll.contentItem
+            const top = row.mapToItem(templateList, 0, 0).y
+            if (top < flick.contentY)
+                flick.contentY = Math.max(0, top - 6)
+            else if (top + row.height > flick.contentY + flick.height)
+                flick.contentY = Math.min(Math.max(0, templateList.height - flick.height), top + row.height - flick.height + 6)
+        }
         onOpened: if (templateList.children.length > 0) templateList.children[0].forceActiveFocus(Qt.TabFocusReason)
 
         contentItem: ScrollView {
@@ -169,7 +177,10 @@ PageComponent {
                 Repeater {
                     model: templates.list
                     delegate: MenuRow {
+                        id: templateRow
                         required property var modelData
+                        // Tab may reach rows below the dialog's edge.
+                        onActiveFocusChanged: if (activeFocus) templateDialog.reveal(templateRow)
                         symbol: modelData.symbol
                         title: modelData.name
                         subtitle: templates.subtitle(modelData)
