@@ -208,7 +208,13 @@ Item {
             anchors.right: parent.right
             anchors.bottom: emergencyArea.visible ? emergencyArea.top : parent.bottom
             contentWidth: width
-            contentHeight: lockContent.implicitHeight + 24
+            contentHeight: lockContent.implicitHeight + lockContent.y + 8
+
+            // A message above the keys must not push the last row out of sight.
+            function keepKeysInSight() {
+                contentY = Math.max(0, contentHeight - height)
+            }
+            onContentHeightChanged: if (pad.message !== "") keepKeysInSight()
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar { }
@@ -216,9 +222,9 @@ Item {
             ColumnLayout {
                 id: lockContent
                 x: 16
-                y: lockPage.roomForIcon ? 24 : 12
+                y: lockPage.roomForIcon ? 24 : 8
                 width: pinArea.width - 32
-                spacing: lockPage.roomForIcon ? 14 : 8
+                spacing: lockPage.roomForIcon ? 14 : 6
 
                 Image {
                     Layout.alignment: Qt.AlignHCenter
@@ -245,6 +251,7 @@ Item {
                     id: pad
                     objectName: "lockPinPad"
                     Layout.alignment: Qt.AlignHCenter
+                    spacing: lockPage.roomForIcon ? 12 : 8
                     onSubmitted: (pin) => lockScreen.checkEntered(pin)
                 }
                 AppButton {
@@ -262,7 +269,7 @@ Item {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             visible: lockScreen.emergencyAllowed
-            height: emergencyColumn.implicitHeight + 16
+            height: emergencyColumn.implicitHeight + 12
             color: Constants.background
             Rectangle {
                 width: parent.width
@@ -272,7 +279,7 @@ Item {
             ColumnLayout {
                 id: emergencyColumn
                 anchors.centerIn: parent
-                spacing: 6
+                spacing: 4
                 Label {
                     Layout.alignment: Qt.AlignHCenter
                     text: qsTr("Without PIN")
