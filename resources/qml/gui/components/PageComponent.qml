@@ -26,7 +26,12 @@ Page {
     // moved out of sight while the page re-read its data.
     StackView.onActivated: {
         reload()
-        Qt.callLater(revealFocus, Window.window ? Window.window.activeFocusItem : null)
+        revealAfterReload.restart()
+    }
+    Timer {
+        id: revealAfterReload
+        interval: 0
+        onTriggered: pageComponent.revealFocus(pageComponent.Window.window ? pageComponent.Window.window.activeFocusItem : null)
     }
     Component.onDestruction: {
         if (stackView !== null && stackView.actionToolButton)

@@ -156,7 +156,7 @@ PageComponent {
             Accessible.name: text
         }
         function reveal(row) {
-            const flick = templateScroll.contentItem
+            const flick = templateFlick
             const top = row.mapToItem(templateList, 0, 0).y
             if (top < flick.contentY)
                 flick.contentY = Math.max(0, top - 6)
@@ -167,24 +167,29 @@ PageComponent {
 
         contentItem: ScrollView {
             id: templateScroll
-            contentWidth: availableWidth
             implicitHeight: templateList.implicitHeight
             clip: true
-            ColumnLayout {
-                id: templateList
-                width: templateScroll.availableWidth
-                spacing: 6
-                Repeater {
-                    model: templates.list
-                    delegate: MenuRow {
-                        id: templateRow
-                        required property var modelData
-                        // Tab may reach rows below the dialog's edge.
-                        onActiveFocusChanged: if (activeFocus) templateDialog.reveal(templateRow)
-                        symbol: modelData.symbol
-                        title: modelData.name
-                        subtitle: templates.subtitle(modelData)
-                        onClicked: routinesPage.chooseTemplate(modelData)
+            Flickable {
+                id: templateFlick
+                contentWidth: width
+                contentHeight: templateList.implicitHeight
+                boundsBehavior: Flickable.StopAtBounds
+                ColumnLayout {
+                    id: templateList
+                    width: templateFlick.width
+                    spacing: 6
+                    Repeater {
+                        model: templates.list
+                        delegate: MenuRow {
+                            id: templateRow
+                            required property var modelData
+                            // Tab may reach rows below the dialog's edge.
+                            onActiveFocusChanged: if (activeFocus) templateDialog.reveal(templateRow)
+                            symbol: modelData.symbol
+                            title: modelData.name
+                            subtitle: templates.subtitle(modelData)
+                            onClicked: routinesPage.chooseTemplate(modelData)
+                        }
                     }
                 }
             }
