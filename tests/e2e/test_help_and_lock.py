@@ -46,8 +46,13 @@ def wait_locked(app):
     app.find("label", "0 digits? entered|0 digit\\(s\\) entered")
 
 
+def still_locked(app):
+    """The lock page shows (its heading may be scrolled away above the keys)."""
+    app.find("page tab", LOCKED)
+
+
 def wait_unlocked(app):
-    app.wait_gone("heading", LOCKED)
+    app.wait_gone("page tab", LOCKED)
     app.find("page tab list")
 
 
@@ -142,7 +147,7 @@ class LockJourneys(JourneyCase):
         # While it waits, not even the right PIN gets in, and no key is taken.
         enter_pin(app, PIN)
         app.find("label", "0 digits? entered|0 digit\\(s\\) entered")
-        app.find("heading", LOCKED)
+        still_locked(app)
         wait_until(lambda: pin_message(app) is None, timeout=40, what="the wait to end")
         self.assertGreaterEqual(time.monotonic() - started, 25)
         enter_pin(app, PIN)
@@ -162,7 +167,7 @@ class LockJourneys(JourneyCase):
         app.press(back)
         app.find("heading", "Communication cards")
         app.press(app.find("push button", "Back"))
-        app.find("heading", LOCKED)
+        still_locked(app)
         # Now the overload help, and back by a real click of the mouse.
         app.press(app.find("push button", "I'm overwhelmed"))
         app.find("heading", "Pause")
@@ -170,7 +175,7 @@ class LockJourneys(JourneyCase):
         back = app.find("push button", "Back")
         x, y, width, height = extents(back)
         xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2), "click", "1")
-        app.find("heading", LOCKED)
+        still_locked(app)
         app.wait_gone("heading", "Pause")
         # The keyboard belongs to the PIN pad again.
         enter_pin(app, PIN)
@@ -182,7 +187,7 @@ class LockJourneys(JourneyCase):
         status, output = app.run_second("--open=checkin")
         self.assertEqual(status, 0, output)
         time.sleep(0.5)  # give a wrongly handled action the chance to show
-        app.find("heading", LOCKED)
+        still_locked(app)
         self.assertEqual(app.find_all("page tab", "Mood"), [])
         enter_pin(app, PIN)
         app.wait_headline("Mood")
@@ -205,12 +210,12 @@ class BadLockInputJourneys(JourneyCase):
         enter_pin(app, PIN)
         wait_until(lambda: pin_message(app) is not None and "damaged" in pin_message(app),
                    what="the damaged PIN said")
-        app.find("heading", LOCKED)
+        still_locked(app)
         # Emergency help stays usable.
         app.press(app.find("push button", "Communication cards"))
         app.find("heading", "Communication cards")
         app.press(app.find("push button", "Back"))
-        app.find("heading", LOCKED)
+        still_locked(app)
 
     def test_text_as_lock_delay_shows_the_default(self):
         app = self.launch(settings=pin_settings(PIN, **{"lock/delay": "soon"}))
