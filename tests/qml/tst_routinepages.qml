@@ -188,6 +188,24 @@ TestCase {
         compare(templates.subtitle(template), data.subtitle)
     }
 
+    // Steps stored in English, by a template or by the first start, are shown translated.
+    function test_builtInStepsAreKnown() {
+        const templates = createTemplates()
+        for (const template of templates.list) {
+            for (const step of template.steps)
+                verify(templates.builtInSteps.hasOwnProperty(step), step)
+        }
+        for (const routine of Constants.parseJson(databaseLibrary.getRoutines(today()), [])) {
+            if (["Morning", "Evening", "Prepare an appointment", "Packing list for on the go",
+                 "Sensory emergency kit"].indexOf(routine.name) < 0)
+                continue
+            for (const step of routine.steps)
+                verify(templates.builtInSteps.hasOwnProperty(step.text), "seeded step " + step.text)
+        }
+        compare(templates.stepText("Get up"), "Get up")
+        compare(templates.stepText("Feed the cat"), "Feed the cat")
+    }
+
     // --- pages ---------------------------------------------------------------
 
     function findWhere(item, accept) {

@@ -61,7 +61,7 @@ PageComponent {
         const editing = index >= 0
         stepDialog.stepId = editing ? stepsModel.get(index).stepId : -1
         stepDialog.title = editing ? qsTr("Edit step") : qsTr("New step")
-        stepDialog.name = editing ? Constants.t(stepsModel.get(index).text) : ""
+        stepDialog.name = editing ? templates.stepText(stepsModel.get(index).text) : ""
         stepDialog.removable = editing
         stepDialog.open()
     }
@@ -89,6 +89,7 @@ PageComponent {
     Component.onCompleted: readRoutine()
 
     ListModel { id: stepsModel }
+    RoutineTemplates { id: templates }
 
     SectionLabel {
         text: qsTr("Name")
@@ -196,7 +197,7 @@ PageComponent {
                 required property string text
                 readonly property bool first: index === 0
                 readonly property bool last: index === stepsModel.count - 1
-                readonly property string shownText: Routines.displayText(Constants.t(text), qsTr("Unnamed step"))
+                readonly property string shownText: Routines.displayText(templates.stepText(text), qsTr("Unnamed step"))
 
                 function focusMoveButton(direction) {
                     const wanted = direction < 0 ? upButton : downButton

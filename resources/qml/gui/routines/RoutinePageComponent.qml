@@ -59,6 +59,7 @@ PageComponent {
     Component.onCompleted: readRoutine()
 
     ListModel { id: stepsModel }
+    RoutineTemplates { id: templates }
 
     Card {
         Layout.fillWidth: true
@@ -95,7 +96,7 @@ PageComponent {
                 required property string text
                 required property bool done
                 readonly property bool highlighted: index === routinePage.nextIndex
-                readonly property string shownText: Routines.displayText(Constants.t(text), qsTr("Unnamed step"))
+                readonly property string shownText: Routines.displayText(templates.stepText(text), qsTr("Unnamed step"))
 
                 objectName: "stepRow" + index
                 Layout.fillWidth: true

@@ -1,4 +1,5 @@
 import QtQml
+import Constants
 
 // What a new routine or checklist can start from. Names and steps are stored
 // in the person's language when the routine is created.
@@ -29,6 +30,53 @@ QtObject {
             qsTr("Clothes for every day"), qsTr("Sleepwear"), qsTr("Toiletries"), qsTr("Medication"),
             qsTr("Chargers"), qsTr("Headphones"), qsTr("Comfort object"), qsTr("Tickets and documents")] }
     ]
+
+    // Steps of the routines a new profile starts with are stored in English.
+    readonly property var builtInSteps: ({
+        "Get up": qsTr("Get up"),
+        "Drink a glass of water": qsTr("Drink a glass of water"),
+        "Brush teeth": qsTr("Brush teeth"),
+        "Get dressed": qsTr("Get dressed"),
+        "Have breakfast": qsTr("Have breakfast"),
+        "Pack bag": qsTr("Pack bag"),
+        "Look at tomorrow's plan": qsTr("Look at tomorrow's plan"),
+        "Lay out clothes": qsTr("Lay out clothes"),
+        "Screens off": qsTr("Screens off"),
+        "Check time and place": qsTr("Check time and place"),
+        "Write down questions and symptoms": qsTr("Write down questions and symptoms"),
+        "Pack health insurance card": qsTr("Pack health insurance card"),
+        "Show \"About me\" or the report": qsTr("Show \"About me\" or the report"),
+        "Plan a break afterwards": qsTr("Plan a break afterwards"),
+        "Write a shopping list": qsTr("Write a shopping list"),
+        "Choose a quiet time": qsTr("Choose a quiet time"),
+        "Pack headphones": qsTr("Pack headphones"),
+        "Take bags with you": qsTr("Take bags with you"),
+        "Keys": qsTr("Keys"),
+        "Phone and charger": qsTr("Phone and charger"),
+        "Wallet or ticket": qsTr("Wallet or ticket"),
+        "Bottle of water": qsTr("Bottle of water"),
+        "Snack": qsTr("Snack"),
+        "Medication": qsTr("Medication"),
+        "Headphones or earplugs": qsTr("Headphones or earplugs"),
+        "Sunglasses or cap": qsTr("Sunglasses or cap"),
+        "Stim toy or fidget": qsTr("Stim toy or fidget"),
+        "Something soft or a familiar smell": qsTr("Something soft or a familiar smell"),
+        "Chewing gum or something to chew": qsTr("Chewing gum or something to chew"),
+        "Communication cards (in the app)": qsTr("Communication cards (in the app)"),
+        "Clothes for every day": qsTr("Clothes for every day"),
+        "Sleepwear": qsTr("Sleepwear"),
+        "Toiletries": qsTr("Toiletries"),
+        "Chargers": qsTr("Chargers"),
+        "Headphones": qsTr("Headphones"),
+        "Comfort object": qsTr("Comfort object"),
+        "Tickets and documents": qsTr("Tickets and documents"),
+        "Plan the way there": qsTr("Plan the way there"),
+        "Write down questions": qsTr("Write down questions")
+    })
+
+    function stepText(text) {
+        return builtInSteps.hasOwnProperty(text) ? builtInSteps[text] : Constants.t(text)
+    }
 
     // The sub-title of a template's row.
     function subtitle(template) {
