@@ -6,7 +6,8 @@ import os
 import sqlite3
 import unittest
 
-from tovelin_driver import SOURCE_DIR, JourneyCase, actions, states, wait_until
+from tovelin_driver import (SOURCE_DIR, JourneyCase, actions, controls, describe, identity, name, reading_order,
+                            role, states, wait_until)
 
 OUTPUT_DIR = os.environ.get("TOVELIN_SCREENSHOT_DIR",
                             os.path.join(SOURCE_DIR, "build", "test-output", "screenshots"))
@@ -124,6 +125,39 @@ class RoutineJourneys(JourneyCase):
         wait_until(lambda: steps(app.data_dir, "Swimming") == ["Towel", "Goggles"], what="Towel back on top")
         self.assertEqual(query(app.data_dir, "SELECT kind FROM routines WHERE name = 'Swimming'"),
                          [("checklist",)])
+
+
+def spoken(acc):
+    return f"{role(acc)} {name(acc)!r}"
+
+
+class RoutineKeyboardJourneys(JourneyCase):
+    def assert_tab_order_is_reading_order(self, app, what, disabled=()):
+        # A tall window shows the whole page; Tab must reach it all in the small one.
+        # Qt reports disabled buttons as enabled: the journey names them.
+        app.resize(360, 1900)
+        expected = [acc for acc in reading_order(controls(app)) if name(acc) not in disabled]
+        app.resize(360, 520)
+        stops = app.tab_walk()
+        keys = [identity(acc) for acc in stops]
+        missing = [describe(acc) for acc in expected if identity(acc) not in keys]
+        self.assertEqual(missing, [], f"{what}: controls Tab never reaches")
+        first = keys.index(identity(expected[0]))
+        walked = [spoken(acc) for acc in stops[first:] + stops[:first]]
+        self.assertEqual(walked, [spoken(acc) for acc in expected], what)
+        self.assertEqual(app.hidden_stops, [], f"{what}: focus out of sight")
+
+    def test_tab_walks_the_routine_pages_in_reading_order(self):
+        app = self.launch()
+        open_overview(app)
+        self.assert_tab_order_is_reading_order(app, "overview")
+        create_from_template(app, "Evening")
+        page = app.wait_headline("Evening")
+        self.assert_tab_order_is_reading_order(app, "routine page", disabled=["Start again"])
+        app.press(app.find("push button", "Edit", within=page, only_showing=False))
+        app.wait_headline("Edit routine")
+        self.assert_tab_order_is_reading_order(app, "edit page", disabled=[
+            "Move up: Look at tomorrow's plan", "Move down: Screens off"])
 
 
 class RoutineScreenshotJourneys(JourneyCase):
