@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Constants
+import VisualTimer
 
 // Help and lock with input nobody plans for: cards far too long, a lock
 // delay that is text, a PIN whose salt is gone.
@@ -112,6 +113,19 @@ TestCase {
         window.applicationStateChanged(Qt.ApplicationActive)
         compare(window.locked, data.locks)
         compare(window.inactiveSince, 0)
+    }
+
+    function test_timerEndWaitsForTheUnlock() {
+        window.locked = true
+        VisualTimer.start(1, "Tea")
+        tryCompare(VisualTimer, "finished", true, 3000)
+        const dialog = findChild(window, "timerEndDialog")
+        wait(100)
+        compare(dialog.visible, false)
+        window.unlock()
+        tryCompare(dialog, "visible", true)
+        dialog.okButton.clicked()
+        compare(VisualTimer.finished, false)
     }
 
     function test_pinWithoutSaltFailsEveryPin() {

@@ -343,7 +343,9 @@ ApplicationWindow {
     TimerEndDialog {
         id: timerEndDialog
         objectName: "timerEndDialog"
-        wanted: VisualTimer.finished && !(stackView.currentItem && stackView.currentItem.objectName === "timerPage")
+        // Under the lock it would take the keyboard from the PIN pad; it waits for the unlock.
+        wanted: VisualTimer.finished && !applicationWindow.locked
+                && !(stackView.currentItem && stackView.currentItem.objectName === "timerPage")
         width: Math.min(applicationWindow.width - 32, 360)
     }
 
