@@ -9,7 +9,7 @@ import re
 import time
 import unittest
 
-from tovelin_driver import JourneyCase, description, extents, name, states, wait_until, xdotool
+from tovelin_driver import JourneyCase, description, extents, name, states, wait_until, walk, xdotool
 
 PIN = "2468"
 LOCKED = "Tovelin is locked"
@@ -63,7 +63,8 @@ class QuickActionJourneys(JourneyCase):
         status, output = app.run_second("--open=breathe")
         self.assertEqual(status, 0, output)
         page = app.wait_headline("Pause")
-        app.find("push button", "Stop breathing exercise", within=page)
+        circle = app.find("push button", "Stop breathing exercise", within=page)
+        self.assertIn(description(circle), ("Breathe in", "Breathe out"))
 
     def test_breathe_action_at_start(self):
         app = self.launch(arguments=["--open=breathe"])
@@ -101,7 +102,11 @@ class LockJourneys(JourneyCase):
         app.set_focus(switch)
         app.key("space")
         app.find("label", "Choose a PIN \\(4 to 8 digits\\)")
-        enter_pin(app, PIN)
+        app.type_text(PIN)
+        app.find("label", "4 digits entered")
+        # What a screen reader meets holds the count, never the digits.
+        self.assertEqual([name(acc) for _, acc in walk(app.root) if PIN in name(acc) or PIN in description(acc)], [])
+        app.key("Return")
         app.find("label", "Please enter the PIN again")
         enter_pin(app, PIN)
         wait_until(lambda: "checked" in states(switch), what="the lock switched on")

@@ -458,6 +458,17 @@ TestCase {
         databaseLibrary.removeRoutine(id)
     }
 
+    function test_removedRoutinePopsItsPage() {
+        const id = newRoutine("Soon gone", "routine", ["One"])
+        const page = openRoutine(id)
+        press(findNamed(page, "editRoutine"))
+        waitForPage("routineEditPage")
+        databaseLibrary.removeRoutine(id)
+        stackView.pop()
+        // The edit page's way back finds nothing left to show and goes on to the menu.
+        waitForMore()
+    }
+
     function test_routineWithoutStepsSaysSo() {
         const id = newRoutine("No steps", "routine", [])
         const page = openRoutine(id)
