@@ -313,6 +313,8 @@ ThemedWindow {
         id: stackView
         property var actionToolButton: actionButton
         anchors.fill: parent
+        // Under the lock nothing may be read out, not even by a screen reader.
+        visible: !applicationWindow.locked
         focus: true
         onCurrentItemChanged: applicationWindow.onStackChanged()
         Keys.onTabPressed: (event) => applicationWindow.startReadingPage(event)
@@ -328,7 +330,9 @@ ThemedWindow {
     TimerEndDialog {
         id: timerEndDialog
         objectName: "timerEndDialog"
-        wanted: VisualTimer.finished && !(stackView.currentItem && stackView.currentItem.objectName === "timerPage")
+        // Under the lock it would take the keyboard from the PIN pad; it waits for the unlock.
+        wanted: VisualTimer.finished && !applicationWindow.locked
+                && !(stackView.currentItem && stackView.currentItem.objectName === "timerPage")
         width: Math.min(applicationWindow.width - 32, 360)
     }
 
@@ -375,6 +379,12 @@ ThemedWindow {
     Connections {
         target: quickActionLibrary
         function onActionRequested() { applicationWindow.handleAction(quickActionLibrary.takePendingAction()) }
+    }
+    // A page that learns its headline after opening (a routine's name) shows it too.
+    Connections {
+        target: stackView.currentItem
+        ignoreUnknownSignals: true
+        function onHeadlineChanged() { headerTitle.text = stackView.currentItem.headline }
     }
     Connections {
         target: profileLibrary
