@@ -24,6 +24,7 @@ void QmlTestSetup::applicationAvailable()
     m_dataExport = std::make_unique<DataExportLibrary>(m_database.get());
     m_quickActions = std::make_unique<QuickActionLibrary>();
     m_speech = std::make_unique<SpeechLibrary>();
+    m_folderLock = std::make_unique<DataFolderLock>(m_directory->path());
 }
 
 void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
@@ -32,10 +33,12 @@ void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
                               m_reminders.get(), m_auth.get(), m_share.get(), m_crypto.get(), m_dataExport.get(),
                               m_quickActions.get(), m_speech.get(), nullptr});
     engine->rootContext()->setContextProperty(QStringLiteral("testBuiltInStyles"), StartUp::builtInStyles());
+    engine->rootContext()->setContextProperty(QStringLiteral("testDataFolderLock"), m_folderLock.get());
 }
 
 void QmlTestSetup::cleanupTestCase()
 {
+    m_folderLock.reset();
     m_speech.reset();
     m_quickActions.reset();
     m_dataExport.reset();
