@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Constants
 import "qrc:/qml/common/logic/DayCalendar.mjs" as DayCalendar
