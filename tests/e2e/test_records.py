@@ -11,7 +11,7 @@ import tempfile
 import time
 import unittest
 
-from tovelin_driver import JourneyCase, Tovelin, extents, name, open_quick_check_in
+from tovelin_driver import JourneyCase, Tovelin, accessibility_problems, extents, name, open_quick_check_in
 
 # The light palette's day colour for a well-being of 75 %.
 GOOD_DAY_COLOUR = (0xa5, 0xd6, 0xa7)
@@ -126,6 +126,34 @@ class RecordJourneys(JourneyCase):
         app.key("Escape")
         app.wait_headline("Calendar")
         self.assertRegex(name(self.today_cell(app)), r", no entry$")
+
+    def test_calendar_by_keyboard(self):
+        app = self.launch_with_scale()
+        app.wait_headline("Tovelin")
+        self.open_calendar(app)
+        self.assertEqual(accessibility_problems(app), [])
+        stops = app.tab_walk()
+        day_stops = [stop for stop in stops if re.search(r", (well-being \d+ %|no entry)", name(stop))]
+        # The month is one Tab stop, on today; arrow keys move inside it.
+        self.assertEqual(len(day_stops), 1, [name(stop) for stop in stops])
+        today = day_stops[0]
+        app.set_focus(today)
+        app.key("Left" if time.localtime().tm_mday > 1 else "Right")
+        moved = app.wait_focus_moves(today)
+        self.assertRegex(name(moved), r", no entry$")
+        app.key("Return")
+        app.find("label", "Nothing was tracked on this day.")
+        self.assertEqual(accessibility_problems(app), [])
+        app.key("Escape")
+        app.wait_headline("Calendar")
+        this_month = name(app.find("heading", r"\w+ \d{4}"))
+        # Qt 6.4 does not report the disabled state; a press must simply do nothing.
+        app.press(app.find("push button", "Next month"))
+        app.press(app.find("push button", "Previous month"))
+        app.wait_gone("heading", re.escape(this_month))
+        self.assertTrue([cell for cell in app.find_all("push button") if name(cell).endswith(", no entry")])
+        app.press(app.find("push button", "Next month"))
+        app.find("heading", re.escape(this_month))
 
     def test_trigger_entry_reaches_the_start_page(self):
         app = self.launch()
