@@ -81,7 +81,7 @@ TestCase {
             page.showMonth(year, month)
         // A new month's cells are laid out with the next frame.
         const grid = findByName(page, "calendarGrid")
-        tryVerify(function() { return grid.children.length > 7 && grid.children[grid.children.length - 2].height >= 40 })
+        tryVerify(function() { return cell(page, Constants.isoDay(new Date(page.shownYear, page.shownMonth - 1, 1))).height >= 40 })
         return page
     }
 
@@ -130,7 +130,7 @@ TestCase {
         let days = 0
         for (let i = 0; i < grid.children.length; ++i) {
             const child = grid.children[i]
-            if (child.day === undefined)
+            if (child.day === undefined || !child.visible)
                 continue
             if (child.day === "") {
                 verify(days === 0, "a blank after the 1st")

@@ -11,13 +11,16 @@ PageComponent {
     // Weeks start on Monday, as in the week review.
     readonly property int firstDayOfWeek: 1
     property date now: new Date()
-    property int shownYear: now.getFullYear()
-    property int shownMonth: now.getMonth() + 1
-    property var days: ({})
+    property int shownYear: 0
+    property int shownMonth: 1
+    // The cells and the day values of the shown month, replaced together so the
+    // grid is brought up to date once per change.
+    property var month: ({ cells: [], days: {} })
+    readonly property var days: month.days
     // The day that Tab reaches in the grid; arrow keys move it.
     property int currentNumber: 1
     readonly property string today: Constants.isoDay(now)
-    readonly property var cells: DayCalendar.monthCells(shownYear, shownMonth, firstDayOfWeek)
+    readonly property var cells: month.cells
     readonly property int blanks: DayCalendar.leadingBlanks(shownYear, shownMonth, firstDayOfWeek)
     readonly property int monthLength: DayCalendar.daysInMonth(shownYear, shownMonth)
     readonly property bool atCurrentMonth: DayCalendar.isCurrentOrLaterMonth(shownYear, shownMonth, now)
@@ -25,18 +28,29 @@ PageComponent {
 
     headline: qsTr("Calendar")
 
-    function refresh() {
-        now = new Date()
+    function readDays() {
         const range = DayCalendar.monthRange(shownYear, shownMonth)
-        days = DayCalendar.byDay(Constants.parseJson(insightsLibrary.getDays(range.from, range.to), []))
+        return DayCalendar.byDay(Constants.parseJson(insightsLibrary.getDays(range.from, range.to), []))
     }
 
-    function showMonth(year, month) {
+    function keepToday() {
+        const current = new Date()
+        if (Constants.isoDay(current) !== today)
+            now = current
+    }
+
+    function refresh() {
+        keepToday()
+        month = { cells: month.cells, days: readDays() }
+    }
+
+    function showMonth(year, newMonth) {
+        keepToday()
         shownYear = year
-        shownMonth = month
-        const thisMonth = year === now.getFullYear() && month === now.getMonth() + 1
+        shownMonth = newMonth
+        const thisMonth = year === now.getFullYear() && newMonth === now.getMonth() + 1
         currentNumber = thisMonth ? now.getDate() : 1
-        refresh()
+        month = { cells: DayCalendar.monthCells(year, newMonth, firstDayOfWeek), days: readDays() }
     }
 
     function moveMonth(delta) {
@@ -46,11 +60,10 @@ PageComponent {
         showMonth(next.year, next.month)
     }
 
-    function spokenName(day) {
+    function spokenName(day, element) {
         const date = Constants.parseDay(day)
         if (date === null)
             return ""
-        const element = days[day]
         const wellbeing = DayCalendar.spokenWellbeing(element)
         let name = date.toLocaleDateString(Qt.locale(), Locale.LongFormat) + ", "
                    + (wellbeing < 0 ? qsTr("no entry") : qsTr("well-being %1 %").arg(wellbeing))
@@ -78,7 +91,7 @@ PageComponent {
         currentNumber = number
     }
 
-    Component.onCompleted: showMonth(shownYear, shownMonth)
+    Component.onCompleted: showMonth(now.getFullYear(), now.getMonth() + 1)
     onReload: refresh()
 
     RowLayout {
@@ -139,22 +152,25 @@ PageComponent {
                 Accessible.ignored: true
             }
         }
+        // Six weeks of cells stay; a month change only gives them new days.
         Repeater {
             id: dayRepeater
-            model: calendarPage.cells
+            model: 42
             delegate: CalendarDayCell {
-                required property var modelData
-                readonly property var element: calendarPage.days[modelData.day]
+                required property int index
+                readonly property var cell: index < calendarPage.cells.length ? calendarPage.cells[index] : null
+                readonly property var element: cell === null ? undefined : calendarPage.days[cell.day]
+                visible: cell !== null
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Layout.preferredHeight: Math.max(40, grid.cellWidth)
-                day: modelData.day
-                number: modelData.number
+                day: cell === null ? "" : cell.day
+                number: cell === null ? 0 : cell.number
                 wellbeingColor: DayCalendar.hasWellbeing(element) ? Constants.wellbeingDayColor(Number(element.wellbeing)) : ""
                 triggers: DayCalendar.hasTriggers(element)
-                isToday: modelData.day === calendarPage.today
-                current: modelData.number === calendarPage.currentNumber
-                spokenName: calendarPage.spokenName(modelData.day)
+                isToday: day !== "" && day === calendarPage.today
+                current: day !== "" && number === calendarPage.currentNumber
+                spokenName: calendarPage.spokenName(day, element)
                 onClicked: {
                     calendarPage.currentNumber = number
                     calendarPage.openDay(day)
