@@ -39,9 +39,21 @@ PageComponent {
             now = current
     }
 
+    // What each cell shows, worked out once per change: a cell then takes
+    // each of its values once instead of re-evaluating for every input.
+    function cellViews(cells, days) {
+        return cells.map(function(cell) {
+            const element = days[cell.day]
+            return { day: cell.day, number: cell.number, triggers: DayCalendar.hasTriggers(element),
+                     wellbeing: DayCalendar.hasWellbeing(element) ? Number(element.wellbeing) : null,
+                     spoken: spokenName(cell.day, element) }
+        })
+    }
+
     function refresh() {
         keepToday()
-        month = { cells: month.cells, days: readDays() }
+        const days = readDays()
+        month = { cells: cellViews(month.cells, days), days: days }
     }
 
     function showMonth(year, newMonth) {
@@ -50,7 +62,8 @@ PageComponent {
         shownMonth = newMonth
         const thisMonth = year === now.getFullYear() && newMonth === now.getMonth() + 1
         currentNumber = thisMonth ? now.getDate() : 1
-        month = { cells: DayCalendar.monthCells(year, newMonth, firstDayOfWeek), days: readDays() }
+        const days = readDays()
+        month = { cells: cellViews(DayCalendar.monthCells(year, newMonth, firstDayOfWeek), days), days: days }
     }
 
     function moveMonth(delta) {
@@ -158,19 +171,18 @@ PageComponent {
             model: 42
             delegate: CalendarDayCell {
                 required property int index
-                readonly property var cell: index < calendarPage.cells.length ? calendarPage.cells[index] : null
-                readonly property var element: cell === null ? undefined : calendarPage.days[cell.day]
-                visible: cell !== null
+                readonly property var view: index < calendarPage.cells.length ? calendarPage.cells[index] : null
+                visible: view !== null
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Layout.preferredHeight: Math.max(40, grid.cellWidth)
-                day: cell === null ? "" : cell.day
-                number: cell === null ? 0 : cell.number
-                wellbeingColor: DayCalendar.hasWellbeing(element) ? Constants.wellbeingDayColor(Number(element.wellbeing)) : ""
-                triggers: DayCalendar.hasTriggers(element)
+                day: view === null ? "" : view.day
+                number: view === null ? 0 : view.number
+                wellbeingColor: view === null || view.wellbeing === null ? "" : Constants.wellbeingDayColor(view.wellbeing)
+                triggers: view !== null && view.triggers
                 isToday: day !== "" && day === calendarPage.today
                 current: day !== "" && number === calendarPage.currentNumber
-                spokenName: calendarPage.spokenName(day, element)
+                spokenName: view === null ? "" : view.spoken
                 onClicked: {
                     calendarPage.currentNumber = number
                     calendarPage.openDay(day)
