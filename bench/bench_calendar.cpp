@@ -106,9 +106,9 @@ public:
         if (!ProfileGenerator().generate(m_database.database(), 10))
             qFatal("could not generate the ten-year profile");
         m_database.setConfiguration(QStringLiteral("show.welcome_page"), QStringLiteral("0"));
-        StartUp::publish(&m_engine, {&m_settings, &m_database, &m_profiles, &m_insights, &m_report, &m_reminders,
-                                     &m_auth, &m_share, &m_crypto, &m_dataExport, &m_quickActions, &m_speech,
-                                     nullptr, false, QString()});
+        StartUp::publish(&m_engine,
+                         {&m_settings, &m_database, &m_profiles, &m_insights, &m_report, &m_reminders, &m_auth,
+                          &m_share, &m_crypto, &m_dataExport, &m_quickActions, &m_speech, nullptr, false, QString()});
         m_engine.setInitialProperties({{QStringLiteral("builtInStyles"), StartUp::builtInStyles()}});
         m_engine.load(QUrl(QStringLiteral("qrc:/qml/gui/Main.qml")));
         if (m_engine.rootObjects().isEmpty())
@@ -119,7 +119,8 @@ public:
 
         QVariant page;
         QMetaObject::invokeMethod(m_window, "pushPage", Q_RETURN_ARG(QVariant, page),
-                                  Q_ARG(QVariant, QStringLiteral("CalendarPageComponent")), Q_ARG(QVariant, QVariantMap()));
+                                  Q_ARG(QVariant, QStringLiteral("CalendarPageComponent")),
+                                  Q_ARG(QVariant, QVariantMap()));
         m_calendar = page.value<QObject *>();
         if (m_calendar == nullptr)
             qFatal("the calendar page did not open");
@@ -155,8 +156,8 @@ public:
     {
         m_frames->arm();
         const QDate first(m_calendar->property("shownYear").toInt(), m_calendar->property("shownMonth").toInt(), 1);
-        benchmark::DoNotOptimize(m_insights.getDays(first.toString(Qt::ISODate),
-                                                   first.addMonths(1).addDays(-1).toString(Qt::ISODate)));
+        benchmark::DoNotOptimize(
+            m_insights.getDays(first.toString(Qt::ISODate), first.addMonths(1).addDays(-1).toString(Qt::ISODate)));
         QMetaObject::invokeMethod(m_helper.get(), "pushEmpty", Q_ARG(QVariant, QVariant::fromValue(m_stack)));
         return m_frames->wait();
     }
@@ -169,10 +170,7 @@ public:
         return m_frames->wait();
     }
 
-    QString shownMonth() const
-    {
-        return m_calendar->property("monthTitle").toString();
-    }
+    QString shownMonth() const { return m_calendar->property("monthTitle").toString(); }
 
     bool dayCellsColoured() const
     {
@@ -181,10 +179,7 @@ public:
     }
 
 private:
-    void moveMonth(int delta)
-    {
-        QMetaObject::invokeMethod(m_calendar, "moveMonth", Q_ARG(QVariant, delta));
-    }
+    void moveMonth(int delta) { QMetaObject::invokeMethod(m_calendar, "moveMonth", Q_ARG(QVariant, delta)); }
 
     void settle()
     {
@@ -239,7 +234,8 @@ void changeMonth(benchmark::State &state)
 {
     CalendarWindow &window = *calendarWindow;
     const QString before = window.shownMonth();
-    if (!BenchVerdict::require(state, window.changeMonth() && window.shownMonth() != before && window.dayCellsColoured(),
+    if (!BenchVerdict::require(state,
+                               window.changeMonth() && window.shownMonth() != before && window.dayCellsColoured(),
                                "the month did not change to one with its days")
         || !BenchVerdict::require(state, window.bareCallAndEmptyPage() && window.popEmptyPage(),
                                   "the empty page was not shown"))
@@ -263,7 +259,9 @@ void changeMonth(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    // A window without a screen, unless one is asked for.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     CalendarWindow window;
     calendarWindow = &window;
@@ -273,8 +271,9 @@ int main(int argc, char **argv)
         ->Iterations(40);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    reporter.addPairedRatio("calendar month change to its first frame / bare getDays plus an empty page (target <= 1.50)",
-                            "calendar/change-month");
+    reporter.addPairedRatio(
+        "calendar month change to its first frame / bare getDays plus an empty page (target <= 1.50)",
+        "calendar/change-month");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
     calendarWindow = nullptr;

@@ -5,7 +5,7 @@
 
 #include <sys/stat.h>
 
-DataFolderLock::DataFolderLock(const QString &path, QObject *parent) : QObject(parent), m_path(path) {}
+DataFolderLock::DataFolderLock(const QString &path, QObject *parent) : QObject(parent), m_path(path) { }
 
 DataFolderLock::~DataFolderLock()
 {
