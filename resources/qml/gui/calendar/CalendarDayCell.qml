@@ -17,6 +17,7 @@ AbstractButton {
     property string spokenName: ""
 
     signal stepped(int delta)
+    signal monthStepped(int delta)
 
     readonly property bool blank: day === ""
     readonly property bool coloured: wellbeingColor !== ""
@@ -36,6 +37,12 @@ AbstractButton {
     Keys.onRightPressed: stepped(mirrored ? -1 : 1)
     Keys.onUpPressed: stepped(-7)
     Keys.onDownPressed: stepped(7)
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_PageUp || event.key === Qt.Key_PageDown) {
+            monthStepped(event.key === Qt.Key_PageUp ? -1 : 1)
+            event.accepted = true
+        }
+    }
 
     background: Rectangle {
         radius: 8

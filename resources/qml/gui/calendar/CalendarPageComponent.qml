@@ -188,6 +188,10 @@ PageComponent {
                     calendarPage.openDay(day)
                 }
                 onStepped: (delta) => calendarPage.focusDay(DayCalendar.stepWithinMonth(number, delta, calendarPage.monthLength))
+                onMonthStepped: (delta) => {
+                    calendarPage.moveMonth(delta)
+                    calendarPage.focusDay(calendarPage.currentNumber)
+                }
             }
         }
     }
