@@ -290,6 +290,27 @@ TestCase {
         compare(dayPage.moods[0].notes, "<b>bold</b> مرحبا 🙂")
     }
 
+    function test_longNotesAreShortForScreenReaders() {
+        let notes = ""
+        while (notes.length < 100000)
+            notes += "Too loud, too bright. "
+        verify(databaseLibrary.createMood(new Date(2024, 2, 5, 9, 15), 2, 50, 50, notes) > 0)
+        const dayPage = window.pushPage("DayPageComponent", { day: "2024-03-05" })
+        activePage(Constants.formatDay("2024-03-05"))
+        const moods = findByName(dayPage, "dayMoods")
+        let row = null
+        const search = function(item) {
+            if (item.spokenText !== undefined && item.spokenText.indexOf("09:15") === 0)
+                row = item
+            for (let i = 0; i < item.children.length; ++i)
+                search(item.children[i])
+        }
+        search(moods)
+        verify(row !== null)
+        verify(row.spokenText.length < 400, "spoken name of " + row.spokenText.length + " characters")
+        compare(dayPage.moods[0].notes.length, notes.length)
+    }
+
     function test_weekStrip_data() {
         return [
             { tag: "across a year end", from: "2024-12-30", mood: new Date(2025, 0, 1, 10, 0), day: "2025-01-01", index: 2 },

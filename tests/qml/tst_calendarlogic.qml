@@ -180,6 +180,18 @@ TestCase {
         compare(DayCalendar.isEmptyDay(data.details), data.empty)
     }
 
+    function test_excerpt_data() {
+        return [
+            { tag: "short", text: "calm", limit: 10, expected: "calm" },
+            { tag: "exactly the limit", text: "0123456789", limit: 10, expected: "0123456789" },
+            { tag: "long", text: "one two three four", limit: 8, expected: "one two…" },
+            { tag: "missing", text: null, limit: 8, expected: "" }
+        ]
+    }
+    function test_excerpt(data) {
+        compare(DayCalendar.excerpt(data.text, data.limit), data.expected)
+    }
+
     function test_percentText_data() {
         return [
             { tag: "value", value: 70, text: "70" },

@@ -141,3 +141,10 @@ export function isEmptyDay(details) {
 export function percentText(value) {
     return present(value) ? String(Math.round(Number(value))) : "–"
 }
+
+// The start of a long note, for a screen reader, which would otherwise read
+// all of it as the name of one row.
+export function excerpt(text, limit) {
+    const value = text === null || text === undefined ? "" : String(text)
+    return value.length <= limit ? value : value.substring(0, limit).replace(/\s+$/, "") + "…"
+}

@@ -22,6 +22,7 @@ PageComponent {
     readonly property int routineSteps: Number(details.routineSteps) || 0
     readonly property bool empty: DayCalendar.isEmptyDay(details)
     readonly property alias message: message
+    readonly property int spokenNotesLimit: 300
 
     headline: Constants.formatDay(day)
 
@@ -99,7 +100,7 @@ PageComponent {
                 readonly property string notes: modelData.notes === null || modelData.notes === undefined ? "" : String(modelData.notes)
                 firstInSection: index === 0
                 lastInSection: index === dayPage.moods.length - 1
-                spokenText: line + (notes.trim() === "" ? "" : ". " + notes)
+                spokenText: line + (notes.trim() === "" ? "" : ". " + DayCalendar.excerpt(notes, dayPage.spokenNotesLimit))
                 onExecute: dayPage.openMood(Number(moodRow.modelData.id))
                 Rectangle {
                     visible: !dayPage.emotionAsText
@@ -198,7 +199,7 @@ PageComponent {
                 maximumLineCount: 12
                 elide: Text.ElideRight
                 Accessible.role: Accessible.StaticText
-                Accessible.name: text
+                Accessible.name: DayCalendar.excerpt(text, dayPage.spokenNotesLimit)
             }
         }
         Repeater {
