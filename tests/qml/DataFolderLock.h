@@ -6,6 +6,8 @@
 #include <QString>
 #include <memory>
 
+class DatabaseLibrary;
+
 // Lets a QML test make the profile's data read-only, so that every write of
 // the open database fails as on a full or locked disk.
 class DataFolderLock : public QObject
@@ -13,7 +15,7 @@ class DataFolderLock : public QObject
     Q_OBJECT
 
 public:
-    explicit DataFolderLock(const QString &path, QObject *parent = nullptr);
+    DataFolderLock(const QString &path, DatabaseLibrary *database, QObject *parent = nullptr);
     ~DataFolderLock() override;
 
     // True when nothing can be written there any more.
@@ -22,7 +24,9 @@ public:
 
 private:
     void setFileModes(int mode) const;
+    bool setQueryOnly(bool on) const;
 
     QString m_path;
+    DatabaseLibrary *m_database;
     std::unique_ptr<ReadOnlyFolder> m_folder;
 };

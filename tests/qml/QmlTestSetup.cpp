@@ -24,7 +24,7 @@ void QmlTestSetup::applicationAvailable()
     m_dataExport = std::make_unique<DataExportLibrary>(m_database.get());
     m_quickActions = std::make_unique<QuickActionLibrary>();
     m_speech = std::make_unique<SpeechLibrary>();
-    m_folderLock = std::make_unique<DataFolderLock>(m_directory->path());
+    m_folderLock = std::make_unique<DataFolderLock>(m_directory->path(), m_database.get());
 }
 
 void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
