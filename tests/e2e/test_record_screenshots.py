@@ -25,7 +25,8 @@ def fill_month(path):
     """Check-ins of every emotion and a few trigger entries in the current
     month, up to today."""
     today = datetime.date.today()
-    with sqlite3.connect(path) as db:
+
+    def insert(db):
         for day in range(1, today.day + 1):
             if day % 4 == 3:
                 continue
@@ -39,6 +40,26 @@ def fill_month(path):
                 for name, position in (("Volume", 7), ("Light", 3)):
                     db.execute("INSERT INTO triggers_data (triggers_id, default_triggers_name, position) "
                                "VALUES (?, ?, ?)", (cursor.lastrowid, name, position))
+    write_and_close(path, insert)
+
+
+def copy_database(source_dir, target_dir):
+    """The profile with its write-ahead log, so nothing written is left behind."""
+    for suffix in ("", "-wal", "-shm"):
+        source = os.path.join(source_dir, "tovelin.sqlite" + suffix)
+        if os.path.exists(source):
+            shutil.copy(source, os.path.join(target_dir, "tovelin.sqlite" + suffix))
+
+
+def write_and_close(path, work):
+    """Runs work(db) in one transaction and folds the log back into the file."""
+    db = sqlite3.connect(path)
+    try:
+        with db:
+            work(db)
+        db.execute("PRAGMA wal_checkpoint(TRUNCATE)")
+    finally:
+        db.close()
 
 
 class RecordScreenshotJourneys(JourneyCase):
@@ -48,7 +69,7 @@ class RecordScreenshotJourneys(JourneyCase):
         app = Tovelin.start()
         app.process.terminate()
         app.process.wait(10)
-        shutil.copy(os.path.join(app.data_dir, "tovelin.sqlite"), os.path.join(cls.template, "tovelin.sqlite"))
+        copy_database(app.data_dir, cls.template)
         app.close(check=False)
         fill_month(os.path.join(cls.template, "tovelin.sqlite"))
 
@@ -67,7 +88,7 @@ class RecordScreenshotJourneys(JourneyCase):
 
     def launch_filled(self, theme):
         def copy_profile(data_dir):
-            shutil.copy(os.path.join(self.template, "tovelin.sqlite"), os.path.join(data_dir, "tovelin.sqlite"))
+            copy_database(self.template, data_dir)
         return self.launch(prepare=copy_profile, settings={"display/theme": theme})
 
     def test_mood_calendar_and_day_in_each_palette(self):

@@ -32,6 +32,25 @@ def pixel(path, x, y):
     return tuple(int(value) for value in result.stdout.split())
 
 
+def copy_database(source_dir, target_dir):
+    """The profile with its write-ahead log, so nothing written is left behind."""
+    for suffix in ("", "-wal", "-shm"):
+        source = os.path.join(source_dir, "tovelin.sqlite" + suffix)
+        if os.path.exists(source):
+            shutil.copy(source, os.path.join(target_dir, "tovelin.sqlite" + suffix))
+
+
+def write_and_close(path, work):
+    """Runs work(db) in one transaction and folds the log back into the file."""
+    db = sqlite3.connect(path)
+    try:
+        with db:
+            work(db)
+        db.execute("PRAGMA wal_checkpoint(TRUNCATE)")
+    finally:
+        db.close()
+
+
 class RecordJourneys(JourneyCase):
     @classmethod
     def setUpClass(cls):
@@ -41,10 +60,10 @@ class RecordJourneys(JourneyCase):
         app = Tovelin.start()
         app.process.terminate()
         app.process.wait(10)
-        shutil.copy(database(app.data_dir), os.path.join(cls.template, "tovelin.sqlite"))
+        copy_database(app.data_dir, cls.template)
         app.close(check=False)
-        with sqlite3.connect(os.path.join(cls.template, "tovelin.sqlite")) as db:
-            db.execute("UPDATE scales SET active = 1 WHERE name = 'Sleep quality'")
+        write_and_close(database(cls.template),
+                        lambda db: db.execute("UPDATE scales SET active = 1 WHERE name = 'Sleep quality'"))
 
     @classmethod
     def tearDownClass(cls):
@@ -52,7 +71,7 @@ class RecordJourneys(JourneyCase):
 
     def launch_with_scale(self):
         def copy_profile(data_dir):
-            shutil.copy(os.path.join(self.template, "tovelin.sqlite"), database(data_dir))
+            copy_database(self.template, data_dir)
         return self.launch(prepare=copy_profile, settings={"display/theme": "light"})
 
     def step_slider(self, app, label, key, times):
