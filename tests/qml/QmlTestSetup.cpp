@@ -25,6 +25,7 @@ void QmlTestSetup::applicationAvailable()
     m_dataExport = std::make_unique<DataExportLibrary>(m_database.get());
     m_quickActions = std::make_unique<QuickActionLibrary>();
     m_speech = std::make_unique<SpeechLibrary>();
+    m_folderLock = std::make_unique<DataFolderLock>(m_directory->path(), m_database.get());
 }
 
 void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
@@ -39,10 +40,12 @@ void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
     auto *probe = new ResourceProbe;
     engine->addImageProvider(QStringLiteral("probe"), probe);
     engine->rootContext()->setContextProperty(QStringLiteral("resourceProbe"), probe);
+    engine->rootContext()->setContextProperty(QStringLiteral("testDataFolderLock"), m_folderLock.get());
 }
 
 void QmlTestSetup::cleanupTestCase()
 {
+    m_folderLock.reset();
     m_speech.reset();
     m_quickActions.reset();
     m_dataExport.reset();

@@ -43,6 +43,8 @@ QtObject {
     readonly property color calm: palette.calm
     readonly property color focus: palette.focus
     readonly property var smileyColors: palette.smileys
+    // The day colours are light in every theme but the dark one.
+    readonly property color dayNumberOnColor: "#000000"
 
     readonly property int cardBorderWidth: activeTheme === "contrast" ? 2 : 1
     // Tiles and the selected tab's pill are white on white in high contrast; a line shows them.
