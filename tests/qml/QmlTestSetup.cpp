@@ -32,6 +32,8 @@ void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
                               m_reminders.get(), m_auth.get(), m_share.get(), m_crypto.get(), m_dataExport.get(),
                               m_quickActions.get(), m_speech.get(), nullptr});
     engine->rootContext()->setContextProperty(QStringLiteral("testBuiltInStyles"), StartUp::builtInStyles());
+    // A folder of this run for files that the pages write and read.
+    engine->rootContext()->setContextProperty(QStringLiteral("testFolder"), m_directory->path());
 }
 
 void QmlTestSetup::cleanupTestCase()
