@@ -596,6 +596,21 @@ def cancel_dialog(app, title):
     app.wait_gone("dialog", title)
 
 
+def open_in_dialog(app, title, path):
+    """Opens a file in the open dialog titled `title` as a keyboard user does:
+    Ctrl+L shows the dialog's location field, the whole path is typed over
+    what it holds and Return opens the file."""
+    dialog = app.find("dialog", title)
+    app.key("ctrl+l")
+    wait_until(lambda: next((a for _, a in walk(dialog)
+                             if role(a) == "text" and showing(a) and "focused" in states(a)), None),
+               what="the location field")
+    app.key("ctrl+a")
+    app.type_text(path)
+    app.key("Return")
+    app.wait_gone("dialog", title)
+
+
 def tree_text(root):
     """The tree as indented lines, for failure messages."""
     lines = []

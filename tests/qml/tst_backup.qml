@@ -157,6 +157,19 @@ TestCase {
             compare(entries[0].text, data.first)
     }
 
+    function test_aboutMeTexts() {
+        const stored = { "aboutme.intro": "Hi", "aboutme.helps": "Quiet" }
+        function read(key) { return stored[key] === undefined ? "" : stored[key] }
+        const tables = { aboutMeSections: [{ key: "intro", heading: "About me" }, { key: "helps", heading: "What helps me" }],
+                         sensoryProfileLines: function() { return ["Hearing: Over-sensitive"] } }
+        const texts = DataExportLogic.aboutMeTexts(tables, read)
+        compare(texts.sections, [{ heading: "About me", text: "Hi" }, { heading: "What helps me", text: "Quiet" }])
+        compare(texts.lines, ["Hearing: Over-sensitive"])
+        const none = DataExportLogic.aboutMeTexts({}, read)
+        compare(none.sections, [])
+        compare(none.lines, [])
+    }
+
     function test_exportOptions() {
         const range = DataExportLogic.periodRange(0, new Date(2026, 2, 31), null, null)
         const about = [{ heading: "About me", text: "Kim" }]

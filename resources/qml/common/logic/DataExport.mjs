@@ -57,6 +57,18 @@ export function aboutMeEntries(sections, senseLines, sensesHeading) {
     return entries.filter(function(entry) { return entry.text !== "" })
 }
 
+// The About me sections with their stored texts, and the sensory profile's
+// lines, from the shared tables; a build without those tables sends none.
+// read: the preference reader.
+export function aboutMeTexts(tables, read) {
+    const sections = Array.isArray(tables.aboutMeSections) ? tables.aboutMeSections : []
+    const lines = typeof tables.sensoryProfileLines === "function" ? tables.sensoryProfileLines() : []
+    return {
+        sections: sections.map(function(section) { return { heading: section.heading, text: read("aboutme." + section.key) } }),
+        lines: Array.isArray(lines) ? lines : []
+    }
+}
+
 // names: built-in texts; translate: the page's translation of one of them.
 export function translatedNames(names, translate) {
     const mapped = {}

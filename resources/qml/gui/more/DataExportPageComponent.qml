@@ -72,15 +72,9 @@ PageComponent {
         messageDialog.open()
     }
 
-    // The About me tables come with that page; without it nothing is sent.
     function aboutMeEntries() {
-        const sections = Constants["aboutMeSections"]
-        const linesOf = Constants["sensoryProfileLines"]
-        const texts = (sections === undefined ? [] : sections).map(function(section) {
-            return { heading: section.heading, text: Constants.g("aboutme." + section.key, "") }
-        })
-        const lines = typeof linesOf === "function" ? linesOf() : []
-        return DataExportLogic.aboutMeEntries(texts, lines, qsTr("My senses"))
+        const texts = DataExportLogic.aboutMeTexts(Constants, function(key) { return Constants.g(key, "") })
+        return DataExportLogic.aboutMeEntries(texts.sections, texts.lines, qsTr("My senses"))
     }
 
     function options() {
