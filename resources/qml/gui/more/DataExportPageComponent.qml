@@ -136,7 +136,7 @@ PageComponent {
         Label {
             Layout.fillWidth: true
             text: qsTr("What do you want to share?")
-            font: Constants.styleSubHeadline
+            font: Constants.styleSection
             color: Constants.text
             wrapMode: Text.WordWrap
         }
