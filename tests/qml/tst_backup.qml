@@ -15,6 +15,17 @@ TestCase {
 
     property var window: null
     readonly property string password: "correct horse"
+    // The test files share one profile; what these tests add or restore goes again.
+    property string profileAtStart: ""
+
+    function initTestCase() {
+        profileAtStart = databaseLibrary.exportBackup()
+        verify(profileAtStart !== "")
+    }
+
+    function cleanupTestCase() {
+        compare(databaseLibrary.importBackup(profileAtStart), "")
+    }
 
     function init() {
         const component = Qt.createComponent("qrc:/qml/gui/Main.qml")
