@@ -1,6 +1,7 @@
 """Files a person might pick by mistake when restoring, and a folder the
 backup cannot be written to: each gets its message, nothing of the profile
 changes and nothing is reported as done."""
+import json
 import os
 import random
 import sqlite3
@@ -59,6 +60,12 @@ class BadBackupFileJourneys(JourneyCase):
         damaged = bytearray(text)
         middle = len(damaged) // 2
         damaged[middle:middle + 40] = b"\x00\xff" * 20
+        # A second card with the first one's uuid passes every check but the
+        # database's own, half way through the restore.
+        half_way = json.loads(text)
+        twin = dict(half_way["tables"]["cards"][0])
+        del twin["id"]
+        half_way["tables"]["cards"].append(twin)
         cases = [
             ("empty", write(os.path.join(folder, "empty.json"), b""), "Could not read the file."),
             ("binary", write(os.path.join(folder, "photo.json"), random.Random(7).randbytes(64 * 1024)), NOT_VALID),
@@ -67,12 +74,14 @@ class BadBackupFileJourneys(JourneyCase):
             ("damaged", write(os.path.join(folder, "damaged.json"), bytes(damaged)), NOT_VALID),
             ("cut off", write(os.path.join(folder, "cut.json"), text[:len(text) // 3]), NOT_VALID),
             ("huge", huge_foreign_json(os.path.join(folder, "huge.json")), NOT_VALID),
+            ("fails half way", write(os.path.join(folder, "half-way.json"), json.dumps(half_way).encode()),
+             "Could not restore table cards: .*"),
         ]
         before = profile_rows(app.data_dir)
         for case, path, message in cases:
             with self.subTest(case=case):
                 self.restore(app, path)
-                dismiss_message(app, message)
+                dismiss_message(app, message, pattern=message.endswith(".*"))
                 self.assertEqual(app.find_all("label", "The backup has been restored."), [])
                 self.assertEqual(profile_rows(app.data_dir), before)
                 app.wait_headline("Export & backup")

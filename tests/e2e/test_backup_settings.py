@@ -19,6 +19,8 @@ from tovelin_driver import (SOURCE_DIR, JourneyCase, field_text, open_in_dialog,
 sys.path.insert(0, os.path.join(SOURCE_DIR, "tests", "security"))
 import envelope_peer  # noqa: E402  the independent reader of the encrypted envelope
 
+OUTPUT_DIR = os.environ.get("TOVELIN_SCREENSHOT_DIR",
+                            os.path.join(SOURCE_DIR, "build", "test-output", "screenshots"))
 BACKGROUND = {"light": "#F5F4F0", "dark": "#121214"}
 PASSWORD = "correct horse battery"
 
@@ -35,12 +37,13 @@ def page_background(app):
     return pixel(app, 4, 300)
 
 
-def dismiss_message(app, text):
-    """Waits for the message dialog with this text and presses its OK."""
-    label = app.find("label", re.escape(text))
+def dismiss_message(app, text, pattern=False):
+    """Waits for the message dialog with this text (or pattern) and presses its OK."""
+    wanted = text if pattern else re.escape(text)
+    label = app.find("label", wanted)
     dialog = label.parent
     app.press(app.find("push button", "OK", within=dialog))
-    app.wait_gone("label", re.escape(text))
+    app.wait_gone("label", wanted)
 
 
 def open_from_more(app, row, headline):
@@ -155,6 +158,8 @@ class BackupSettingsJourneys(JourneyCase):
         app.type_text("wrong password")
         app.key("Return")
         app.find("label", re.escape("The password is not correct or the file is damaged."), within=asking)
+        os.makedirs(OUTPUT_DIR, exist_ok=True)
+        app.screenshot(os.path.join(OUTPUT_DIR, "backup-password-again-light-360x520.png"))
         app.type_text(PASSWORD)
         app.key("Return")
         dismiss_message(app, "The backup has been restored.")

@@ -71,7 +71,7 @@ Dialog {
         visible: text !== ""
         font: Constants.styleHeadline
         color: Constants.text
-        elide: Text.ElideRight
+        wrapMode: Text.WordWrap
         padding: 16
         bottomPadding: 0
     }
