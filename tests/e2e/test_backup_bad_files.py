@@ -45,7 +45,9 @@ class BadBackupFileJourneys(JourneyCase):
     def restore(self, app, path):
         app.press(app.find("push button", "Restore backup"))
         app.press(app.find("push button", "Yes", within=app.find("dialog", "Restore backup")))
-        open_in_dialog(app, "Choose a backup", path)
+        # The program reads and checks 100 MB before it answers again; longer
+        # under the sanitizers.
+        open_in_dialog(app, "Choose a backup", path, timeout=120)
 
     def test_wrong_files_change_nothing(self):
         app = self.launch()

@@ -596,10 +596,11 @@ def cancel_dialog(app, title):
     app.wait_gone("dialog", title)
 
 
-def open_in_dialog(app, title, path):
+def open_in_dialog(app, title, path, timeout=None):
     """Opens a file in the open dialog titled `title` as a keyboard user does:
     Ctrl+L shows the dialog's location field, the whole path is typed over
-    what it holds and Return opens the file."""
+    what it holds and Return opens the file. The dialog goes once the page
+    has read the file; `timeout` waits longer for a large one."""
     dialog = app.find("dialog", title)
     app.key("ctrl+l")
     wait_until(lambda: next((a for _, a in walk(dialog)
@@ -608,7 +609,7 @@ def open_in_dialog(app, title, path):
     app.key("ctrl+a")
     app.type_text(path)
     app.key("Return")
-    app.wait_gone("dialog", title)
+    app.wait_gone("dialog", title, timeout=timeout)
 
 
 def tree_text(root):
