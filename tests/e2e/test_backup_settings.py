@@ -194,6 +194,19 @@ class BackupSettingsJourneys(JourneyCase):
         for absent in ("routines", "aboutMe"):
             self.assertNotIn(absent, payload)
 
+        # The program's own viewer opens the file as its recipient would.
+        kept = tempfile.mkdtemp(prefix="tovelin-kept-")
+        self.addCleanup(shutil.rmtree, kept, True)
+        copy = shutil.copy(path, kept)
+        app.close()
+        viewer = self.launch(arguments=["--view", copy])
+        viewer.wait_headline("Open file")
+        viewer.set_focus(viewer.find("password text"))
+        viewer.type_text(password)
+        viewer.key("Return")
+        viewer.wait_headline("Shared entries")
+        viewer.find("label", "Kim")
+
 
 if __name__ == "__main__":
     unittest.main()
