@@ -94,7 +94,7 @@ class AboutMeAndShareJourneys(JourneyCase):
         self.assertIn("I like &lt;trains&gt; &amp; quiet", seen["right"]["content"])
 
         app.press(app.find("push button", "Open file", only_showing=False))
-        open_in_dialog(app, "Open file", "for-Mum.html")
+        open_in_dialog(app, "Open file", saved)
         app.find("dialog", "Password")
         app.type_text(password)
         app.key("Return")
