@@ -3,6 +3,7 @@ import QtQuick
 import "logic/Dates.mjs" as Dates
 import "logic/Palettes.mjs" as Palettes
 import "logic/Values.mjs" as Values
+import "logic/Content.mjs" as Content
 
 // Theme, fonts, settings access and the helpers every page shares.
 QtObject {
@@ -107,6 +108,18 @@ QtObject {
     readonly property int triggerStatisticsBackIndex: 1
     readonly property var periods: [7, 30, 90, 365, 0]
     readonly property var periodNames: periods.map(function(days) { return constants.periodName(days) })
+
+    // The knowledge articles, in the order the knowledge page lists them.
+    readonly property var knowledgeTopics: [
+        { key: "overload", symbol: "🌪️", title: qsTr("Sensory overload"), teaser: qsTr("When everything is too much at once"), related: "overload" },
+        { key: "shutdown", symbol: "🔌", title: qsTr("Meltdown and shutdown"), teaser: qsTr("Two reactions to overload"), related: "cards" },
+        { key: "masking", symbol: "🎭", title: qsTr("Masking"), teaser: qsTr("Hiding how you really are costs energy"), related: "aboutme" },
+        { key: "spoons", symbol: "🥄", title: qsTr("Spoon theory"), teaser: qsTr("A picture for limited energy"), related: "plan" },
+        { key: "stimming", symbol: "🌀", title: qsTr("Stimming"), teaser: qsTr("Movements and sounds that do you good"), related: "sensory" },
+        { key: "executive", symbol: "🧩", title: qsTr("Executive functions"), teaser: qsTr("Starting, planning, switching"), related: "routines" },
+        { key: "time", symbol: "⏳", title: qsTr("Time blindness"), teaser: qsTr("When time is hard to feel"), related: "timer" },
+        { key: "burnout", symbol: "🪫", title: qsTr("Autistic burnout"), teaser: qsTr("Deep exhaustion over a long time"), related: "insights" }
+    ]
 
     function makeFont(size, weight, italic) {
         return Qt.font({ family: fontFamily, pointSize: Values.pointSize(size, fontScale), weight: weight,
@@ -250,17 +263,12 @@ QtObject {
     }
 
     function loadLocalizedFile(prefix, suffix) {
-        const fallback = String(localeName).substring(0, 2) === "de" ? "de_DE" : "en_EN"
-        const names = [localeName, fallback, "en_EN"]
-        for (const name of names) {
-            const content = databaseLibrary.loadFile(prefix + name + suffix)
-            if (content !== "")
-                return content
-        }
-        return ""
+        return Content.loadLocalized(function(path) { return databaseLibrary.loadFile(path) }, prefix, suffix,
+                                     typeof localeName === "undefined" ? "" : localeName)
     }
-    function loadWelcomeText() {
-        return loadLocalizedFile(":/system/welcome/" + applicationVersion + ".", ".html")
+    function loadWelcomeText(version) {
+        const shown = version === undefined ? applicationVersion : version
+        return loadLocalizedFile(":/system/welcome/" + shown + ".", ".html")
     }
     function loadHelpText() {
         return loadLocalizedFile(":/system/help/", ".html")
