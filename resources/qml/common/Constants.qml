@@ -109,6 +109,28 @@ QtObject {
     readonly property var periods: [7, 30, 90, 365, 0]
     readonly property var periodNames: periods.map(function(days) { return constants.periodName(days) })
 
+    // Built-in strategies, suggestions, routine steps and cards, seeded in
+    // English; the trigger, scale and routine names are the back end's.
+    readonly property var builtInNames: [
+        QT_TR_NOOP("Put on headphones"), QT_TR_NOOP("Go to a quiet place"), QT_TR_NOOP("Breathe slowly"),
+        QT_TR_NOOP("Drink a glass of water"), QT_TR_NOOP("Work or school"), QT_TR_NOOP("Appointment"),
+        QT_TR_NOOP("Meeting people"), QT_TR_NOOP("Shopping"), QT_TR_NOOP("Housework"), QT_TR_NOOP("Phone call"),
+        QT_TR_NOOP("Rest"), QT_TR_NOOP("Get up"), QT_TR_NOOP("Brush teeth"), QT_TR_NOOP("Get dressed"),
+        QT_TR_NOOP("Have breakfast"), QT_TR_NOOP("Pack bag"), QT_TR_NOOP("Look at tomorrow's plan"),
+        QT_TR_NOOP("Lay out clothes"), QT_TR_NOOP("Screens off"), QT_TR_NOOP("Check time and place"),
+        QT_TR_NOOP("Plan the way there"), QT_TR_NOOP("Write down questions"), QT_TR_NOOP("Pack headphones"),
+        QT_TR_NOOP("Plan a break afterwards"), QT_TR_NOOP("Keys"), QT_TR_NOOP("Phone and charger"),
+        QT_TR_NOOP("Wallet or ticket"), QT_TR_NOOP("Bottle of water"), QT_TR_NOOP("Snack"),
+        QT_TR_NOOP("Medication"), QT_TR_NOOP("Headphones or earplugs"), QT_TR_NOOP("Sunglasses or cap"),
+        QT_TR_NOOP("Stim toy or fidget"), QT_TR_NOOP("Something soft or a familiar smell"),
+        QT_TR_NOOP("Chewing gum or something to chew"), QT_TR_NOOP("Communication cards (in the app)"),
+        QT_TR_NOOP("I am overwhelmed right now and can't talk well. Please give me some quiet and time. I will get back to you."),
+        QT_TR_NOOP("I need a break."), QT_TR_NOOP("It is too loud for me."),
+        QT_TR_NOOP("Please write it down for me."), QT_TR_NOOP("I can't speak right now, but I can hear you."),
+        QT_TR_NOOP("Please speak slowly and one thing at a time."), QT_TR_NOOP("I need to be alone for a moment."),
+        QT_TR_NOOP("Yes"), QT_TR_NOOP("No")
+    ]
+
     // The knowledge articles, in the order the knowledge page lists them.
     readonly property var knowledgeTopics: [
         { key: "overload", symbol: "🌪️", title: qsTr("Sensory overload"), teaser: qsTr("When everything is too much at once"), related: "overload" },
@@ -231,9 +253,10 @@ QtObject {
         return Palettes.wellbeingDayColor(activeTheme, wellbeing)
     }
 
-    // Built-in names are stored in English; the back end holds their translations.
+    // Built-in names are stored in English and shown translated.
     function t(name) {
-        return insightsLibrary.displayName(String(name))
+        const text = String(name)
+        return builtInNames.indexOf(text) >= 0 ? qsTr(text) : insightsLibrary.displayName(text)
     }
 
     function synchronizeModelWithDatabase(data, model, get) {
