@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Constants
 import "qrc:/qml/common/logic/Content.mjs" as Content
+import "qrc:/qml/common/logic/Calendar.mjs" as CalendarRules
 
 // The help, knowledge, welcome, about and licence texts: which language is
 // shown, what happens with broken files, and the pages that show them.
@@ -378,5 +379,46 @@ TestCase {
             verify(text.text.indexOf(data.words) >= 0)
         else
             compare(missing.text, "This text is not available.")
+    }
+
+    // Every name a new profile starts with has a translation; a name of the
+    // person's own is shown as typed.
+    function test_everySeededNameIsBuiltIn() {
+        const day = Constants.isoDay(new Date())
+        const names = []
+        for (const strategy of Constants.parseJson(databaseLibrary.getStrategies(), []))
+            names.push(strategy.text)
+        for (const template of Constants.parseJson(databaseLibrary.getActivityTemplates(), []))
+            names.push(template.name)
+        for (const card of Constants.parseJson(databaseLibrary.getCards(), []))
+            names.push(card.text)
+        for (const routine of Constants.parseJson(databaseLibrary.getRoutines(day), [])) {
+            const full = Constants.parseJson(databaseLibrary.getRoutine(routine.id, day), {})
+            for (const step of (full.steps || []))
+                names.push(step.text)
+        }
+        verify(names.length > 30, names.length)
+        for (const name of names)
+            verify(Constants.builtInNames.indexOf(name) >= 0, name)
+        compare(Constants.t("My own card"), "My own card")
+        compare(Constants.t("Volume"), "Volume")
+    }
+
+    // Dates follow the locale: German days, months, order and week start.
+    function test_datesInALocale_data() {
+        return [
+            { tag: "German", locale: "de_DE", day: "24.12.26", first: 1, weekday: "Donnerstag", month: "Dezember" },
+            { tag: "Austrian", locale: "de_AT", day: "24.12.26", first: 1, weekday: "Donnerstag", month: "Dezember" },
+            { tag: "American", locale: "en_US", day: "12/24/26", first: 0, weekday: "Thursday", month: "December" }
+        ]
+    }
+    function test_datesInALocale(data) {
+        const locale = Qt.locale(data.locale)
+        compare(Constants.formatDay("2026-12-24", locale), data.day)
+        compare(Constants.formatDay("2026-02-30", locale), "")
+        compare(CalendarRules.weekdayOrder(locale.firstDayOfWeek)[0], data.first)
+        const date = new Date(2026, 11, 24)
+        compare(date.toLocaleDateString(locale, "dddd, d. MMMM"), data.weekday + ", 24. " + data.month)
+        compare(Constants.formatTime(new Date(2026, 11, 24, 7, 5)), "07:05")
     }
 }

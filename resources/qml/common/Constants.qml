@@ -244,9 +244,9 @@ QtObject {
         return qsTr("%1 h %2 min").arg(parts.hours).arg(parts.minutes)
     }
 
-    function formatDay(text) {
+    function formatDay(text, locale) {
         const date = Dates.parseDay(text)
-        return date === null ? "" : date.toLocaleDateString(Qt.locale(), Locale.ShortFormat)
+        return date === null ? "" : date.toLocaleDateString(locale === undefined ? Qt.locale() : locale, Locale.ShortFormat)
     }
 
     function wellbeingDayColor(wellbeing) {
