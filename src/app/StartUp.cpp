@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -27,6 +28,7 @@
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTranslator>
 #include <QUrl>
 
@@ -124,6 +126,16 @@ QString StartUp::localeName()
     return QLocale::system().name();
 }
 
+// Save dialogs start in the documents folder; a home without one gets the
+// home folder rather than a dialog over a folder that is not there.
+QUrl StartUp::documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return QUrl::fromLocalFile(documents);
+    return QUrl::fromLocalFile(QDir::homePath());
+}
+
 void StartUp::publish(QQmlEngine *engine, const BackEndObjects &objects)
 {
     registerSingletons();
@@ -131,6 +143,7 @@ void StartUp::publish(QQmlEngine *engine, const BackEndObjects &objects)
     QQmlContext *context = engine->rootContext();
     context->setContextProperty(QStringLiteral("applicationVersion"), ApplicationInfo::VERSION);
     context->setContextProperty(QStringLiteral("localeName"), localeName());
+    context->setContextProperty(QStringLiteral("documentsFolder"), documentsFolder());
     context->setContextProperty(QStringLiteral("databaseLibrary"), objects.database);
     context->setContextProperty(QStringLiteral("settingsLibrary"), objects.settings);
     context->setContextProperty(QStringLiteral("profileLibrary"), objects.profiles);

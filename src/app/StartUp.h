@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QUrl>
 
 struct BackEndObjects;
 
@@ -23,6 +24,7 @@ public:
     static QStringList builtInStyles();
     static void registerSingletons();
     static QString localeName();
+    static QUrl documentsFolder();
     // Everything the QML sees: the back-end objects, the plain values and the
     // singletons. The application and every QML test go through here.
     static void publish(QQmlEngine *engine, const BackEndObjects &objects);

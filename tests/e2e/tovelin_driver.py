@@ -212,6 +212,12 @@ class Tovelin:
         self.window = None
         self.closed = False
 
+    @property
+    def home(self):
+        """The home folder the program was given (its documents folder,
+        when the journey makes one, is home/Documents)."""
+        return self.environment["HOME"]
+
     @classmethod
     def start(cls, settings=None, arguments=(), environment=None, size=None, prepare=None):
         folder = tempfile.mkdtemp(prefix="tovelin-journey-")
@@ -614,6 +620,36 @@ def open_quick_check_in(app, emotion_word=None):
     else:
         app.press(app.find("push button", re.escape(emotion_word), within=card))
     return app.wait_headline("Mood")
+
+
+def save_in_dialog(app, title, file_name=None):
+    """Fills in the save dialog titled `title` as a keyboard user does: the
+    name typed into its field, then Tab's way to Save and Space (Qt's own
+    dialog buttons do nothing on a screen reader's Press). Returns the path
+    the program was given: the proposed folder is the documents folder or,
+    without one, the journey's home."""
+    dialog = app.find("dialog", title)
+    field = wait_until(lambda: next(a for _, a in walk(dialog)
+                                    if role(a) == "text" and showing(a)),
+                       what="the file name field")
+    if file_name is not None:
+        app.set_focus(field)
+        app.key("ctrl+a")
+        app.type_text(file_name)
+    chosen = file_name if file_name is not None else field_text(field)
+    app.set_focus(app.find("push button", "Save", within=dialog))
+    app.key("space")
+    app.wait_gone("dialog", title)
+    documents = os.path.join(app.home, "Documents")
+    return os.path.join(documents if os.path.isdir(documents) else app.home, chosen)
+
+
+def cancel_dialog(app, title):
+    """Closes a file dialog without choosing, by its Cancel button."""
+    dialog = app.find("dialog", title)
+    app.set_focus(app.find("push button", "Cancel", within=dialog))
+    app.key("space")
+    app.wait_gone("dialog", title)
 
 
 def tree_text(root):

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import "qrc:/qml/common/logic/Actions.mjs" as Actions
 import "qrc:/qml/common/logic/Dates.mjs" as Dates
+import "qrc:/qml/common/logic/Files.mjs" as Files
 import "qrc:/qml/common/logic/Layout.mjs" as CardLayout
 import "qrc:/qml/common/logic/Overload.mjs" as Overload
 import "qrc:/qml/common/logic/LockRules.mjs" as LockRules
@@ -12,6 +13,31 @@ import "qrc:/qml/common/logic/Values.mjs" as Values
 // The plain rules of the interface, apart from any window.
 TestCase {
     name: "Logic"
+
+    function test_localPath_data() {
+        return [
+            { tag: "plain", url: "file:///home/a/report.pdf", path: "/home/a/report.pdf" },
+            { tag: "blank and umlaut", url: "file:///home/a/M%C3%BCde%20Tage.pdf", path: "/home/a/Müde Tage.pdf" },
+            { tag: "hash and percent", url: "file:///tmp/a%23b%25c.json", path: "/tmp/a#b%c.json" },
+            { tag: "already a path", url: "/tmp/x.csv", path: "/tmp/x.csv" },
+            { tag: "empty", url: "", path: "" },
+        ];
+    }
+    function test_localPath(data) {
+        compare(Files.localPath(data.url), data.path);
+    }
+
+    function test_fileInFolderRoundTrips_data() {
+        return [
+            { tag: "url folder", folder: "file:///home/a", name: "Tovelin-Backup-2026-12-24.json" },
+            { tag: "trailing slash", folder: "file:///home/a/", name: "b.pdf" },
+            { tag: "path folder with blank", folder: "/home/a b", name: "Über #1.html" },
+        ];
+    }
+    function test_fileInFolderRoundTrips(data) {
+        const base = Files.localPath(String(data.folder)).replace(/\/$/, "");
+        compare(Files.localPath(Files.fileInFolder(data.folder, data.name)), base + "/" + data.name);
+    }
 
     function test_columns_data() {
         return [
