@@ -166,11 +166,13 @@ class PageWalk:
                 self.fail(page, f"Tab never reaches {describe(control)}")
 
     def photograph(self, page):
+        kind = APPSTREAM_PAGES.get(page)
+        if not self.german and kind is None:
+            return
         self.app.resize(*SMALL)
         if self.german:
             self.shots += 1
             self.app.screenshot(os.path.join(OUTPUT_DIR, f"de-{self.shots:02d}-{slug(page)}.png"))
-        kind = APPSTREAM_PAGES.get(page)
         if kind is not None:
             language = "de" if self.german else "en"
             self.app.screenshot(os.path.join(OUTPUT_DIR, "appstream", f"{kind}-{language}.png"))

@@ -3,8 +3,8 @@
 
 lupdate reads the sources into a copy of resources/translations/app_de.ts
 (the real file is never touched). The check fails when a text has no German
-translation (unfinished or empty), or when a translation drops or adds a
-placeholder (%1 ... %99, %L1, %n). Texts that wait in german.json at the root
+translation (unfinished or empty), when a translation drops or adds a
+placeholder (%1 ... %99, %L1, %n), or when a text with %n has no plural forms. Texts that wait in german.json at the root
 of the tree, to be merged into app_de.ts, count as translated.
 
     check_translations.py LUPDATE SOURCE_DIR
@@ -68,6 +68,9 @@ def problems(ts_path, pending):
                 continue  # no longer in the sources
             source = message.findtext("source") or ""
             where = f"{name}: {source!r}"
+            if "%n" in source and message.get("numerus") != "yes":
+                found.append(f"a count without plural forms: {where}")
+                continue
             texts, finished = forms(message, pending)
             if not finished:
                 found.append(f"no German translation: {where}")
