@@ -421,4 +421,16 @@ TestCase {
         compare(date.toLocaleDateString(locale, "dddd, d. MMMM"), data.weekday + ", 24. " + data.month)
         compare(Constants.formatTime(new Date(2026, 11, 24, 7, 5)), "07:05")
     }
+
+    function test_withoutItalics_data() {
+        return [
+            { tag: "italic", html: "<p>a <i>hint</i>, no <em>proof</em></p>", plain: "<p>a hint, no proof</p>" },
+            { tag: "bold stays", html: "<p><b>b</b> <I>c</I></p>", plain: "<p><b>b</b> c</p>" },
+            { tag: "image tag stays", html: "<img src=\"x\">", plain: "<img src=\"x\">" },
+            { tag: "nothing", html: undefined, plain: "" }
+        ]
+    }
+    function test_withoutItalics(data) {
+        compare(Content.withoutItalics(data.html), data.plain)
+    }
 }

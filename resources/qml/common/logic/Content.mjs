@@ -104,3 +104,7 @@ export function iconCredits(text, fallbackUrl) {
     }
     return credits
 }
+
+export function withoutItalics(html) {
+    return String(html === undefined || html === null ? "" : html).replace(/<\/?(i|em)(\s[^>]*)?>/gi, "")
+}

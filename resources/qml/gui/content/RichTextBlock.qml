@@ -12,7 +12,8 @@ Text {
     property real normalLineHeight: 1.2
 
     Layout.fillWidth: true
-    text: html
+    // The reading aid shows no italics, in the texts of the resources too.
+    text: Constants.readingAid ? Content.withoutItalics(html) : html
     textFormat: Text.RichText
     wrapMode: Text.WordWrap
     font: Constants.styleText
