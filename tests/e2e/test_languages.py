@@ -262,7 +262,7 @@ class LanguageJourneys(JourneyCase):
         os.makedirs(os.path.join(OUTPUT_DIR, "appstream"), exist_ok=True)
 
     def walk(self, locale, german):
-        app = self.launch(environment=locale_environment(locale))
+        app = self.launch(environment=locale_environment(locale), welcome=True)
         walk = PageWalk(self, app, german)
         failures = walk.run()
         self.assertGreater(len(walk.visited), 10, walk.visited)

@@ -219,7 +219,7 @@ class Tovelin:
         return self.environment["HOME"]
 
     @classmethod
-    def start(cls, settings=None, arguments=(), environment=None, size=None, prepare=None):
+    def start(cls, settings=None, arguments=(), environment=None, size=None, prepare=None, welcome=False):
         folder = tempfile.mkdtemp(prefix="tovelin-journey-")
         data_dir = os.path.join(folder, "data")
         os.mkdir(data_dir, 0o700)
@@ -261,12 +261,26 @@ class Tovelin:
             app.root = app._wait_for_tree()
             app.window = app._wait_for_window()
             wait_until(app.current_page, STARTUP_TIMEOUT, "the first page")
+            if not welcome:
+                app.close_welcome()
             if size:
                 app.resize(*size)
         except BaseException:
             app.close(check=False)
             raise
         return app
+
+    WELCOME_HEADLINES = ("Welcome", "Willkommen")
+
+    def close_welcome(self):
+        """A new profile starts with the welcome page on top of the start
+        page; journeys about other things begin without it."""
+        self.wait_still()
+        page = self.current_page()
+        if page is not None and name(page) in self.WELCOME_HEADLINES:
+            self.key("Escape")
+            wait_until(lambda: self.headline() not in self.WELCOME_HEADLINES and self.current_page() is not None,
+                       what="the welcome page to close")
 
     def __enter__(self):
         return self

@@ -79,7 +79,7 @@ TestCase {
     }
 
     function cleanup() {
-        databaseLibrary.removeConfiguration("show.welcome_page")
+        Constants.s("show.welcome_page", "0")
         window = null
     }
 
