@@ -219,7 +219,7 @@ class Tovelin:
         return self.environment["HOME"]
 
     @classmethod
-    def start(cls, settings=None, arguments=(), environment=None, size=None, prepare=None):
+    def start(cls, settings=None, arguments=(), environment=None, size=None, prepare=None, welcome=False):
         folder = tempfile.mkdtemp(prefix="tovelin-journey-")
         data_dir = os.path.join(folder, "data")
         os.mkdir(data_dir, 0o700)
@@ -261,12 +261,26 @@ class Tovelin:
             app.root = app._wait_for_tree()
             app.window = app._wait_for_window()
             wait_until(app.current_page, STARTUP_TIMEOUT, "the first page")
+            if not welcome:
+                app.close_welcome()
             if size:
                 app.resize(*size)
         except BaseException:
             app.close(check=False)
             raise
         return app
+
+    WELCOME_HEADLINES = ("Welcome", "Willkommen")
+
+    def close_welcome(self):
+        """A new profile starts with the welcome page on top of the start
+        page; journeys about other things begin without it."""
+        self.wait_still()
+        page = self.current_page()
+        if page is not None and name(page) in self.WELCOME_HEADLINES:
+            self.key("Escape")
+            wait_until(lambda: self.headline() not in self.WELCOME_HEADLINES and self.current_page() is not None,
+                       what="the welcome page to close")
 
     def __enter__(self):
         return self
@@ -552,6 +566,62 @@ def controls(app):
                     "text", "password text", "slider", "spin button", "combo box"):
             found.append(acc)
     return found
+
+
+def locale_environment(locale):
+    """The environment of a program started in another language, for
+    Tovelin.start(environment=...): "de_DE.UTF-8" gives the German program."""
+    return {"LANG": locale, "LC_ALL": locale, "LANGUAGE": locale.split(".")[0]}
+
+
+INTERACTIVE_ROLES = ("push button", "toggle button", "check box", "radio button", "text", "password text",
+                     "slider", "spin button", "combo box")
+
+
+def part_of_combo_box(acc):
+    """The text field that Qt puts inside every combo box, which the combo
+    box's own name covers."""
+    return role(acc) == "text" and acc.parent is not None and role(acc.parent) == "combo box"
+
+
+def takes_focus(acc, timeout=1.0):
+    """Whether the control can be given the keyboard focus at all (a disabled
+    one cannot, though Qt 6.4 reports it as enabled)."""
+    names = actions(acc)
+    if "SetFocus" not in names:
+        return True
+    acc.queryAction().doAction(names.index("SetFocus"))
+    try:
+        wait_until(lambda: "focused" in states(acc), timeout, f"focus on {describe(acc)}")
+        return True
+    except JourneyError:
+        return False
+
+
+def unnamed_controls(app):
+    """Showing controls of the window or the open dialog that a screen reader
+    cannot name."""
+    dialogs = app.find_all("dialog")
+    found = []
+    for acc in app.find_all(within=dialogs[-1] if dialogs else None):
+        kind = role(acc)
+        in_tab_bar = kind == "page tab" and role(acc.parent) == "page tab list"
+        if (kind in INTERACTIVE_ROLES or in_tab_bar) and not name(acc).strip() and not part_of_combo_box(acc):
+            found.append(describe(acc))
+    return found
+
+
+def visible_texts(app, within=None):
+    """Every text a person sees or hears in the window: labels, headings,
+    buttons, check boxes and the page titles."""
+    texts = []
+    for acc in app.find_all(within=within):
+        if role(acc) in ("label", "heading", "static", "push button", "check box", "radio button",
+                         "page tab", "toggle button", "combo box", "menu item", "list item"):
+            text = name(acc).strip()
+            if text:
+                texts.append(text)
+    return texts
 
 
 def open_quick_check_in(app, emotion_word=None):

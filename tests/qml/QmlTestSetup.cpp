@@ -16,6 +16,8 @@ void QmlTestSetup::applicationAvailable()
     m_database = std::make_unique<DatabaseLibrary>(ApplicationInfo::VERSION, QString());
     m_profiles = std::make_unique<ProfileLibrary>(m_database.get(), m_settings.get());
     m_profiles->openCurrentProfile();
+    // A new profile shows the welcome page at start; the tests of other pages begin without it.
+    m_database->setConfiguration(QStringLiteral("show.welcome_page"), QStringLiteral("0"));
     m_insights = std::make_unique<InsightsLibrary>(m_database.get());
     m_report = std::make_unique<ReportLibrary>(m_insights.get());
     m_reminders = std::make_unique<ReminderLibrary>(m_settings.get(), m_database.get());
