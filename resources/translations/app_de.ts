@@ -73,6 +73,53 @@
     </message>
 </context>
 <context>
+    <name>AboutPageComponent</name>
+    <message>
+        <source>Imprint</source>
+        <translation>Impressum</translation>
+    </message>
+    <message>
+        <source>Qt (open source licence, LGPL)</source>
+        <translation>Qt (Open-Source-Lizenz, LGPL)</translation>
+    </message>
+    <message>
+        <source>Public Domain (PD)</source>
+        <translation>Gemeinfrei (Public Domain)</translation>
+    </message>
+    <message>
+        <source>OpenDyslexic (CC Attribution, Bitstream Vera)</source>
+        <translation>OpenDyslexic (CC Namensnennung, Bitstream Vera)</translation>
+    </message>
+    <message>
+        <source>Noto Color Emoji (SIL Open Font License)</source>
+        <translation>Noto Color Emoji (SIL-Open-Font-Lizenz)</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über Tovelin</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Used licences</source>
+        <translation>Verwendete Lizenzen</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Bilder und Symbole</translation>
+    </message>
+</context>
+<context>
     <name>AuthLibrary</name>
     <message>
         <source>Biometric unlock is not available on this device.</source>
@@ -84,6 +131,57 @@
     <message>
         <source>Shows the reminders of Tovelin from the tray</source>
         <translation>Zeigt die Erinnerungen von Tovelin aus dem Infobereich</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarPageComponent</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>no entry</source>
+        <translation>kein Eintrag</translation>
+    </message>
+    <message>
+        <source>well-being %1 %</source>
+        <translation>Wohlbefinden %1 %</translation>
+    </message>
+    <message>
+        <source>triggers tracked</source>
+        <translation>Auslöser erfasst</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>very good</source>
+        <translation>sehr gut</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>gut</translation>
+    </message>
+    <message>
+        <source>neutral</source>
+        <translation>neutral</translation>
+    </message>
+    <message>
+        <source>bad</source>
+        <translation>schlecht</translation>
+    </message>
+    <message>
+        <source>very bad</source>
+        <translation>sehr schlecht</translation>
+    </message>
+    <message>
+        <source>Tap a day to see everything you tracked on it.</source>
+        <translation>Tippe auf einen Tag, um alles zu sehen, was du an ihm erfasst hast.</translation>
     </message>
 </context>
 <context>
@@ -491,6 +589,250 @@ Mit „%1 --help“ siehst du die Optionen.
         <source>Name and phone number of a person you trust</source>
         <translation>Name und Telefonnummer einer Person, der du vertraust</translation>
     </message>
+    <message>
+        <source>Put on headphones</source>
+        <translation>Kopfhörer aufsetzen</translation>
+    </message>
+    <message>
+        <source>Go to a quiet place</source>
+        <translation>An einen ruhigen Ort gehen</translation>
+    </message>
+    <message>
+        <source>Breathe slowly</source>
+        <translation>Langsam atmen</translation>
+    </message>
+    <message>
+        <source>Drink a glass of water</source>
+        <translation>Ein Glas Wasser trinken</translation>
+    </message>
+    <message>
+        <source>Work or school</source>
+        <translation>Arbeit oder Schule</translation>
+    </message>
+    <message>
+        <source>Appointment</source>
+        <translation>Termin</translation>
+    </message>
+    <message>
+        <source>Meeting people</source>
+        <translation>Menschen treffen</translation>
+    </message>
+    <message>
+        <source>Shopping</source>
+        <translation>Einkaufen</translation>
+    </message>
+    <message>
+        <source>Housework</source>
+        <translation>Hausarbeit</translation>
+    </message>
+    <message>
+        <source>Phone call</source>
+        <translation>Telefonat</translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <translation>Ausruhen</translation>
+    </message>
+    <message>
+        <source>Get up</source>
+        <translation>Aufstehen</translation>
+    </message>
+    <message>
+        <source>Brush teeth</source>
+        <translation>Zähne putzen</translation>
+    </message>
+    <message>
+        <source>Get dressed</source>
+        <translation>Anziehen</translation>
+    </message>
+    <message>
+        <source>Have breakfast</source>
+        <translation>Frühstücken</translation>
+    </message>
+    <message>
+        <source>Pack bag</source>
+        <translation>Tasche packen</translation>
+    </message>
+    <message>
+        <source>Look at tomorrow&apos;s plan</source>
+        <translation>Den Plan für morgen anschauen</translation>
+    </message>
+    <message>
+        <source>Lay out clothes</source>
+        <translation>Kleidung bereitlegen</translation>
+    </message>
+    <message>
+        <source>Screens off</source>
+        <translation>Bildschirme aus</translation>
+    </message>
+    <message>
+        <source>Check time and place</source>
+        <translation>Uhrzeit und Ort prüfen</translation>
+    </message>
+    <message>
+        <source>Plan the way there</source>
+        <translation>Den Weg planen</translation>
+    </message>
+    <message>
+        <source>Write down questions</source>
+        <translation>Fragen aufschreiben</translation>
+    </message>
+    <message>
+        <source>Pack headphones</source>
+        <translation>Kopfhörer einpacken</translation>
+    </message>
+    <message>
+        <source>Plan a break afterwards</source>
+        <translation>Danach eine Pause einplanen</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>Phone and charger</source>
+        <translation>Handy und Ladegerät</translation>
+    </message>
+    <message>
+        <source>Wallet or ticket</source>
+        <translation>Geldbörse oder Fahrkarte</translation>
+    </message>
+    <message>
+        <source>Bottle of water</source>
+        <translation>Flasche Wasser</translation>
+    </message>
+    <message>
+        <source>Snack</source>
+        <translation>Snack</translation>
+    </message>
+    <message>
+        <source>Medication</source>
+        <translation>Medikamente</translation>
+    </message>
+    <message>
+        <source>Headphones or earplugs</source>
+        <translation>Kopfhörer oder Ohrstöpsel</translation>
+    </message>
+    <message>
+        <source>Sunglasses or cap</source>
+        <translation>Sonnenbrille oder Kappe</translation>
+    </message>
+    <message>
+        <source>Stim toy or fidget</source>
+        <translation>Stim-Spielzeug oder Fidget</translation>
+    </message>
+    <message>
+        <source>Something soft or a familiar smell</source>
+        <translation>Etwas Weiches oder ein vertrauter Geruch</translation>
+    </message>
+    <message>
+        <source>Chewing gum or something to chew</source>
+        <translation>Kaugummi oder etwas zum Kauen</translation>
+    </message>
+    <message>
+        <source>Communication cards (in the app)</source>
+        <translation>Kommunikationskarten (in der App)</translation>
+    </message>
+    <message>
+        <source>I am overwhelmed right now and can&apos;t talk well. Please give me some quiet and time. I will get back to you.</source>
+        <translation>Ich bin gerade überlastet und kann nicht gut sprechen. Bitte gib mir etwas Ruhe und Zeit. Ich melde mich wieder bei dir.</translation>
+    </message>
+    <message>
+        <source>I need a break.</source>
+        <translation>Ich brauche eine Pause.</translation>
+    </message>
+    <message>
+        <source>It is too loud for me.</source>
+        <translation>Es ist mir zu laut.</translation>
+    </message>
+    <message>
+        <source>Please write it down for me.</source>
+        <translation>Bitte schreib es mir auf.</translation>
+    </message>
+    <message>
+        <source>I can&apos;t speak right now, but I can hear you.</source>
+        <translation>Ich kann gerade nicht sprechen, aber ich höre dich.</translation>
+    </message>
+    <message>
+        <source>Please speak slowly and one thing at a time.</source>
+        <translation>Bitte sprich langsam und sag eins nach dem anderen.</translation>
+    </message>
+    <message>
+        <source>I need to be alone for a moment.</source>
+        <translation>Ich muss kurz allein sein.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Sensory overload</source>
+        <translation>Reizüberflutung</translation>
+    </message>
+    <message>
+        <source>When everything is too much at once</source>
+        <translation>Wenn alles auf einmal zu viel ist</translation>
+    </message>
+    <message>
+        <source>Meltdown and shutdown</source>
+        <translation>Meltdown und Shutdown</translation>
+    </message>
+    <message>
+        <source>Two reactions to overload</source>
+        <translation>Zwei Reaktionen auf Überlastung</translation>
+    </message>
+    <message>
+        <source>Masking</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>Hiding how you really are costs energy</source>
+        <translation>Verbergen, wie du wirklich bist, kostet Energie</translation>
+    </message>
+    <message>
+        <source>Spoon theory</source>
+        <translation>Löffel-Theorie</translation>
+    </message>
+    <message>
+        <source>A picture for limited energy</source>
+        <translation>Ein Bild für begrenzte Energie</translation>
+    </message>
+    <message>
+        <source>Stimming</source>
+        <translation>Stimming</translation>
+    </message>
+    <message>
+        <source>Movements and sounds that do you good</source>
+        <translation>Bewegungen und Geräusche, die dir guttun</translation>
+    </message>
+    <message>
+        <source>Executive functions</source>
+        <translation>Exekutive Funktionen</translation>
+    </message>
+    <message>
+        <source>Starting, planning, switching</source>
+        <translation>Anfangen, planen, wechseln</translation>
+    </message>
+    <message>
+        <source>Time blindness</source>
+        <translation>Zeitblindheit</translation>
+    </message>
+    <message>
+        <source>When time is hard to feel</source>
+        <translation>Wenn Zeit schwer zu spüren ist</translation>
+    </message>
+    <message>
+        <source>Autistic burnout</source>
+        <translation>Autistischer Burnout</translation>
+    </message>
+    <message>
+        <source>Deep exhaustion over a long time</source>
+        <translation>Tiefe Erschöpfung über lange Zeit</translation>
+    </message>
 </context>
 <context>
     <name>CryptoLibrary</name>
@@ -650,6 +992,177 @@ Mit „%1 --help“ siehst du die Optionen.
     </message>
 </context>
 <context>
+    <name>DataExportPageComponent</name>
+    <message>
+        <source>Moods</source>
+        <translation>Stimmungen</translation>
+    </message>
+    <message>
+        <source>Well-being, energy, stress and additional scales</source>
+        <translation>Wohlbefinden, Energie, Stress und zusätzliche Skalen</translation>
+    </message>
+    <message>
+        <source>Triggers</source>
+        <translation>Auslöser</translation>
+    </message>
+    <message>
+        <source>Which triggers and how strong</source>
+        <translation>Welche Auslöser und wie stark</translation>
+    </message>
+    <message>
+        <source>My notes</source>
+        <translation>Meine Notizen</translation>
+    </message>
+    <message>
+        <source>Notes on moods and triggers</source>
+        <translation>Notizen zu Stimmungen und Auslösern</translation>
+    </message>
+    <message>
+        <source>Energy plan</source>
+        <translation>Energieplan</translation>
+    </message>
+    <message>
+        <source>Planned activities and their energy costs</source>
+        <translation>Geplante Aktivitäten und ihre Energiekosten</translation>
+    </message>
+    <message>
+        <source>Routines and checklists</source>
+        <translation>Routinen und Checklisten</translation>
+    </message>
+    <message>
+        <source>How many steps were done on which day</source>
+        <translation>Wie viele Schritte an welchem Tag erledigt wurden</translation>
+    </message>
+    <message>
+        <source>About me and sensory profile</source>
+        <translation>Über mich und Sinnesprofil</translation>
+    </message>
+    <message>
+        <source>The texts from &quot;About me&quot;</source>
+        <translation>Die Texte aus „Über mich“</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Letzte 30 Tage</translation>
+    </message>
+    <message>
+        <source>Last 3 months</source>
+        <translation>Letzte 3 Monate</translation>
+    </message>
+    <message>
+        <source>Last 6 months</source>
+        <translation>Letzte 6 Monate</translation>
+    </message>
+    <message>
+        <source>Last 12 months</source>
+        <translation>Letzte 12 Monate</translation>
+    </message>
+    <message>
+        <source>Everything</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>Choose period</source>
+        <translation>Zeitraum wählen</translation>
+    </message>
+    <message>
+        <source>Data for professionals</source>
+        <translation>Daten für Fachleute</translation>
+    </message>
+    <message>
+        <source>My senses</source>
+        <translation>Meine Sinne</translation>
+    </message>
+    <message>
+        <source>Please choose what you want to share.</source>
+        <translation>Bitte wähle aus, was du teilen möchtest.</translation>
+    </message>
+    <message>
+        <source>Please choose a password with at least 8 characters.</source>
+        <translation>Bitte wähle ein Passwort mit mindestens 8 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Could not create the file.</source>
+        <translation>Die Datei konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Tovelin data</source>
+        <translation>Tovelin-Daten</translation>
+    </message>
+    <message>
+        <source>The file was created. Tell the password separately: %1</source>
+        <translation>Die Datei wurde erstellt. Gib das Passwort getrennt weiter: %1</translation>
+    </message>
+    <message>
+        <source>Create a protected file with your data, e.g. for your doctor, your therapist or your parents. They open it with the free program &quot;Tovelin Viewer&quot; for Windows and macOS. They can look at the data, but not change or save it.</source>
+        <translation>Erstelle eine geschützte Datei mit deinen Daten, z. B. für deine Ärztin, deinen Therapeuten oder deine Eltern. Sie öffnen sie mit dem kostenlosen Programm „Tovelin Viewer“ für Windows und macOS. Sie können die Daten ansehen, aber nicht ändern oder speichern.</translation>
+    </message>
+    <message>
+        <source>The file shows your own entries. It is not a diagnosis and contains no treatment recommendations.</source>
+        <translation>Die Datei zeigt deine eigenen Einträge. Sie ist keine Diagnose und enthält keine Behandlungsempfehlungen.</translation>
+    </message>
+    <message>
+        <source>What do you want to share?</source>
+        <translation>Was möchtest du teilen?</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>In this period: %1 moods, %2 triggers, %3 planned activities, routines on %4 days.</source>
+        <translation>In diesem Zeitraum: %1 Stimmungen, %2 Auslöser, %3 geplante Aktivitäten, Routinen an %4 Tagen.</translation>
+    </message>
+    <message>
+        <source>Name in the file (optional)</source>
+        <translation>Name in der Datei (freiwillig)</translation>
+    </message>
+    <message>
+        <source>E.g. your first name</source>
+        <translation>Z. B. dein Vorname</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Neues Passwort</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Passwort anzeigen</translation>
+    </message>
+    <message>
+        <source>Tell the password in a different way than the file, e.g. in person or by text message. Without the password nobody can read the file - not even Tovelin.</source>
+        <translation>Sag das Passwort auf einem anderen Weg als die Datei, z. B. persönlich oder per SMS. Ohne das Passwort kann niemand die Datei lesen – nicht einmal Tovelin.</translation>
+    </message>
+    <message>
+        <source>Create protected file</source>
+        <translation>Geschützte Datei erstellen</translation>
+    </message>
+    <message>
+        <source>Save protected file</source>
+        <translation>Geschützte Datei speichern</translation>
+    </message>
+    <message>
+        <source>Tovelin data (*.tovelin)</source>
+        <translation>Tovelin-Daten (*.tovelin)</translation>
+    </message>
+</context>
+<context>
     <name>DataProblemDialog</name>
     <message>
         <source>Your data could not be opened</source>
@@ -751,6 +1264,60 @@ Mit „%1 --help“ siehst du die Optionen.
     </message>
 </context>
 <context>
+    <name>DayPageComponent</name>
+    <message>
+        <source>Energy %1 %</source>
+        <translation>Energie %1 %</translation>
+    </message>
+    <message>
+        <source>Stress %1 %</source>
+        <translation>Stress %1 %</translation>
+    </message>
+    <message>
+        <source>Could not load mood data.</source>
+        <translation>Die Stimmung konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Could not load trigger</source>
+        <translation>Der Auslöser konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Nothing was tracked on this day.</source>
+        <translation>An diesem Tag wurde nichts erfasst.</translation>
+    </message>
+    <message>
+        <source>Moods</source>
+        <translation>Stimmungen</translation>
+    </message>
+    <message>
+        <source>Triggers</source>
+        <translation>Auslöser</translation>
+    </message>
+    <message>
+        <source>Trigger entry at %1</source>
+        <translation>Auslöser-Eintrag um %1</translation>
+    </message>
+    <message>
+        <source>Energy plan</source>
+        <translation>Energieplan</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>erledigt</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>offen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Routines: %n step(s) ticked off</source>
+        <translation>
+            <numerusform>Routinen: %n Schritt abgehakt</numerusform>
+            <numerusform>Routinen: %n Schritte abgehakt</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DefaultTriggerPageComponent</name>
     <message>
         <source>Edit default trigger</source>
@@ -775,6 +1342,14 @@ Mit „%1 --help“ siehst du die Optionen.
     <message>
         <source>Do you really want to remove this trigger?</source>
         <translation>Möchtest du diesen Auslöser wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>A trigger needs a name.</source>
+        <translation>Ein Auslöser braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>There is already a trigger with this name.</source>
+        <translation>Es gibt schon einen Auslöser mit diesem Namen.</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1793,195 @@ Mit „%1 --help“ siehst du die Optionen.
     </message>
 </context>
 <context>
+    <name>ExportPageComponent</name>
+    <message>
+        <source>Moods</source>
+        <translation>Stimmungen</translation>
+    </message>
+    <message>
+        <source>Triggers</source>
+        <translation>Auslöser</translation>
+    </message>
+    <message>
+        <source>Additional scales</source>
+        <translation>Weitere Skalen</translation>
+    </message>
+    <message>
+        <source>Energy plan</source>
+        <translation>Energieplan</translation>
+    </message>
+    <message>
+        <source>Export &amp; backup</source>
+        <translation>Export &amp; Sicherung</translation>
+    </message>
+    <message>
+        <source>Please choose a password with at least 8 characters.</source>
+        <translation>Bitte wähle ein Passwort mit mindestens 8 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Could not create the backup.</source>
+        <translation>Die Sicherung konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sicherung</translation>
+    </message>
+    <message>
+        <source>The backup has been saved.</source>
+        <translation>Die Sicherung wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>All current entries and settings of the profile &quot;%1&quot; will be replaced by the backup. Do you want to continue?</source>
+        <translation>Alle aktuellen Einträge und Einstellungen des Profils „%1“ werden durch die Sicherung ersetzt. Möchtest du fortfahren?</translation>
+    </message>
+    <message>
+        <source>Could not read the file.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The password is not correct or the file is damaged.</source>
+        <translation>Das Passwort stimmt nicht, oder die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The backup has been restored.</source>
+        <translation>Die Sicherung wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Could not export data.</source>
+        <translation>Die Daten konnten nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>The data has been exported.</source>
+        <translation>Die Daten wurden exportiert.</translation>
+    </message>
+    <message>
+        <source>A backup contains all entries and settings of the current profile. Keep it in a safe place, e.g. to move to a new device. All data stays with you, nothing is uploaded by Tovelin.</source>
+        <translation>Eine Sicherung enthält alle Einträge und Einstellungen des aktuellen Profils. Bewahre sie an einem sicheren Ort auf, z. B. für den Umzug auf ein neues Gerät. Alle Daten bleiben bei dir, Tovelin lädt nichts hoch.</translation>
+    </message>
+    <message>
+        <source>Protect the backup with a password (recommended)</source>
+        <translation>Sicherung mit einem Passwort schützen (empfohlen)</translation>
+    </message>
+    <message>
+        <source>Password (at least 8 characters)</source>
+        <translation>Passwort (mindestens 8 Zeichen)</translation>
+    </message>
+    <message>
+        <source>Password for the backup</source>
+        <translation>Passwort für die Sicherung</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Passwort anzeigen</translation>
+    </message>
+    <message>
+        <source>Without this password the backup can not be restored, not even by Tovelin. Write it down and keep it in a safe place.</source>
+        <translation>Ohne dieses Passwort lässt sich die Sicherung nicht wiederherstellen, auch nicht durch Tovelin. Schreib es dir auf und bewahre es sicher auf.</translation>
+    </message>
+    <message>
+        <source>Without a password, anyone who gets the file can read your entries.</source>
+        <translation>Ohne Passwort kann jede Person, die die Datei bekommt, deine Einträge lesen.</translation>
+    </message>
+    <message>
+        <source>Create backup</source>
+        <translation>Sicherung erstellen</translation>
+    </message>
+    <message>
+        <source>Restore backup</source>
+        <translation>Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Export as table</source>
+        <translation>Als Tabelle exportieren</translation>
+    </message>
+    <message>
+        <source>For spreadsheets like Excel or LibreOffice. This can not be imported again, please use the backup for that.</source>
+        <translation>Für Tabellenprogramme wie Excel oder LibreOffice. Das lässt sich nicht wieder einlesen, nimm dafür bitte die Sicherung.</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Daten:</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>CSV (Column: ; - Text: &lt;tab&gt;)</source>
+        <translation>CSV (Spalte: ; - Text: &lt;Tab&gt;)</translation>
+    </message>
+    <message>
+        <source>Start export</source>
+        <translation>Export starten</translation>
+    </message>
+    <message>
+        <source>Password of the backup</source>
+        <translation>Passwort der Sicherung</translation>
+    </message>
+    <message>
+        <source>This backup is protected with a password.</source>
+        <translation>Diese Sicherung ist mit einem Passwort geschützt.</translation>
+    </message>
+    <message>
+        <source>Save backup</source>
+        <translation>Sicherung speichern</translation>
+    </message>
+    <message>
+        <source>Tovelin backup (*.json)</source>
+        <translation>Tovelin-Sicherung (*.json)</translation>
+    </message>
+    <message>
+        <source>Save table</source>
+        <translation>Tabelle speichern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Choose a backup</source>
+        <translation>Sicherung auswählen</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPageComponent</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLicenseElementComponent</name>
+    <message>
+        <source>Icon: %1, License: %2, Author: %3, URL: %4</source>
+        <translation>Symbol: %1, Lizenz: %2, Urheber: %3, Adresse: %4</translation>
+    </message>
+    <message>
+        <source>Icon:</source>
+        <translation>Symbol:</translation>
+    </message>
+    <message>
+        <source>License:</source>
+        <translation>Lizenz:</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>Urheber:</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>Adresse:</translation>
+    </message>
+</context>
+<context>
     <name>InsightsLibrary</name>
     <message>
         <source>Volume</source>
@@ -1371,6 +2135,71 @@ Mit „%1 --help“ siehst du die Optionen.
     <message>
         <source>Insights</source>
         <translation>Einblicke</translation>
+    </message>
+</context>
+<context>
+    <name>KnowledgeArticlePageComponent</name>
+    <message>
+        <source>Open &quot;I&apos;m overwhelmed&quot;</source>
+        <translation>„Mir ist alles zu viel“ öffnen</translation>
+    </message>
+    <message>
+        <source>Open communication cards</source>
+        <translation>Kommunikationskarten öffnen</translation>
+    </message>
+    <message>
+        <source>Open &quot;About me&quot;</source>
+        <translation>„Über mich“ öffnen</translation>
+    </message>
+    <message>
+        <source>Open energy plan</source>
+        <translation>Energieplan öffnen</translation>
+    </message>
+    <message>
+        <source>Open sensory profile</source>
+        <translation>Sinnesprofil öffnen</translation>
+    </message>
+    <message>
+        <source>Open routines</source>
+        <translation>Routinen öffnen</translation>
+    </message>
+    <message>
+        <source>Open visual timer</source>
+        <translation>Visuellen Timer öffnen</translation>
+    </message>
+    <message>
+        <source>Open insights</source>
+        <translation>Einblicke öffnen</translation>
+    </message>
+    <message>
+        <source>These texts are no medical advice and no diagnosis. Every person is different.</source>
+        <translation>Diese Texte sind keine medizinische Beratung und keine Diagnose. Jeder Mensch ist anders.</translation>
+    </message>
+</context>
+<context>
+    <name>KnowledgePageComponent</name>
+    <message>
+        <source>Knowledge</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Short explanations in plain language. They can help you to understand yourself better and to explain things to others.</source>
+        <translation>Kurze Erklärungen in einfacher Sprache. Sie können dir helfen, dich selbst besser zu verstehen und anderen Dinge zu erklären.</translation>
+    </message>
+    <message>
+        <source>These texts are no medical advice and no diagnosis. Every person is different.</source>
+        <translation>Diese Texte sind keine medizinische Beratung und keine Diagnose. Jeder Mensch ist anders.</translation>
+    </message>
+</context>
+<context>
+    <name>LicensePageComponent</name>
+    <message>
+        <source>License</source>
+        <translation>Lizenz</translation>
+    </message>
+    <message>
+        <source>This text is not available.</source>
+        <translation>Dieser Text ist nicht verfügbar.</translation>
     </message>
 </context>
 <context>
@@ -1564,6 +2393,14 @@ Mit „%1 --help“ siehst du die Optionen.
     <message>
         <source>Do you really want to remove this mood?</source>
         <translation>Möchtest du diese Stimmung wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>This day is still ahead. Please choose today or an earlier day.</source>
+        <translation>Dieser Tag liegt noch vor dir. Bitte wähle heute oder einen früheren Tag.</translation>
+    </message>
+    <message>
+        <source>Please choose a day from 1 January 2000 on.</source>
+        <translation>Bitte wähle einen Tag ab dem 1. Januar 2000.</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +2608,17 @@ Tovelin %1 auf %2
     </message>
 </context>
 <context>
+    <name>OpenFileDialog</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>OverloadPageComponent</name>
     <message>
         <source>Breathe</source>
@@ -1881,6 +2729,17 @@ Tovelin %1 auf %2
     <message>
         <source>Page position</source>
         <translation>Position auf der Seite</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2115,6 +2974,10 @@ Tovelin %1 auf %2
     <message>
         <source>That did not work. Please try again.</source>
         <translation>Das hat nicht geklappt. Bitte versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Please choose a shorter name (at most %1 characters).</source>
+        <translation>Bitte wähle einen kürzeren Namen (höchstens %1 Zeichen).</translation>
     </message>
 </context>
 <context>
@@ -2412,6 +3275,417 @@ Tovelin %1 auf %2
     <message>
         <source>Save</source>
         <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>RoutineEditPageComponent</name>
+    <message>
+        <source>Edit routine</source>
+        <translation>Routine bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit step</source>
+        <translation>Schritt bearbeiten</translation>
+    </message>
+    <message>
+        <source>New step</source>
+        <translation>Neuer Schritt</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Unnamed routine</source>
+        <translation>Routine ohne Namen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>Remind me every day</source>
+        <translation>Erinnere mich jeden Tag</translation>
+    </message>
+    <message>
+        <source>At</source>
+        <translation>Um</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>Small, concrete steps work best, e.g. &quot;Brush teeth&quot; instead of &quot;Get ready&quot;.</source>
+        <translation>Kleine, konkrete Schritte funktionieren am besten, z. B. „Zähne putzen“ statt „Fertig machen“.</translation>
+    </message>
+    <message>
+        <source>Unnamed step</source>
+        <translation>Schritt ohne Namen</translation>
+    </message>
+    <message>
+        <source>Move up: %1</source>
+        <translation>Nach oben: %1</translation>
+    </message>
+    <message>
+        <source>Move down: %1</source>
+        <translation>Nach unten: %1</translation>
+    </message>
+    <message>
+        <source>Edit step: %1</source>
+        <translation>Schritt bearbeiten: %1</translation>
+    </message>
+    <message>
+        <source>Add step</source>
+        <translation>Schritt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove routine</source>
+        <translation>Routine entfernen</translation>
+    </message>
+    <message>
+        <source>Name of the routine</source>
+        <translation>Name der Routine</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove this step?</source>
+        <translation>Möchtest du diesen Schritt wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>Please enter a step.</source>
+        <translation>Bitte gib einen Schritt ein.</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove this routine?</source>
+        <translation>Möchtest du diese Routine wirklich entfernen?</translation>
+    </message>
+</context>
+<context>
+    <name>RoutinePageComponent</name>
+    <message>
+        <source>Unnamed routine</source>
+        <translation>Routine ohne Namen</translation>
+    </message>
+    <message>
+        <source>Done. Well done!</source>
+        <translation>Geschafft. Gut gemacht!</translation>
+    </message>
+    <message>
+        <source>%1 of %2 steps</source>
+        <translation>%1 von %2 Schritten</translation>
+    </message>
+    <message>
+        <source>This routine has no steps yet.</source>
+        <translation>Diese Routine hat noch keine Schritte.</translation>
+    </message>
+    <message>
+        <source>Unnamed step</source>
+        <translation>Schritt ohne Namen</translation>
+    </message>
+    <message>
+        <source>Start a timer for this step</source>
+        <translation>Einen Timer für diesen Schritt starten</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Neu anfangen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>RoutineTemplates</name>
+    <message>
+        <source>Empty routine</source>
+        <translation>Leere Routine</translation>
+    </message>
+    <message>
+        <source>Empty checklist</source>
+        <translation>Leere Checkliste</translation>
+    </message>
+    <message>
+        <source>Morning</source>
+        <translation>Morgen</translation>
+    </message>
+    <message>
+        <source>Get up</source>
+        <translation>Aufstehen</translation>
+    </message>
+    <message>
+        <source>Drink a glass of water</source>
+        <translation>Ein Glas Wasser trinken</translation>
+    </message>
+    <message>
+        <source>Brush teeth</source>
+        <translation>Zähne putzen</translation>
+    </message>
+    <message>
+        <source>Get dressed</source>
+        <translation>Anziehen</translation>
+    </message>
+    <message>
+        <source>Have breakfast</source>
+        <translation>Frühstücken</translation>
+    </message>
+    <message>
+        <source>Pack bag</source>
+        <translation>Tasche packen</translation>
+    </message>
+    <message>
+        <source>Evening</source>
+        <translation>Abend</translation>
+    </message>
+    <message>
+        <source>Look at tomorrow&apos;s plan</source>
+        <translation>Den Plan für morgen anschauen</translation>
+    </message>
+    <message>
+        <source>Lay out clothes</source>
+        <translation>Kleidung bereitlegen</translation>
+    </message>
+    <message>
+        <source>Screens off</source>
+        <translation>Bildschirme aus</translation>
+    </message>
+    <message>
+        <source>Doctor&apos;s appointment</source>
+        <translation>Arzttermin</translation>
+    </message>
+    <message>
+        <source>Check time and place</source>
+        <translation>Uhrzeit und Ort prüfen</translation>
+    </message>
+    <message>
+        <source>Write down questions and symptoms</source>
+        <translation>Fragen und Beschwerden aufschreiben</translation>
+    </message>
+    <message>
+        <source>Pack health insurance card</source>
+        <translation>Versichertenkarte einpacken</translation>
+    </message>
+    <message>
+        <source>Show &quot;About me&quot; or the report</source>
+        <translation>„Über mich“ oder den Bericht zeigen</translation>
+    </message>
+    <message>
+        <source>Plan a break afterwards</source>
+        <translation>Danach eine Pause einplanen</translation>
+    </message>
+    <message>
+        <source>Shopping</source>
+        <translation>Einkaufen</translation>
+    </message>
+    <message>
+        <source>Write a shopping list</source>
+        <translation>Einkaufszettel schreiben</translation>
+    </message>
+    <message>
+        <source>Choose a quiet time</source>
+        <translation>Eine ruhige Zeit wählen</translation>
+    </message>
+    <message>
+        <source>Pack headphones</source>
+        <translation>Kopfhörer einpacken</translation>
+    </message>
+    <message>
+        <source>Take bags with you</source>
+        <translation>Taschen mitnehmen</translation>
+    </message>
+    <message>
+        <source>Packing list for on the go</source>
+        <translation>Packliste für unterwegs</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>Phone and charger</source>
+        <translation>Handy und Ladegerät</translation>
+    </message>
+    <message>
+        <source>Wallet or ticket</source>
+        <translation>Geldbörse oder Fahrkarte</translation>
+    </message>
+    <message>
+        <source>Bottle of water</source>
+        <translation>Flasche Wasser</translation>
+    </message>
+    <message>
+        <source>Snack</source>
+        <translation>Snack</translation>
+    </message>
+    <message>
+        <source>Medication</source>
+        <translation>Medikamente</translation>
+    </message>
+    <message>
+        <source>Sensory emergency kit</source>
+        <translation>Notfallset für die Sinne</translation>
+    </message>
+    <message>
+        <source>Headphones or earplugs</source>
+        <translation>Kopfhörer oder Ohrstöpsel</translation>
+    </message>
+    <message>
+        <source>Sunglasses or cap</source>
+        <translation>Sonnenbrille oder Kappe</translation>
+    </message>
+    <message>
+        <source>Stim toy or fidget</source>
+        <translation>Stim-Spielzeug oder Fidget</translation>
+    </message>
+    <message>
+        <source>Something soft or a familiar smell</source>
+        <translation>Etwas Weiches oder ein vertrauter Geruch</translation>
+    </message>
+    <message>
+        <source>Chewing gum or something to chew</source>
+        <translation>Kaugummi oder etwas zum Kauen</translation>
+    </message>
+    <message>
+        <source>Communication cards (in the app)</source>
+        <translation>Kommunikationskarten (in der App)</translation>
+    </message>
+    <message>
+        <source>Packing for a trip</source>
+        <translation>Packen für eine Reise</translation>
+    </message>
+    <message>
+        <source>Clothes for every day</source>
+        <translation>Kleidung für jeden Tag</translation>
+    </message>
+    <message>
+        <source>Sleepwear</source>
+        <translation>Schlafsachen</translation>
+    </message>
+    <message>
+        <source>Toiletries</source>
+        <translation>Waschsachen</translation>
+    </message>
+    <message>
+        <source>Chargers</source>
+        <translation>Ladegeräte</translation>
+    </message>
+    <message>
+        <source>Headphones</source>
+        <translation>Kopfhörer</translation>
+    </message>
+    <message>
+        <source>Comfort object</source>
+        <translation>Lieblingsgegenstand zum Trösten</translation>
+    </message>
+    <message>
+        <source>Tickets and documents</source>
+        <translation>Tickets und Dokumente</translation>
+    </message>
+    <message>
+        <source>Plan the way there</source>
+        <translation>Den Weg planen</translation>
+    </message>
+    <message>
+        <source>Write down questions</source>
+        <translation>Fragen aufschreiben</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n step(s)</source>
+        <translation>
+            <numerusform>%n Schritt</numerusform>
+            <numerusform>%n Schritte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add your own items</source>
+        <translation>Füge deine eigenen Punkte hinzu</translation>
+    </message>
+    <message>
+        <source>Add your own steps</source>
+        <translation>Füge deine eigenen Schritte hinzu</translation>
+    </message>
+</context>
+<context>
+    <name>RoutinesPageComponent</name>
+    <message>
+        <source>Routines and checklists</source>
+        <translation>Routinen und Checklisten</translation>
+    </message>
+    <message>
+        <source>No steps yet</source>
+        <translation>Noch keine Schritte</translation>
+    </message>
+    <message>
+        <source>%1 of %2 ticked off today</source>
+        <translation>%1 von %2 heute abgehakt</translation>
+    </message>
+    <message>
+        <source>%1 of %2 steps done today</source>
+        <translation>%1 von %2 Schritten heute erledigt</translation>
+    </message>
+    <message>
+        <source>New checklist</source>
+        <translation>Neue Checkliste</translation>
+    </message>
+    <message>
+        <source>New routine</source>
+        <translation>Neue Routine</translation>
+    </message>
+    <message>
+        <source>Name of the checklist</source>
+        <translation>Name der Checkliste</translation>
+    </message>
+    <message>
+        <source>Name of the routine</source>
+        <translation>Name der Routine</translation>
+    </message>
+    <message>
+        <source>Routines are fixed sequences of small steps, checklists help you not to forget anything, e.g. when packing. Ticking them off helps you to keep track and to start. Ticks are reset every day.</source>
+        <translation>Routinen sind feste Abläufe aus kleinen Schritten, Checklisten helfen dir, nichts zu vergessen, z. B. beim Packen. Das Abhaken hilft dir, den Überblick zu behalten und anzufangen. Die Haken werden jeden Tag zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Unnamed routine</source>
+        <translation>Routine ohne Namen</translation>
+    </message>
+    <message>
+        <source>Reminder at %1</source>
+        <translation>Erinnerung um %1</translation>
+    </message>
+    <message>
+        <source>Routines</source>
+        <translation>Routinen</translation>
+    </message>
+    <message>
+        <source>Checklists</source>
+        <translation>Checklisten</translation>
+    </message>
+    <message>
+        <source>New routine or checklist</source>
+        <translation>Neue Routine oder Checkliste</translation>
+    </message>
+    <message>
+        <source>What do you want to create?</source>
+        <translation>Was möchtest du anlegen?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -2834,6 +4108,14 @@ Tovelin %1 auf %2
     <message>
         <source>Do you really want to remove this trigger?</source>
         <translation>Möchtest du diesen Auslöser wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>This day is still ahead. Please choose today or an earlier day.</source>
+        <translation>Dieser Tag liegt noch vor dir. Bitte wähle heute oder einen früheren Tag.</translation>
+    </message>
+    <message>
+        <source>Please choose a day from 1 January 2000 on.</source>
+        <translation>Bitte wähle einen Tag ab dem 1. Januar 2000.</translation>
     </message>
 </context>
 <context>
@@ -3308,6 +4590,28 @@ Tovelin %1 auf %2
     <message>
         <source>Tovelin Viewer</source>
         <translation>Tovelin-Betrachter</translation>
+    </message>
+</context>
+<context>
+    <name>WeekStrip</name>
+    <message>
+        <source>no entry</source>
+        <translation>kein Eintrag</translation>
+    </message>
+    <message>
+        <source>well-being %1 %</source>
+        <translation>Wohlbefinden %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomePageComponent</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>Show this page on startup</source>
+        <translation>Diese Seite beim Start zeigen</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,16 @@
     </message>
 </context>
 <context>
+    <name>DayPageComponent</name>
+    <message numerus="yes">
+        <source>Routines: %n step(s) ticked off</source>
+        <translation>
+            <numerusform>Routines: %n step ticked off</numerusform>
+            <numerusform>Routines: %n steps ticked off</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>EnergyPlanPageComponent</name>
     <message numerus="yes">
         <source>%n unit(s)</source>
@@ -82,6 +92,16 @@
         <translation>
             <numerusform>%1: %2 of 10 on average (%n entry)</numerusform>
             <numerusform>%1: %2 of 10 on average (%n entries)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RoutineTemplates</name>
+    <message numerus="yes">
+        <source>%n step(s)</source>
+        <translation>
+            <numerusform>%n step</numerusform>
+            <numerusform>%n steps</numerusform>
         </translation>
     </message>
 </context>
