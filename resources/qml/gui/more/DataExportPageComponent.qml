@@ -126,6 +126,9 @@ PageComponent {
         text: qsTr("Create a protected file with your data, e.g. for your doctor, your therapist or your parents. They open it with the free program \"Tovelin Viewer\" for Windows and macOS. They can look at the data, but not change or save it.")
     }
     TextBlock {
+        text: qsTr("On Linux, Tovelin itself opens the file: open it from the file manager, or run \"tovelin --view\" with the file.")
+    }
+    TextBlock {
         text: qsTr("The file shows your own entries. It is not a diagnosis and contains no treatment recommendations.")
         font: Constants.styleSmall
         color: Constants.secondaryText
