@@ -1161,6 +1161,10 @@ Mit „%1 --help“ siehst du die Optionen.
         <source>Tovelin data (*.tovelin)</source>
         <translation>Tovelin-Daten (*.tovelin)</translation>
     </message>
+    <message>
+        <source>On Linux, Tovelin itself opens the file: open it from the file manager, or run &quot;tovelin --view&quot; with the file.</source>
+        <translation>Unter Linux öffnet Tovelin die Datei selbst: öffne sie im Dateimanager oder starte &quot;tovelin --view&quot; mit der Datei.</translation>
+    </message>
 </context>
 <context>
     <name>DataProblemDialog</name>
