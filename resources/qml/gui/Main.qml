@@ -97,7 +97,7 @@ ApplicationWindow {
     }
 
     function rootProperties(index) {
-        return index === 4 ? { stackView: stackView, window: applicationWindow } : { stackView: stackView }
+        return index === 4 || index === 1 ? { stackView: stackView, window: applicationWindow } : { stackView: stackView }
     }
 
     function openTab(index) {

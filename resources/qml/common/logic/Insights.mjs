@@ -1,0 +1,223 @@
+// The rules of the insights, week review and report pages and of the line
+// chart: which period and week to show, which sentence to say, where the
+// chart puts its points and how many it paints.
+
+const DAY_MS = 24 * 60 * 60 * 1000
+
+// Position of a stored period text in the period list; the second entry
+// (30 days) for anything that is not in the list.
+export function periodIndex(periods, stored) {
+    const text = String(stored === undefined || stored === null ? "" : stored).trim()
+    if (!/^-?\d+$/.test(text))
+        return 1
+    const index = periods.indexOf(parseInt(text, 10))
+    return index < 0 ? 1 : index
+}
+
+// The correlation items as the page lists them, each in the order of the result.
+export function splitCorrelations(items) {
+    const list = Array.isArray(items) ? items : []
+    return {
+        notable: list.filter(function(item) { return item.notable === true }),
+        other: list.filter(function(item) { return item.enoughData === true && item.notable !== true }),
+        missing: list.filter(function(item) { return item.enoughData !== true })
+    }
+}
+
+// "" when notable items lead the card, "noClearDifference" when only other
+// items compared, "notEnoughData" when nothing could be compared.
+export function connectionsIntro(split) {
+    if (split.notable.length > 0)
+        return ""
+    return split.other.length > 0 ? "noClearDifference" : "notEnoughData"
+}
+
+export function outcomeColorKey(outcome) {
+    return outcome === "stress" || outcome === "energy" ? outcome : "wellbeing"
+}
+
+export function percent(value) {
+    const number = Number(value)
+    return isFinite(number) ? Math.round(number) : 0
+}
+
+export function barFraction(average) {
+    const number = Number(average)
+    return isFinite(number) ? Math.min(1, Math.max(0, number / 10)) : 0
+}
+
+// The two forms of the scale sentence: a yes share in per cent, or an average of ten.
+export function scaleLine(scale) {
+    if (Number(scale.type) === 1)
+        return { yesNo: true, value: percent(Number(scale.average) * 100), count: Number(scale.count) || 0 }
+    return { yesNo: false, value: Number(scale.average) || 0, count: Number(scale.count) || 0 }
+}
+
+// --- the line chart --------------------------------------------------------
+
+export function chartFontSize(fontScale) {
+    return Math.round(10 * (Number(fontScale) || 1))
+}
+
+// The plot rectangle inside the canvas, or null when nothing fits.
+export function plotArea(width, height, fontSize) {
+    const left = 4 + 2.4 * fontSize
+    const top = 8
+    const plotWidth = width - left - 8
+    const plotHeight = height - top - (fontSize + 10)
+    if (!(plotWidth > 0) || !(plotHeight > 0))
+        return null
+    return { left: left, top: top, width: plotWidth, height: plotHeight }
+}
+
+export function valueY(area, value) {
+    const clamped = Math.min(100, Math.max(0, Number(value) || 0))
+    return area.top + area.height - area.height * clamped / 100
+}
+
+export function gridLines(area) {
+    return [0, 25, 50, 75, 100].map(function(value) { return { value: value, y: valueY(area, value) } })
+}
+
+function dayTime(text) {
+    const match = /^(\d{4})-(\d{2})-(\d{2})/.exec(String(text))
+    return match ? Date.UTC(Number(match[1]), Number(match[2]) - 1, Number(match[3])) : NaN
+}
+
+// Whole days from one ISO day to another; NaN when either is not a day.
+export function daysBetween(fromDay, toDay) {
+    return Math.round((dayTime(toDay) - dayTime(fromDay)) / DAY_MS)
+}
+
+export function dayX(area, fromDay, toDay, day) {
+    const span = Math.max(1, daysBetween(fromDay, toDay) || 0)
+    return area.left + area.width * daysBetween(fromDay, day) / span
+}
+
+// The points of one series in day order: the days that have a number for the key.
+export function seriesPoints(area, days, key, fromDay, toDay) {
+    const points = []
+    for (const day of days) {
+        const value = day[key]
+        if (value === undefined || value === null || !isFinite(Number(value)))
+            continue
+        const x = dayX(area, fromDay, toDay, day.day)
+        if (isFinite(x))
+            points.push({ x: x, y: valueY(area, value) })
+    }
+    return points
+}
+
+// At most two points per pixel column, the lowest and the highest in their
+// order, plus the first and the last point: a line through ten years costs
+// what the width costs and keeps every peak. Short series come back unchanged.
+export function thinPoints(points, pixelWidth) {
+    const columns = Math.max(1, Math.ceil(Number(pixelWidth) || 1))
+    if (points.length <= 2 * columns)
+        return points
+    const thinned = []
+    let column = null
+    let low = -1
+    let high = -1
+    function flush() {
+        if (low < 0)
+            return
+        if (low === high)
+            thinned.push(points[low])
+        else
+            thinned.push(points[Math.min(low, high)], points[Math.max(low, high)])
+    }
+    for (let index = 0; index < points.length; ++index) {
+        const here = Math.floor(points[index].x)
+        if (here !== column) {
+            flush()
+            column = here
+            low = high = index
+            continue
+        }
+        // Canvas y grows downwards: the lowest value has the largest y.
+        if (points[index].y > points[low].y)
+            low = index
+        if (points[index].y < points[high].y)
+            high = index
+    }
+    flush()
+    // The line starts on the first day and ends on the last, whatever their values.
+    if (thinned[0] !== points[0])
+        thinned.unshift(points[0])
+    if (thinned[thinned.length - 1] !== points[points.length - 1])
+        thinned.push(points[points.length - 1])
+    return thinned
+}
+
+export function showsDots(dayCount) {
+    return dayCount === 1 || dayCount <= 60
+}
+
+// What a screen reader says about one series: its average, lowest and highest day.
+export function seriesSummary(days, key) {
+    let sum = 0
+    let count = 0
+    let lowest = null
+    let highest = null
+    for (const day of days) {
+        const value = Number(day[key])
+        if (day[key] === undefined || day[key] === null || !isFinite(value))
+            continue
+        sum += value
+        count += 1
+        if (lowest === null || value < lowest.value)
+            lowest = { value: value, day: day.day }
+        if (highest === null || value > highest.value)
+            highest = { value: value, day: day.day }
+    }
+    if (count === 0)
+        return null
+    return { count: count, average: Math.round(sum / count), lowest: Math.round(lowest.value), lowestDay: lowest.day,
+             highest: Math.round(highest.value), highestDay: highest.day }
+}
+
+// --- the week review -------------------------------------------------------
+
+function addDays(date, days) {
+    return new Date(date.getFullYear(), date.getMonth(), date.getDate() + days)
+}
+
+export function mondayOf(date) {
+    return addDays(date, -((date.getDay() + 6) % 7))
+}
+
+// From Friday on the week looks back at itself; before that at the week before.
+export function initialWeekStart(today) {
+    const monday = mondayOf(today)
+    const weekday = today.getDay()
+    const lateInWeek = weekday === 5 || weekday === 6 || weekday === 0
+    return lateInWeek ? monday : addDays(monday, -7)
+}
+
+export function sameDay(a, b) {
+    return a.getFullYear() === b.getFullYear() && a.getMonth() === b.getMonth() && a.getDate() === b.getDate()
+}
+
+export function isCurrentWeek(weekStart, today) {
+    return sameDay(weekStart, mondayOf(today))
+}
+
+export function showsStrategies(review, strategies) {
+    const difficult = Number(review.difficultDays) || 0
+    const higher = Array.isArray(review.triggersHigher) ? review.triggersHigher.length : 0
+    return strategies.length > 0 && (difficult > 0 || higher > 0)
+}
+
+// --- the report ------------------------------------------------------------
+
+// The extra sections handed to the report: the sensory profile when it is shown and ticked.
+export function extraSections(heading, lines, included) {
+    if (!included || lines.length === 0)
+        return ""
+    return JSON.stringify([{ heading: heading, text: lines.join("\n") }])
+}
+
+export function reportProfileName(profileCount, name) {
+    return profileCount > 1 ? String(name) : ""
+}
