@@ -85,8 +85,8 @@ PageComponent {
         const days = statistics.days
         if (days.length === 0)
             return ""
-        const parts = [qsTr("%1 to %2, %n day(s) with entries.", "", days.length)
-                       .arg(Constants.formatDay(statistics.from)).arg(Constants.formatDay(statistics.to))]
+        const parts = [qsTr("%1 to %2. Days with entries: %3.").arg(Constants.formatDay(statistics.from))
+                       .arg(Constants.formatDay(statistics.to)).arg(days.length)]
         for (const entry of chartSeries) {
             if (entry.visible)
                 parts.push(seriesSentence(entry))

@@ -1,0 +1,166 @@
+"""Insights, week review and report on a profile with a year and a half of
+history: switching periods through the keyboard, the chart's spoken summary,
+the week navigation, a report PDF saved through the save dialog and read back
+with pdftotext, and pictures of the insights page in every palette."""
+import os
+import re
+import shutil
+import stat
+import subprocess
+import tempfile
+import unittest
+
+import profile_generator
+from tovelin_driver import (SOURCE_DIR, JourneyCase, Tovelin, accessibility_problems, save_in_dialog, states,
+                            wait_until)
+
+OUTPUT_DIR = os.environ.get("TOVELIN_SCREENSHOT_DIR",
+                            os.path.join(SOURCE_DIR, "build", "test-output", "screenshots"))
+THEMES = ["light", "dark", "soft", "contrast"]
+HISTORY_DAYS = 500
+PERIODS = [("Last 7 days", 7), ("Last 30 days", 30), ("Last 3 months", 90), ("Last 12 months", 365),
+           ("Everything", 0)]
+CHART = "Chart of well-being, energy and stress per day"
+
+
+class InsightsJourneys(JourneyCase):
+    @classmethod
+    def setUpClass(cls):
+        # The real program creates and migrates the profile once; every journey
+        # starts from a copy filled with the same history.
+        cls.template = tempfile.mkdtemp(prefix="tovelin-insights-")
+        first = Tovelin.start(environment={"TOVELIN_DATA_DIR": cls.template})
+        try:
+            first.wait_headline("Tovelin")
+        finally:
+            first.close()
+        cls.database = os.path.join(cls.template, "tovelin.sqlite")
+        profile_generator.generate(cls.database, HISTORY_DAYS)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.template, ignore_errors=True)
+
+    def with_history(self, **options):
+        def prepare(data_dir):
+            shutil.copy(self.database, os.path.join(data_dir, "tovelin.sqlite"))
+        return self.launch(prepare=prepare, **options)
+
+    def open_insights(self, app):
+        app.press(app.tab("Insights"))
+        app.wait_headline("Insights")
+        return app.find("combo box", "Period")
+
+    def averages_text(self, app):
+        return app.find("label", r"Average: well-being \d+ %, energy \d+ %, stress \d+ % \(\d+ entr(y|ies)\)").name
+
+    def test_switching_periods_by_keyboard(self):
+        app = self.with_history()
+        box = self.open_insights(app)
+        chart = app.find("chart", re.escape(CHART))
+        self.assertIn("Days with entries: 30.", chart.description)
+        self.assertEqual(accessibility_problems(app), [])
+        database = os.path.join(app.data_dir, "tovelin.sqlite")
+        app.set_focus(box)
+        # From "Last 30 days" up to the first entry, then down through all five.
+        app.key("Up")
+        for index, (title, days) in enumerate(PERIODS):
+            if index > 0:
+                app.key("Down")
+            expected = profile_generator.mood_count(database, days)
+            wait_until(lambda: self.averages_text(app).endswith(f"({expected} entries)"),
+                       what=f"the averages of {title}")
+            wait_until(lambda: profile_generator.configuration(database, "insights.period") == str(days),
+                       what=f"{title} stored")
+            summary = app.find("chart", re.escape(CHART)).description
+            self.assertIn("Well-being: on average", summary)
+            self.assertIn("Stress: on average", summary)
+        app.find("push button", "Show all factors", only_showing=False)
+        app.find("heading", re.escape("Triggers (average, 0 to 10)"), only_showing=False)
+        app.find("label", r"Sleep quality: \d+\.\d of 10 on average \(\d+ entries\)", only_showing=False)
+
+    def test_stored_period_and_legend(self):
+        app = self.with_history()
+        self.open_insights(app)
+        app.press(app.tab("Start"))
+        app.wait_headline("Tovelin")
+        app.press(app.find("push button", "Insights.*", only_showing=False))
+        app.wait_headline("Insights")
+        for name in ("Well-being", "Energy", "Stress"):
+            box = app.find("check box", name)
+            app.set_focus(box)
+            app.key("space")
+            wait_until(lambda: "checked" not in states(box), what=f"{name} unticked")
+        wait_until(lambda: "No curve is shown." in app.find("chart", re.escape(CHART)).description,
+                   what="the chart to say that no curve is shown")
+        self.assertNotIn("Stress: on average", app.find("chart", re.escape(CHART)).description)
+
+    def test_week_review_navigation(self):
+        app = self.with_history()
+        self.open_insights(app)
+        app.press(app.find("push button", "Week review"))
+        app.wait_headline("Week review")
+        app.find("label", "You tracked your mood on 7 days.")
+        app.find("label", "Your best day: .+", only_showing=False)
+        app.press(app.find("push button", "Previous week"))
+        app.find("heading", "Week, .+")
+        self.assertEqual(accessibility_problems(app), [])
+        app.key("Escape")
+        app.wait_headline("Insights")
+
+    def test_report_pdf_through_the_save_dialog(self):
+        # The copy is opened with the system's default application: here a
+        # stand-in that writes down what it was asked to open.
+        opener = tempfile.mkdtemp(prefix="tovelin-opener-")
+        self.addCleanup(shutil.rmtree, opener, True)
+        record = os.path.join(opener, "opened.txt")
+        script = os.path.join(opener, "xdg-open")
+        with open(script, "w") as handle:
+            handle.write(f"#!/bin/sh\nprintf '%s\\n' \"$1\" >> '{record}'\n")
+        os.chmod(script, stat.S_IRWXU)
+        app = self.with_history(environment={"PATH": opener + os.pathsep + os.environ.get("PATH", "")})
+        self.open_insights(app)
+        app.press(app.find("push button", "Create PDF report", only_showing=False))
+        app.wait_headline("Report")
+        app.find("combo box", "Period")
+        notes = app.find("check box", "Include my notes")
+        app.set_focus(notes)
+        app.key("space")
+        wait_until(lambda: "checked" in states(notes), what="notes ticked")
+        self.assertEqual(accessibility_problems(app), [])
+        app.press(app.find("push button", "Create PDF"))
+        path = save_in_dialog(app, "Save report", "appointment.pdf")
+        app.find("label", re.escape("The report has been saved."))
+        app.press(app.find("push button", "OK"))
+        self.assertTrue(os.path.isfile(path), path)
+        text = subprocess.run(["pdftotext", "-layout", path, "-"], check=True, stdout=subprocess.PIPE,
+                              text=True).stdout
+        self.assertIn("Tovelin report", text)
+        self.assertIn("Period:", text)
+        self.assertIn("Mood entries", text)
+        self.assertIn("Course per day", text)
+        self.assertIn("Notes", text)
+        wait_until(lambda: os.path.isfile(record), what="the copy to be opened")
+        with open(record) as handle:
+            self.assertIn(path, handle.read())
+
+    def test_screenshots_in_every_palette(self):
+        os.makedirs(OUTPUT_DIR, exist_ok=True)
+        for theme in THEMES:
+            with self.subTest(theme=theme):
+                app = self.with_history(settings={"display/theme": theme})
+                self.open_insights(app)
+                app.find("chart", re.escape(CHART))
+                path = os.path.join(OUTPUT_DIR, f"insights-{theme}-360x520.png")
+                app.screenshot(path)
+                app.resize(1100, 800)
+                app.screenshot(os.path.join(OUTPUT_DIR, f"insights-{theme}-1100x800.png"))
+                # Tall enough to show the cards below the chart.
+                app.resize(600, 1000)
+                app.press(app.find("push button", "Show all factors", only_showing=False))
+                app.screenshot(os.path.join(OUTPUT_DIR, f"insights-{theme}-600x1000.png"))
+                app.close()
+
+
+if __name__ == "__main__":
+    unittest.main()
