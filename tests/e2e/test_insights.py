@@ -159,6 +159,14 @@ class InsightsJourneys(JourneyCase):
                 app.resize(600, 1000)
                 app.press(app.find("push button", "Show all factors", only_showing=False))
                 app.screenshot(os.path.join(OUTPUT_DIR, f"insights-{theme}-600x1000.png"))
+                app.press(app.find("push button", "Week review"))
+                app.wait_headline("Week review")
+                app.screenshot(os.path.join(OUTPUT_DIR, f"week-review-{theme}-600x1000.png"))
+                app.key("Escape")
+                app.wait_headline("Insights")
+                app.press(app.find("push button", "Create PDF report", only_showing=False))
+                app.wait_headline("Report")
+                app.screenshot(os.path.join(OUTPUT_DIR, f"report-{theme}-600x1000.png"))
                 app.close()
 
 
