@@ -128,35 +128,46 @@ TestCase {
 
     function test_thinning_data() {
         return [
-            { tag: "short series unchanged", count: 50, width: 300, most: 50, same: true },
-            { tag: "exactly two per column unchanged", count: 600, width: 300, most: 600, same: true },
-            { tag: "ten years to 300 pixels", count: 3650, width: 300, most: 602, same: false },
-            { tag: "ten years to 100 pixels", count: 3650, width: 100, most: 202, same: false },
-            { tag: "fractional width", count: 1000, width: 99.5, most: 202, same: false }
+            { tag: "short series unchanged", count: 50, width: 300, same: true },
+            { tag: "one per column unchanged", count: 300, width: 300, same: true },
+            { tag: "ten years to 300 pixels", count: 3650, width: 300, same: false },
+            { tag: "ten years to 100 pixels", count: 3650, width: 100, same: false },
+            { tag: "fractional width", count: 1000, width: 99.5, same: false }
         ]
     }
     function test_thinning(data) {
-        const input = points(data.count, data.width, function(i) { return 50 + 40 * Math.sin(i / 7) + (i === 1234 ? 45 : 0) })
+        const input = points(data.count, data.width, function(i) { return 50 + 40 * Math.sin(i / 7) })
         const thinned = Insights.thinPoints(input, data.width)
-        verify(thinned.length <= data.most, thinned.length + " points")
         if (data.same) {
             compare(thinned, input)
             return
         }
-        // The order of the line stays, and every column keeps its extremes.
-        for (let i = 1; i < thinned.length; ++i)
-            verify(thinned[i].x >= thinned[i - 1].x, "back at " + i)
-        compare(thinned[0], input[0])
-        compare(thinned[thinned.length - 1], input[input.length - 1])
-        const lowest = Math.max.apply(null, input.map(function(p) { return p.y }))
-        const highest = Math.min.apply(null, input.map(function(p) { return p.y }))
-        verify(thinned.some(function(p) { return p.y === lowest }), "lowest value lost")
-        verify(thinned.some(function(p) { return p.y === highest }), "highest value lost")
-        const perColumn = {}
-        for (const p of thinned)
-            perColumn[Math.floor(p.x)] = (perColumn[Math.floor(p.x)] || 0) + 1
-        for (const column in perColumn)
-            verify(perColumn[column] <= 3, "column " + column)
+        verify(thinned.length <= Math.ceil(data.width), thinned.length + " points")
+        // One point per pixel column, in the order of the line, each the mean of its column.
+        const columns = {}
+        for (const p of input) {
+            const column = Math.floor(p.x)
+            columns[column] = columns[column] || { x: 0, y: 0, count: 0 }
+            columns[column].x += p.x
+            columns[column].y += p.y
+            columns[column].count += 1
+        }
+        compare(thinned.length, Object.keys(columns).length)
+        for (let i = 0; i < thinned.length; ++i) {
+            const column = columns[Math.floor(thinned[i].x)]
+            verify(column !== undefined, "point " + i + " outside every column")
+            fuzzyCompare(thinned[i].y, column.y / column.count, 1e-9)
+            if (i > 0)
+                verify(thinned[i].x > thinned[i - 1].x, "back at " + i)
+        }
+        verify(Math.floor(thinned[0].x) === Math.floor(input[0].x), "the line starts late")
+        verify(Math.floor(thinned[thinned.length - 1].x) === Math.floor(input[input.length - 1].x), "the line ends early")
+    }
+
+    function test_thinningKeepsAConstantSeries() {
+        const input = points(5000, 200, function() { return 42 })
+        for (const p of Insights.thinPoints(input, 200))
+            compare(p.y, 42)
     }
 
     function test_dots_data() {
@@ -352,7 +363,7 @@ TestCase {
         tryVerify(function() { return chart.paintedPoints === 5 })
     }
 
-    function test_tenYearsPaintAtMostTwoPointsPerColumn() {
+    function test_tenYearsPaintAtMostOnePointPerColumn() {
         const chart = createTemporaryObject(Qt.createComponent("qrc:/qml/gui/LineChart.qml"), testCase,
                                             { width: 300, height: 200 })
         const days = []
@@ -364,7 +375,7 @@ TestCase {
         chart.series = [{ key: "wellbeing", color: "green", visible: true }]
         chart.days = days
         tryVerify(function() { return chart.paintedPoints > 0 })
-        verify(chart.paintedPoints <= 2 * 300 + 2, chart.paintedPoints + " points")
+        verify(chart.paintedPoints <= 300, chart.paintedPoints + " points")
     }
 
     function test_connectionsWithoutEnoughData() {

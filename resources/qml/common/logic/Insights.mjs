@@ -79,14 +79,22 @@ export function gridLines(area) {
     return [0, 25, 50, 75, 100].map(function(value) { return { value: value, y: valueY(area, value) } })
 }
 
-function dayTime(text) {
-    const match = /^(\d{4})-(\d{2})-(\d{2})/.exec(String(text))
-    return match ? Date.UTC(Number(match[1]), Number(match[2]) - 1, Number(match[3])) : NaN
+// Days since 1970 of an ISO day (a stamp counts as its day); NaN for anything else.
+export function dayNumber(text) {
+    const value = String(text)
+    if (value.charAt(4) !== "-" || value.charAt(7) !== "-")
+        return NaN
+    const year = Number(value.substring(0, 4))
+    const month = Number(value.substring(5, 7))
+    const day = Number(value.substring(8, 10))
+    if (!(year > 0 && month >= 1 && month <= 12 && day >= 1 && day <= 31))
+        return NaN
+    return Math.round(Date.UTC(year, month - 1, day) / DAY_MS)
 }
 
 // Whole days from one ISO day to another; NaN when either is not a day.
 export function daysBetween(fromDay, toDay) {
-    return Math.round((dayTime(toDay) - dayTime(fromDay)) / DAY_MS)
+    return dayNumber(toDay) - dayNumber(fromDay)
 }
 
 export function dayX(area, fromDay, toDay, day) {
@@ -94,59 +102,59 @@ export function dayX(area, fromDay, toDay, day) {
     return area.left + area.width * daysBetween(fromDay, day) / span
 }
 
+// The day numbers of a day list, read once when the list changes.
+export function dayNumbers(days) {
+    const numbers = new Array(days.length)
+    for (let i = 0; i < days.length; ++i)
+        numbers[i] = dayNumber(days[i].day)
+    return numbers
+}
+
 // The points of one series in day order: the days that have a number for the key.
-export function seriesPoints(area, days, key, fromDay, toDay) {
+export function seriesPoints(area, days, key, fromDay, toDay, numbers) {
+    const dayIndexes = numbers === undefined ? dayNumbers(days) : numbers
+    const first = dayNumber(fromDay)
+    const span = Math.max(1, (dayNumber(toDay) - first) || 0)
+    const scale = area.width / span
     const points = []
-    for (const day of days) {
-        const value = day[key]
-        if (value === undefined || value === null || !isFinite(Number(value)))
+    for (let i = 0; i < days.length; ++i) {
+        const value = days[i][key]
+        if (value === undefined || value === null)
             continue
-        const x = dayX(area, fromDay, toDay, day.day)
-        if (isFinite(x))
-            points.push({ x: x, y: valueY(area, value) })
+        const number = Number(value)
+        const x = area.left + scale * (dayIndexes[i] - first)
+        if (isFinite(number) && isFinite(x))
+            points.push({ x: x, y: valueY(area, number) })
     }
     return points
 }
 
-// At most two points per pixel column, the lowest and the highest in their
-// order, plus the first and the last point: a line through ten years costs
-// what the width costs and keeps every peak. Short series come back unchanged.
+// Years of days are more points than the chart has pixel columns: each column
+// then gets one point, the mean of the days that fall into it, so the cost of
+// painting follows the width and not the history. Short series come back
+// unchanged.
 export function thinPoints(points, pixelWidth) {
     const columns = Math.max(1, Math.ceil(Number(pixelWidth) || 1))
-    if (points.length <= 2 * columns)
+    if (points.length <= columns)
         return points
     const thinned = []
-    let column = null
-    let low = -1
-    let high = -1
-    function flush() {
-        if (low < 0)
-            return
-        if (low === high)
-            thinned.push(points[low])
-        else
-            thinned.push(points[Math.min(low, high)], points[Math.max(low, high)])
-    }
-    for (let index = 0; index < points.length; ++index) {
-        const here = Math.floor(points[index].x)
-        if (here !== column) {
-            flush()
-            column = here
-            low = high = index
-            continue
+    let column = NaN
+    let sumX = 0
+    let sumY = 0
+    let count = 0
+    for (let index = 0; index <= points.length; ++index) {
+        const here = index < points.length ? Math.floor(points[index].x) : NaN
+        if (here !== column && count > 0) {
+            thinned.push({ x: sumX / count, y: sumY / count })
+            sumX = sumY = count = 0
         }
-        // Canvas y grows downwards: the lowest value has the largest y.
-        if (points[index].y > points[low].y)
-            low = index
-        if (points[index].y < points[high].y)
-            high = index
+        if (index === points.length)
+            break
+        column = here
+        sumX += points[index].x
+        sumY += points[index].y
+        count += 1
     }
-    flush()
-    // The line starts on the first day and ends on the last, whatever their values.
-    if (thinned[0] !== points[0])
-        thinned.unshift(points[0])
-    if (thinned[thinned.length - 1] !== points[points.length - 1])
-        thinned.push(points[points.length - 1])
     return thinned
 }
 

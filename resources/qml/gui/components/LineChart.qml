@@ -23,7 +23,13 @@ Canvas {
     Accessible.name: qsTr("Chart of well-being, energy and stress per day")
     Accessible.description: spokenSummary
 
-    onDaysChanged: requestPaint()
+    // Read once per day list, not on every paint.
+    property var dayNumbers: []
+
+    onDaysChanged: {
+        dayNumbers = Insights.dayNumbers(days)
+        requestPaint()
+    }
     onSeriesChanged: requestPaint()
     onFromDayChanged: requestPaint()
     onToDayChanged: requestPaint()
@@ -53,7 +59,8 @@ Canvas {
     }
 
     function drawSeries(context, area, entry) {
-        const points = Insights.thinPoints(Insights.seriesPoints(area, days, entry.key, fromDay, toDay), area.width)
+        const points = Insights.thinPoints(Insights.seriesPoints(area, days, entry.key, fromDay, toDay, dayNumbers),
+                                           area.width)
         if (points.length === 0)
             return 0
         context.strokeStyle = entry.color
