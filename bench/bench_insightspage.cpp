@@ -2,7 +2,8 @@
 // opening the Insights tab on "Everything", and switching the period box to each
 // of the five periods, each from the action to the first frame that shows the
 // result. The floor makes the same back-end calls bare (statistics, correlations,
-// early warning of the period) and then pushes an empty page to its first frame.
+// early warning of the period, and reading or storing the period) and then pushes
+// an empty page to its first frame.
 // Ours and the floor run in alternating pairs; x_floor is the median ratio.
 // Target: every figure within 1.5x of its floor.
 #include "ApplicationInfo.h"
@@ -172,11 +173,16 @@ private:
 
 InsightsWindow *insightsWindow = nullptr;
 
-// The floor: the page's back-end calls for a period made bare, then an empty page to its frame.
-double floorOf(int days)
+// The floor: the page's back-end calls for a period made bare (a switch also stores
+// the period), then an empty page to its frame.
+double floorOf(int days, bool storesPeriod)
 {
     InsightsWindow &window = *insightsWindow;
-    const double milliseconds = window.shown([&window, days] {
+    const double milliseconds = window.shown([&window, days, storesPeriod] {
+        if (storesPeriod)
+            window.database().setConfiguration(QStringLiteral("insights.period"), QString::number(days));
+        else
+            benchmark::DoNotOptimize(window.database().getConfiguration(QStringLiteral("insights.period")));
         benchmark::DoNotOptimize(window.insights().getStatistics(days));
         benchmark::DoNotOptimize(window.insights().getCorrelations(days));
         benchmark::DoNotOptimize(window.insights().getEarlyWarning());
@@ -226,7 +232,7 @@ bool record(benchmark::State &state, double ours, double floor, std::vector<doub
 void openEverything(benchmark::State &state)
 {
     openOnEverything();
-    floorOf(0);
+    floorOf(0, false);
     std::vector<double> ratios, floors;
     bool oursFirst = true;
     for (auto _ : state) {
@@ -234,9 +240,9 @@ void openEverything(benchmark::State &state)
         double floor = 0;
         if (oursFirst) {
             ours = openOnEverything();
-            floor = floorOf(0);
+            floor = floorOf(0, false);
         } else {
-            floor = floorOf(0);
+            floor = floorOf(0, false);
             ours = openOnEverything();
         }
         oursFirst = !oursFirst;
@@ -255,11 +261,11 @@ void switchPeriod(benchmark::State &state, int index)
     std::vector<double> ratios, floors;
     switchTo(previous);
     switchTo(index);
-    floorOf(periods[index]);
+    floorOf(periods[index], true);
     for (auto _ : state) {
         switchTo(previous);
         const double ours = switchTo(index);
-        const double floor = floorOf(periods[index]);
+        const double floor = floorOf(periods[index], true);
         if (!record(state, ours, floor, ratios, floors))
             break;
     }

@@ -164,6 +164,8 @@ PageComponent {
     Card {
         objectName: "courseCard"
         Layout.fillWidth: true
+        // Hidden cards are not laid out; their width is ready when they appear.
+        width: parent.width
         visible: insightsPage.moodEntries > 0
         SectionLabel {
             Layout.topMargin: 0
@@ -222,6 +224,8 @@ PageComponent {
     Card {
         objectName: "connectionsCard"
         Layout.fillWidth: true
+        // Hidden cards are not laid out; their width is ready when they appear.
+        width: parent.width
         visible: insightsPage.correlations.items.length > 0
         SectionLabel {
             Layout.topMargin: 0
@@ -286,6 +290,8 @@ PageComponent {
     Card {
         objectName: "triggersCard"
         Layout.fillWidth: true
+        // Hidden cards are not laid out; their width is ready when they appear.
+        width: parent.width
         visible: insightsPage.statistics.triggers.length > 0
         SectionLabel {
             Layout.topMargin: 0
@@ -338,6 +344,8 @@ PageComponent {
     Card {
         objectName: "scalesCard"
         Layout.fillWidth: true
+        // Hidden cards are not laid out; their width is ready when they appear.
+        width: parent.width
         visible: insightsPage.statistics.scales.length > 0
         SectionLabel {
             Layout.topMargin: 0
