@@ -34,6 +34,24 @@ PageComponent {
 
     headline: qsTr("Insights")
 
+    // Rows are updated in place, so a period switch only changes their texts.
+    ListModel { id: notableModel }
+    ListModel { id: triggerModel }
+    ListModel { id: scaleModel }
+
+    function fillModels() {
+        Constants.synchronizeModelWithDatabase(split.notable, notableModel, function(index, item) {
+            return { outcome: String(item.outcome), sentence: String(item.text) }
+        })
+        Constants.synchronizeModelWithDatabase(statistics.triggers, triggerModel, function(index, item) {
+            return { name: String(item.name), average: Number(item.average) || 0 }
+        })
+        Constants.synchronizeModelWithDatabase(statistics.scales, scaleModel, function(index, item) {
+            return { name: String(item.name), type: Number(item.type) || 0, average: Number(item.average) || 0,
+                     count: Number(item.count) || 0 }
+        })
+    }
+
     function outcomeColor(outcome) {
         const key = Insights.outcomeColorKey(outcome)
         return key === "stress" ? Constants.stress : (key === "energy" ? Constants.energy : Constants.wellbeing)
@@ -61,6 +79,7 @@ PageComponent {
             evaluatedDays: Number(connections.evaluatedDays) || 0,
             minimumDays: connections.minimumDays !== undefined ? Number(connections.minimumDays) : 3
         }
+        fillModels()
         readWarning()
     }
 
@@ -239,21 +258,22 @@ PageComponent {
                   : qsTr("There is not enough data yet to compare days with each other.")
         }
         Repeater {
-            model: insightsPage.split.notable
+            model: notableModel
             delegate: RowLayout {
                 id: notableRow
-                required property var modelData
+                required property string outcome
+                required property string sentence
                 Layout.fillWidth: true
                 spacing: 10
                 Rectangle {
                     Layout.preferredWidth: 6
                     Layout.fillHeight: true
                     radius: 3
-                    color: insightsPage.outcomeColor(notableRow.modelData.outcome)
+                    color: insightsPage.outcomeColor(notableRow.outcome)
                     Accessible.ignored: true
                 }
                 TextBlock {
-                    text: String(notableRow.modelData.text)
+                    text: notableRow.sentence
                 }
             }
         }
@@ -292,26 +312,27 @@ PageComponent {
         Layout.fillWidth: true
         // Hidden cards are not laid out; their width is ready when they appear.
         width: parent.width
-        visible: insightsPage.statistics.triggers.length > 0
+        visible: triggerModel.count > 0
         SectionLabel {
             Layout.topMargin: 0
             text: qsTr("Triggers (average, 0 to 10)")
         }
         Repeater {
-            model: insightsPage.statistics.triggers
+            model: triggerModel
             delegate: ColumnLayout {
                 id: triggerRow
-                required property var modelData
-                readonly property string averageText: Number(modelData.average).toLocaleString(Qt.locale(), "f", 1)
+                required property string name
+                required property real average
+                readonly property string averageText: average.toLocaleString(Qt.locale(), "f", 1)
                 Layout.fillWidth: true
                 spacing: 4
                 Accessible.role: Accessible.StaticText
-                Accessible.name: Constants.t(modelData.name) + ": " + averageText
+                Accessible.name: Constants.t(name) + ": " + averageText
                 RowLayout {
                     Layout.fillWidth: true
                     Label {
                         Layout.fillWidth: true
-                        text: Constants.t(triggerRow.modelData.name)
+                        text: Constants.t(triggerRow.name)
                         font: Constants.styleText
                         color: Constants.text
                         elide: Text.ElideRight
@@ -331,7 +352,7 @@ PageComponent {
                     color: Constants.grid
                     Accessible.ignored: true
                     Rectangle {
-                        width: parent.width * Insights.barFraction(triggerRow.modelData.average)
+                        width: parent.width * Insights.barFraction(triggerRow.average)
                         height: parent.height
                         radius: 5
                         color: Constants.bar
@@ -346,19 +367,22 @@ PageComponent {
         Layout.fillWidth: true
         // Hidden cards are not laid out; their width is ready when they appear.
         width: parent.width
-        visible: insightsPage.statistics.scales.length > 0
+        visible: scaleModel.count > 0
         SectionLabel {
             Layout.topMargin: 0
             text: qsTr("Additional scales")
         }
         Repeater {
-            model: insightsPage.statistics.scales
+            model: scaleModel
             delegate: TextBlock {
-                required property var modelData
-                readonly property var line: Insights.scaleLine(modelData)
+                required property string name
+                required property int type
+                required property real average
+                required property int count
+                readonly property var line: Insights.scaleLine({ type: type, average: average, count: count })
                 text: line.yesNo
-                      ? qsTr("%1: yes in %2 % of %3 entries").arg(Constants.t(modelData.name)).arg(line.value).arg(line.count)
-                      : qsTr("%1: %2 of 10 on average (%3 entries)").arg(Constants.t(modelData.name))
+                      ? qsTr("%1: yes in %2 % of %3 entries").arg(Constants.t(name)).arg(line.value).arg(line.count)
+                      : qsTr("%1: %2 of 10 on average (%3 entries)").arg(Constants.t(name))
                         .arg(line.value.toLocaleString(Qt.locale(), "f", 1)).arg(line.count)
             }
         }
