@@ -11,8 +11,8 @@ import tempfile
 import unittest
 
 import profile_generator
-from tovelin_driver import (SOURCE_DIR, JourneyCase, Tovelin, accessibility_problems, save_in_dialog, states,
-                            wait_until)
+from tovelin_driver import (SOURCE_DIR, JourneyCase, Tovelin, accessibility_problems, name, role, save_in_dialog,
+                            states, wait_until)
 
 OUTPUT_DIR = os.environ.get("TOVELIN_SCREENSHOT_DIR",
                             os.path.join(SOURCE_DIR, "build", "test-output", "screenshots"))
@@ -94,6 +94,25 @@ class InsightsJourneys(JourneyCase):
         wait_until(lambda: "No curve is shown." in app.find("chart", re.escape(CHART)).description,
                    what="the chart to say that no curve is shown")
         self.assertNotIn("Stress: on average", app.find("chart", re.escape(CHART)).description)
+
+    def test_keyboard_reaches_every_control(self):
+        app = self.with_history()
+        self.open_insights(app)
+        stops = [f"{role(acc)} {name(acc)}" for acc in app.tab_walk()]
+        for expected in ("push button Week review", "combo box Period", "check box Well-being", "check box Energy",
+                         "check box Stress", "push button Show all factors", "push button Create PDF report"):
+            self.assertIn(expected, stops)
+        self.assertLess(stops.index("combo box Period"), stops.index("check box Well-being"))
+        self.assertLess(stops.index("check box Stress"), stops.index("push button Create PDF report"))
+        self.assertEqual(app.hidden_stops, [])
+
+    def test_more_page_leads_to_week_review_and_report(self):
+        app = self.with_history()
+        for row, headline in (("Week review", "Week review"), ("Report \\(PDF\\)", "Report")):
+            app.press(app.tab("More"))
+            app.wait_headline("More")
+            app.press(app.find("push button", row + ".*", only_showing=False))
+            app.wait_headline(headline)
 
     def test_week_review_navigation(self):
         app = self.with_history()

@@ -303,7 +303,8 @@ TestCase {
         for (const strategy of Constants.parseJson(databaseLibrary.getStrategies(), []))
             if (String(strategy.text).indexOf("Test ") === 0)
                 databaseLibrary.removeStrategy(strategy.id)
-        databaseLibrary.removeConfiguration("insights.period")
+        for (const key of ["insights.period", "warning.enabled", "warning.dismissed"])
+            databaseLibrary.removeConfiguration(key)
         window = null
     }
 
@@ -437,6 +438,30 @@ TestCase {
         verify(card.visible)
         compare(findTexts(card, "Test focus")[0].text, "Test focus: 7.0 of 10 on average (3 entries)")
         compare(findTexts(card, "Test pain")[0].text, "Test pain: yes in 70 % of 3 entries")
+    }
+
+    function test_earlyWarningFollowsItsSettings() {
+        for (let day = 3; day < 13; ++day)
+            verify(databaseLibrary.createMood(daysAgo(day), 1, 80, 20, "") > 0)
+        for (let day = 0; day < 2; ++day)
+            verify(databaseLibrary.createMood(daysAgo(day), 1, 80, 80, "") > 0)
+        const page = openInsights()
+        const card = named(page, "insightsWarning")
+        verify(page.warning.warning)
+        verify(card.visible)
+        compare(card.reasons.length, 1)
+        verify(card.reasons[0].indexOf("Your stress in the last days was 80 %") === 0, card.reasons[0])
+        Constants.s("warning.enabled", "0")
+        page.refresh()
+        compare(card.visible, false)
+        Constants.s("warning.enabled", "1")
+        page.refresh()
+        verify(card.visible)
+        card.dismissed()
+        compare(card.visible, false)
+        compare(Constants.g("warning.dismissed", ""), Constants.isoDay(new Date()))
+        page.refresh()
+        compare(card.visible, false)
     }
 
     function test_weekReviewNavigation() {
