@@ -123,7 +123,8 @@ public:
         if (m_profiles.openCurrentProfile().hasErrors()
             || !ProfileGenerator().generate(m_database.database(), 10))
             qFatal("could not generate the ten-year profile");
-        QSettings styleStore;
+        // The style choice goes beside the profile, never into the user's settings.
+        QSettings styleStore(m_directory.filePath(QStringLiteral("style.ini")), QSettings::IniFormat);
         StartUp::chooseStyle(styleStore);
         m_engine.setInitialProperties({{QStringLiteral("builtInStyles"), StartUp::builtInStyles()}});
         StartUp::publish(&m_engine, {&m_settings, &m_database, &m_profiles, &m_insights, &m_report, &m_reminders,
