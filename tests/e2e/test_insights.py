@@ -1,7 +1,7 @@
 """Insights, week review and report on a profile with a year and a half of
 history: switching periods through the keyboard, the chart's spoken summary,
-the week navigation, a report PDF saved through the save dialog and read back
-with pdftotext, and pictures of the insights page in every palette."""
+the week navigation, and a report PDF saved through the save dialog and read
+back with pdftotext."""
 import os
 import re
 import shutil
@@ -11,46 +11,15 @@ import tempfile
 import unittest
 
 import profile_generator
-from tovelin_driver import (SOURCE_DIR, JourneyCase, Tovelin, accessibility_problems, name, role, save_in_dialog,
-                            states, wait_until)
+from history_journey import HistoryJourneyCase
+from tovelin_driver import accessibility_problems, name, role, save_in_dialog, states, wait_until
 
-OUTPUT_DIR = os.environ.get("TOVELIN_SCREENSHOT_DIR",
-                            os.path.join(SOURCE_DIR, "build", "test-output", "screenshots"))
-THEMES = ["light", "dark", "soft", "contrast"]
-HISTORY_DAYS = 500
 PERIODS = [("Last 7 days", 7), ("Last 30 days", 30), ("Last 3 months", 90), ("Last 12 months", 365),
            ("Everything", 0)]
 CHART = "Chart of well-being, energy and stress per day"
 
 
-class InsightsJourneys(JourneyCase):
-    @classmethod
-    def setUpClass(cls):
-        # The real program creates and migrates the profile once; every journey
-        # starts from a copy filled with the same history.
-        cls.template = tempfile.mkdtemp(prefix="tovelin-insights-")
-        first = Tovelin.start(environment={"TOVELIN_DATA_DIR": cls.template})
-        try:
-            first.wait_headline("Tovelin")
-        finally:
-            first.close()
-        cls.database = os.path.join(cls.template, "tovelin.sqlite")
-        profile_generator.generate(cls.database, HISTORY_DAYS)
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.template, ignore_errors=True)
-
-    def with_history(self, **options):
-        def prepare(data_dir):
-            shutil.copy(self.database, os.path.join(data_dir, "tovelin.sqlite"))
-        return self.launch(prepare=prepare, **options)
-
-    def open_insights(self, app):
-        app.press(app.tab("Insights"))
-        app.wait_headline("Insights")
-        return app.find("combo box", "Period")
-
+class InsightsJourneys(HistoryJourneyCase):
     def averages_text(self, app):
         return app.find("label", r"Average: well-being \d+ %, energy \d+ %, stress \d+ % \(\d+ entr(y|ies)\)").name
 
@@ -163,30 +132,6 @@ class InsightsJourneys(JourneyCase):
         with open(record) as handle:
             self.assertIn(path, handle.read())
 
-    def test_screenshots_in_every_palette(self):
-        os.makedirs(OUTPUT_DIR, exist_ok=True)
-        for theme in THEMES:
-            with self.subTest(theme=theme):
-                app = self.with_history(settings={"display/theme": theme})
-                self.open_insights(app)
-                app.find("chart", re.escape(CHART))
-                path = os.path.join(OUTPUT_DIR, f"insights-{theme}-360x520.png")
-                app.screenshot(path)
-                app.resize(1100, 800)
-                app.screenshot(os.path.join(OUTPUT_DIR, f"insights-{theme}-1100x800.png"))
-                # Tall enough to show the cards below the chart.
-                app.resize(600, 1000)
-                app.press(app.find("push button", "Show all factors", only_showing=False))
-                app.screenshot(os.path.join(OUTPUT_DIR, f"insights-{theme}-600x1000.png"))
-                app.press(app.find("push button", "Week review"))
-                app.wait_headline("Week review")
-                app.screenshot(os.path.join(OUTPUT_DIR, f"week-review-{theme}-600x1000.png"))
-                app.key("Escape")
-                app.wait_headline("Insights")
-                app.press(app.find("push button", "Create PDF report", only_showing=False))
-                app.wait_headline("Report")
-                app.screenshot(os.path.join(OUTPUT_DIR, f"report-{theme}-600x1000.png"))
-                app.close()
 
 
 if __name__ == "__main__":
