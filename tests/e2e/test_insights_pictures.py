@@ -5,7 +5,7 @@ import re
 import unittest
 
 from history_journey import HistoryJourneyCase
-from tovelin_driver import SOURCE_DIR
+from tovelin_driver import SOURCE_DIR, extents
 
 OUTPUT_DIR = os.environ.get("TOVELIN_SCREENSHOT_DIR",
                             os.path.join(SOURCE_DIR, "build", "test-output", "screenshots"))
@@ -39,6 +39,18 @@ class InsightsPictures(HistoryJourneyCase):
                 app.screenshot(os.path.join(OUTPUT_DIR, f"report-{theme}-600x1000.png"))
                 app.close()
 
+
+
+    def test_large_font_stays_within_the_window(self):
+        app = self.with_history(settings={"display/theme": "light", "display/font_scale": "2"})
+        self.open_insights(app)
+        app.resize(360, 800)
+        app.screenshot(os.path.join(OUTPUT_DIR, "insights-light-font200-360x800.png"))
+        frame_x, _, frame_width, _ = extents(app.find("frame"))
+        for control in (app.find("push button", "Create PDF report", only_showing=False),
+                        app.find("chart", re.escape(CHART))):
+            x, _, width, _ = extents(control)
+            self.assertLessEqual(x + width, frame_x + frame_width, control.name)
 
 
 if __name__ == "__main__":

@@ -86,10 +86,15 @@ Canvas {
         context.fillStyle = Constants.secondaryText
         context.textBaseline = "top"
         const y = area.top + area.height + 4
+        const fromText = Constants.formatDay(fromDay)
+        const toText = Constants.formatDay(toDay)
         context.textAlign = "left"
-        context.fillText(Constants.formatDay(fromDay), area.left, y)
+        context.fillText(fromText, area.left, y)
+        // With large fonts on a narrow chart the two would run into each other.
+        if (context.measureText(fromText).width + context.measureText(toText).width + 8 > area.width)
+            return
         context.textAlign = "right"
-        context.fillText(Constants.formatDay(toDay), area.left + area.width, y)
+        context.fillText(toText, area.left + area.width, y)
     }
 
     onPaint: {

@@ -110,6 +110,7 @@ PageComponent {
         objectName: "createPdf"
         Layout.topMargin: 8
         Layout.alignment: Qt.AlignHCenter
+        Layout.maximumWidth: reportPage.availableWidth
         primary: true
         text: qsTr("Create PDF")
         onClicked: reportPage.createPdf()

@@ -391,6 +391,8 @@ PageComponent {
     AppButton {
         objectName: "reportButton"
         Layout.alignment: Qt.AlignHCenter
+        // With large fonts the label shortens rather than widening the page.
+        Layout.maximumWidth: insightsPage.availableWidth
         visible: insightsPage.pageAvailable("ReportPageComponent")
         text: qsTr("Create PDF report")
         onClicked: insightsPage.openPage("ReportPageComponent")
