@@ -184,88 +184,99 @@ QStringList BackupCheck::requiredTables(const QString &version)
     return tables;
 }
 
-QString BackupCheck::check(const QJsonObject &tables, const QString &version) const
+QString BackupCheck::check(const QJsonObject &tables, const QString &version)
 {
-    QString failure = checkShape(tables, version);
-    if (failure.isEmpty())
-        failure = checkValues(tables);
-    if (failure.isEmpty())
-        failure = checkKeys(tables);
+    QString failure = checkPresence(tables.keys(), version);
+    for (const QString &table : DatabaseLibrary::BACKUP_TABLES) {
+        if (failure.isEmpty() && tables.contains(table))
+            failure = checkTable(table, tables.value(table));
+    }
     return failure;
 }
 
-QString BackupCheck::checkShape(const QJsonObject &tables, const QString &version)
+QString BackupCheck::checkPresence(const QStringList &tables, const QString &version)
 {
     for (const QString &table : requiredTables(version)) {
         if (!tables.contains(table))
             return DatabaseLibrary::tr("The backup is incomplete: the table %1 is missing.").arg(table);
     }
-    for (const QString &table : DatabaseLibrary::BACKUP_TABLES) {
-        if (!tables.contains(table))
-            continue;
-        const QJsonValue rows = tables.value(table);
-        if (!rows.isArray())
+    return QString();
+}
+
+QString BackupCheck::checkTable(const QString &table, const QJsonValue &rows)
+{
+    QString failure = checkShape(rows);
+    if (failure.isEmpty())
+        failure = checkValues(table, rows.toArray());
+    if (failure.isEmpty())
+        failure = checkKeys(table, rows.toArray());
+    if (failure.isEmpty() && table == QStringLiteral("scales"))
+        m_highestScaleValues = highestScaleValues(rows.toArray());
+    return failure;
+}
+
+QString BackupCheck::checkShape(const QJsonValue &rows)
+{
+    if (!rows.isArray())
+        return DatabaseLibrary::tr("The file is not a valid Tovelin backup.");
+    for (const QJsonValue &row : rows.toArray()) {
+        if (!row.isObject())
             return DatabaseLibrary::tr("The file is not a valid Tovelin backup.");
-        for (const QJsonValue &row : rows.toArray()) {
-            if (!row.isObject())
-                return DatabaseLibrary::tr("The file is not a valid Tovelin backup.");
-        }
     }
     return QString();
 }
 
-QString BackupCheck::checkValues(const QJsonObject &tables)
+// One pass over the table: a backup of years has hundreds of thousands of rows.
+QString BackupCheck::checkValues(const QString &table, const QJsonArray &rows) const
 {
-    // One pass over each table: a backup of years has hundreds of thousands of rows.
-    QMap<QString, QList<const ColumnRule *>> rulesByTable;
-    for (const ColumnRule &rule : columnRules())
-        rulesByTable[QString::fromLatin1(rule.table)].append(&rule);
-    for (auto table = rulesByTable.cbegin(); table != rulesByTable.cend(); ++table) {
-        for (const QJsonValue &element : tables.value(table.key()).toArray()) {
-            const QJsonObject row = element.toObject();
-            for (const ColumnRule *rule : table.value()) {
-                if (!follows(*rule, row.value(QLatin1String(rule->column))))
-                    return valueMessage(table.key(), QString::fromLatin1(rule->column));
-            }
-        }
+    QList<const ColumnRule *> rules;
+    for (const ColumnRule &rule : columnRules()) {
+        if (table == QLatin1String(rule.table))
+            rules.append(&rule);
     }
-    const QHash<qint64, int> highest = highestScaleValues(tables.value(QStringLiteral("scales")).toArray());
-    for (const QJsonValue &element : tables.value(QStringLiteral("moods_scales")).toArray()) {
+    const bool isScaleValues = table == QStringLiteral("moods_scales");
+    for (const QJsonValue &element : rows) {
         const QJsonObject row = element.toObject();
-        const qint64 scale = qint64(row.value(QStringLiteral("scales_id")).toDouble());
-        if (!isWholeNumberIn(row.value(QStringLiteral("value")), 0, highest.value(scale, 10)))
-            return valueMessage(QStringLiteral("moods_scales"), QStringLiteral("value"));
+        for (const ColumnRule *rule : qAsConst(rules)) {
+            if (!follows(*rule, row.value(QLatin1String(rule->column))))
+                return valueMessage(table, QString::fromLatin1(rule->column));
+        }
+        if (isScaleValues) {
+            const qint64 scale = qint64(row.value(QStringLiteral("scales_id")).toDouble());
+            if (!isWholeNumberIn(row.value(QStringLiteral("value")), 0, m_highestScaleValues.value(scale, 10)))
+                return valueMessage(table, QStringLiteral("value"));
+        }
     }
     return QString();
 }
 
 // INSERT OR REPLACE would let the second of two rows with one key replace the first.
-QString BackupCheck::checkKeys(const QJsonObject &tables) const
+QString BackupCheck::checkKeys(const QString &table, const QJsonArray &rows) const
 {
-    for (auto table = m_primaryKeys.cbegin(); table != m_primaryKeys.cend(); ++table) {
-        QSet<QByteArray> seen;
-        QList<QLatin1String> columns;
-        QList<QByteArray> names;
-        for (const QString &column : table.value())
-            names.append(column.toLatin1());
-        for (const QByteArray &name : names)
-            columns.append(QLatin1String(name));
-        for (const QJsonValue &element : tables.value(table.key()).toArray()) {
-            const QJsonObject row = element.toObject();
-            QByteArray text;
-            bool complete = true;
-            for (const QLatin1String &column : columns) {
-                const QJsonValue value = row.value(column);
-                // A row without its key gets a new one from the database.
-                complete = complete && !value.isUndefined() && !value.isNull();
-                appendKey(text, value);
-            }
-            if (!complete)
-                continue;
-            if (seen.contains(text))
-                return DatabaseLibrary::tr("The backup holds the same entry twice in table %1.").arg(table.key());
-            seen.insert(text);
+    if (!m_primaryKeys.contains(table))
+        return QString();
+    QList<QByteArray> names;
+    for (const QString &column : m_primaryKeys.value(table))
+        names.append(column.toLatin1());
+    QList<QLatin1String> columns;
+    for (const QByteArray &name : qAsConst(names))
+        columns.append(QLatin1String(name));
+    QSet<QByteArray> seen;
+    for (const QJsonValue &element : rows) {
+        const QJsonObject row = element.toObject();
+        QByteArray text;
+        bool complete = true;
+        for (const QLatin1String &column : qAsConst(columns)) {
+            const QJsonValue value = row.value(column);
+            // A row without its key gets a new one from the database.
+            complete = complete && !value.isUndefined() && !value.isNull();
+            appendKey(text, value);
         }
+        if (!complete)
+            continue;
+        if (seen.contains(text))
+            return DatabaseLibrary::tr("The backup holds the same entry twice in table %1.").arg(table);
+        seen.insert(text);
     }
     return QString();
 }

@@ -172,11 +172,10 @@ bool BackupSections::scan(const QByteArray &json)
     return true;
 }
 
-// One table at a time, so that no more than one is parsed at once.
-bool BackupSections::isValid() const
+// One table at a time, each freed before the next, so that no more than one
+// is parsed at once.
+bool BackupSections::allParse() const
 {
-    if (!m_headValid)
-        return false;
     for (const auto &table : m_tables) {
         QJsonValue value;
         if (!parseValue(textOf(table.second), value))
@@ -190,21 +189,19 @@ QJsonObject BackupSections::head() const
     return m_head;
 }
 
-bool BackupSections::hasTable(const QString &name) const
+QStringList BackupSections::tableNames() const
 {
-    for (const auto &table : m_tables) {
-        if (table.first == name)
-            return true;
-    }
-    return false;
+    QStringList names;
+    for (const auto &table : m_tables)
+        names.append(table.first);
+    return names;
 }
 
-QJsonValue BackupSections::table(const QString &name) const
+bool BackupSections::parseTable(const QString &name, QJsonValue &value) const
 {
     for (const auto &table : m_tables) {
-        QJsonValue value;
         if (table.first == name)
-            return parseValue(textOf(table.second), value) ? value : QJsonValue(QJsonValue::Undefined);
+            return parseValue(textOf(table.second), value);
     }
-    return QJsonValue(QJsonValue::Undefined);
+    return false;
 }

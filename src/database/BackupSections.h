@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 // Finds the members of a backup's JSON text without parsing its rows: the
 // top-level members apart from "tables", and the text of each table. A restore
@@ -18,14 +19,17 @@ public:
     // then parses it whole. The text must outlive this object.
     bool scan(const QByteArray &json);
 
-    // True when every member parses: the same answer QJsonDocument gives for the whole text.
-    bool isValid() const;
+    // True when the members apart from "tables" parse.
+    bool isHeadValid() const { return m_headValid; }
+    // True when every table parses: with isHeadValid, the answer QJsonDocument
+    // gives for the whole text.
+    bool allParse() const;
     // The top-level members apart from "tables".
     QJsonObject head() const;
     bool hasTablesObject() const { return m_tablesIsObject; }
-    bool hasTable(const QString &name) const;
-    // The parsed value of one table; undefined when the backup has no such table.
-    QJsonValue table(const QString &name) const;
+    QStringList tableNames() const;
+    // Parses one table; false when the backup lacks it or its text does not parse.
+    bool parseTable(const QString &name, QJsonValue &value) const;
 
 private:
     struct Span

@@ -1,5 +1,7 @@
 #include "DatabaseLibrary.h"
 
+#include "SqliteStatement.h"
+
 #include "SqlFailureLog.h"
 
 #include "PrivateFiles.h"
@@ -10,7 +12,6 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -85,13 +86,30 @@ ErrorStackLibrary DatabaseLibrary::loadUpdateOrCreateDatabase(const QString &pat
         return errors;
     }
 
-    QSqlQuery pragma(m_database);
-    if (!pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON;")))
+    if (!statement(QStringLiteral("PRAGMA foreign_keys = ON;")).execute())
         errors.add(ErrorStackLibrary::ErrorStackType::Error, QStringLiteral("Could not enable foreign keys"));
+    useWriteAheadLog();
 
     runMigrations(storedVersion(), errors);
     emit databaseReloaded();
     return errors;
+}
+
+// A write-ahead log with normal syncing keeps every commit atomic and the file
+// consistent after a crash; a power cut may only lose the last commits. It
+// spares a desktop database an fsync per commit (the first start runs twelve
+// scripts). The -wal and -shm files take the database file's owner-only mode.
+// Where the folder cannot hold a log (some network file systems) the default
+// rollback journal stays.
+void DatabaseLibrary::useWriteAheadLog()
+{
+    // Unlogged: a file that is no database fails here first and is reported by the migrations.
+    SqliteStatement mode(m_database, QStringLiteral("PRAGMA journal_mode = WAL;"));
+    if (!mode.next() || mode.text(0).compare(QStringLiteral("wal"), Qt::CaseInsensitive) != 0) {
+        qCInfo(lcDatabase) << "Keeping the rollback journal for" << m_database.databaseName();
+        return;
+    }
+    statement(QStringLiteral("PRAGMA synchronous = NORMAL;")).execute();
 }
 
 Version DatabaseLibrary::storedVersion() const
@@ -145,13 +163,10 @@ bool DatabaseLibrary::runMigration(const QString &name, const QString &script)
 
 bool DatabaseLibrary::existsTable(const QString &name) const
 {
-    QSqlQuery query(m_database);
-    query.prepare(QStringLiteral(
-        "SELECT COUNT(*) AS counter FROM sqlite_master WHERE type = 'table' AND name = :table"));
-    query.bindValue(QStringLiteral(":table"), name);
-    if (!SqlFailureLog::check(lcDatabase(), query, query.exec()) || !query.next())
-        return false;
-    return query.value(0).toInt() != 0;
+    return firstValue(QStringLiteral("SELECT COUNT(*) AS counter FROM sqlite_master WHERE type = 'table' AND name = :table"),
+                      {{QStringLiteral(":table"), name}})
+               .toInt()
+        != 0;
 }
 
 QMap<QString, QString> DatabaseLibrary::getTables(ErrorStackLibrary &errors) const
@@ -172,79 +187,55 @@ QMap<QString, QString> DatabaseLibrary::getTables(ErrorStackLibrary &errors) con
 
 bool DatabaseLibrary::executeScript(const QString &script)
 {
-    QSqlQuery query(m_database);
-    if (!script.contains(statementMarker, Qt::CaseSensitive))
-        return query.exec(script);
-
     const QStringList pieces = script.split(statementMarker, Qt::KeepEmptyParts, Qt::CaseSensitive);
     for (const QString &piece : pieces) {
-        const QString statement = piece.trimmed();
-        if (statement.isEmpty())
-            continue;
-        if (!query.exec(statement)) {
-            qCWarning(lcDatabase).noquote() << "SQL error:" << query.lastError().text() << statement;
+        const QString text = piece.trimmed();
+        if (!text.isEmpty() && !statement(text).execute())
             return false;
-        }
     }
     return true;
 }
 
 bool DatabaseLibrary::existsConfiguration(const QString &key) const
 {
-    QSqlQuery query(m_database);
-    query.prepare(QStringLiteral("SELECT COUNT(*) AS counter FROM preferences WHERE configuration = :configuration"));
-    query.bindValue(QStringLiteral(":configuration"), key);
-    if (!SqlFailureLog::check(lcDatabase(), query, query.exec()) || !query.next())
-        return false;
-    return query.value(0).toInt() > 0;
+    return firstValue(QStringLiteral("SELECT COUNT(*) AS counter FROM preferences WHERE configuration = :configuration"),
+                      {{QStringLiteral(":configuration"), key}})
+               .toInt()
+        > 0;
 }
 
 QString DatabaseLibrary::getConfiguration(const QString &key, const QString &defaultValue) const
 {
     if (!existsConfiguration(key))
         return defaultValue;
-    QSqlQuery query(m_database);
-    query.prepare(QStringLiteral("SELECT content FROM preferences WHERE configuration = :configuration;"));
-    query.bindValue(QStringLiteral(":configuration"), key);
-    if (!SqlFailureLog::check(lcDatabase(), query, query.exec()) || !query.next())
-        return QString();
-    return query.value(0).toString();
+    return firstValue(QStringLiteral("SELECT content FROM preferences WHERE configuration = :configuration;"),
+                      {{QStringLiteral(":configuration"), key}})
+        .toString();
 }
 
 QVariantMap DatabaseLibrary::getConfiguration() const
 {
     QVariantMap configuration;
-    QSqlQuery query(m_database);
-    if (!SqlFailureLog::check(lcDatabase(), query,
-                              query.exec(QStringLiteral("SELECT configuration, content FROM preferences;"))))
-        return configuration;
+    SqliteStatement query = statement(QStringLiteral("SELECT configuration, content FROM preferences;"));
     while (query.next())
-        configuration.insert(query.value(0).toString(), query.value(1));
+        configuration.insert(query.text(0), query.value(1));
     return configuration;
 }
 
 bool DatabaseLibrary::setConfiguration(const QString &key, const QString &content)
 {
-    QSqlQuery query(m_database);
-    query.prepare(QStringLiteral("REPLACE INTO preferences (configuration, content) VALUES (:configuration, :content);"));
-    query.bindValue(QStringLiteral(":configuration"), key);
-    query.bindValue(QStringLiteral(":content"), content);
-    return SqlFailureLog::check(lcDatabase(), query, query.exec());
+    return run(QStringLiteral("REPLACE INTO preferences (configuration, content) VALUES (:configuration, :content);"),
+               {{QStringLiteral(":configuration"), key}, {QStringLiteral(":content"), content}});
 }
 
 bool DatabaseLibrary::removeConfiguration(const QString &key)
 {
-    QSqlQuery query(m_database);
-    query.prepare(QStringLiteral("DELETE FROM preferences WHERE configuration = :configuration"));
-    query.bindValue(QStringLiteral(":configuration"), key);
-    return SqlFailureLog::check(lcDatabase(), query, query.exec());
+    return run(QStringLiteral("DELETE FROM preferences WHERE configuration = :configuration"),
+               {{QStringLiteral(":configuration"), key}});
 }
 
 bool DatabaseLibrary::removeConfiguration(const QString &key, const QString &content)
 {
-    QSqlQuery query(m_database);
-    query.prepare(QStringLiteral("DELETE FROM preferences WHERE configuration = :configuration AND content = :content"));
-    query.bindValue(QStringLiteral(":configuration"), key);
-    query.bindValue(QStringLiteral(":content"), content);
-    return SqlFailureLog::check(lcDatabase(), query, query.exec());
+    return run(QStringLiteral("DELETE FROM preferences WHERE configuration = :configuration AND content = :content"),
+               {{QStringLiteral(":configuration"), key}, {QStringLiteral(":content"), content}});
 }

@@ -10,7 +10,6 @@
 #include <QMap>
 #include <QObject>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -55,9 +54,9 @@ public:
     Q_INVOKABLE bool removeConfiguration(const QString &key, const QString &content);
 
     // Query helpers shared by the record operations.
-    static QJsonArray queryToJsonArray(QSqlQuery &query);
+    static QJsonArray queryToJsonArray(SqliteStatement &query);
     QStringList tableColumns(const QString &table) const;
-    int lastInsertId(const QSqlQuery &query) const;
+    int lastInsertId(const SqliteStatement &query) const;
 
     // Check-ins and their extra scales.
     Q_INVOKABLE int createMood(const QDateTime &stamp, int emotion, int energy, int stress, const QString &notes);
@@ -148,13 +147,15 @@ signals:
     void databaseReloaded();
 
 private:
+    void useWriteAheadLog();
     Version storedVersion() const;
     void runMigrations(const Version &stored, ErrorStackLibrary &errors);
     bool runMigration(const QString &name, const QString &script);
 
-    // Prepares, binds and runs one statement; texts are never bound as NULL.
-    bool run(QSqlQuery &query, const QString &sql, const QVariantMap &named) const;
-    bool runPositional(QSqlQuery &query, const QString &sql, const QVariantList &values) const;
+    // A statement on the profile's connection with its values bound; texts are
+    // never bound as NULL, and a failure is logged once with the statement text.
+    SqliteStatement statement(const QString &sql, const QVariantMap &named = QVariantMap()) const;
+    SqliteStatement positionalStatement(const QString &sql, const QVariantList &positional) const;
     bool run(const QString &sql, const QVariantMap &named) const;
     int insertRow(const QString &sql, const QVariantMap &named);
     QJsonArray rowsOf(const QString &sql, const QVariantMap &named = QVariantMap()) const;
@@ -165,10 +166,9 @@ private:
     static QString jsonText(const QJsonArray &array);
     static QString jsonText(const QJsonObject &object);
     static QString firstDayOfMonth(int year, int month);
-    // Runs a monthly aggregate whose %1 takes the year and month filter.
-    bool runMonthly(QSqlQuery &query, const QString &sql, const QString &stampColumn, int year, int month) const;
+    // A monthly aggregate whose %1 takes the year and month filter.
+    SqliteStatement monthlyStatement(const QString &sql, const QString &stampColumn, int year, int month) const;
 
-    QJsonArray groupTriggerEntries(QSqlQuery &query) const;
     QString triggerEntriesAsJson(const QString &sql, const QVariantList &values) const;
     bool isScaleValueInRange(int scale, int value) const;
     int insertTriggerEntry(const QString &stamp, const QString &notes, int passedId);
@@ -178,22 +178,17 @@ private:
     bool moveRow(const QString &table, const QString &groupColumn, int id, int direction);
 
     bool writeBackupRows(BackupTextWriter &writer, const QString &table) const;
-    static int columnIndex(const SqliteStatement &statement, const char *name);
-    // The rows of one backed-up table; undefined when the backup lacks the table.
-    using TableRows = std::function<QJsonValue(const QString &table)>;
+    // Gives the checked rows of one backed-up table, or the refusal of the backup.
+    using TableRows = std::function<QString(const QString &table, QJsonArray &rows)>;
     QString importBackupText(const QByteArray &text, const QString &password, bool mayBeEncrypted);
     QString importBackupDocument(const QByteArray &text, const QString &password, bool mayBeEncrypted);
     QString checkBackupHead(const QJsonObject &backup) const;
     QString checkAndRestore(const QJsonObject &tables, const QString &version);
-    QString restoreBackup(const TableRows &tableRows);
+    QString restoreBackup(const TableRows &tableRows, const QStringList &tables);
     QString deleteForRestore();
-    QString insertBackupRows(const TableRows &tableRows);
+    QString insertBackupRows(const TableRows &tableRows, const QStringList &tables);
     QString insertTableRows(const QString &table, const QJsonArray &rows);
-    static QString insertStatementText(const QString &table, const QStringList &columns, quint64 mask);
     QString failRestore(const QString &message);
-    static bool isEncryptedBackupObject(const QJsonObject &object);
-    static QString decryptBackup(const QJsonObject &backup, const QString &password, qsizetype fileBytes,
-                                 QByteArray &plain);
     QHash<QString, QStringList> backupPrimaryKeys() const;
 
     QString m_version;

@@ -5,12 +5,10 @@
 #include "BackupCheck.h"
 #include "BoundedInflater.h"
 #include "CryptoLibrary.h"
-#include "SqlFailureLog.h"
 #include "SqliteStatement.h"
 
 #include <QJsonDocument>
 #include <QLoggingCategory>
-#include <QSqlError>
 
 #include <algorithm>
 #include <memory>
@@ -64,6 +62,41 @@ qsizetype unpackLimit(qsizetype fileBytes)
     constexpr qsizetype ceiling = qsizetype(1) << 30;
     return fileBytes > ceiling / ratio ? ceiling : fileBytes * ratio;
 }
+
+bool isEncryptedBackupObject(const QJsonObject &object)
+{
+    return object.value(QStringLiteral("application")) == QJsonValue(application)
+        && object.value(QStringLiteral("type")) == QJsonValue(DatabaseLibrary::BACKUP_TYPE)
+        && object.value(QStringLiteral("encryption")).isObject();
+}
+
+QString decryptBackup(const QJsonObject &backup, const QString &password, qsizetype fileBytes,
+                      QByteArray &plain)
+{
+    if (formatOf(backup) >= 2)
+        return newerVersionMessage();
+    bool ok = false;
+    const QByteArray decrypted = CryptoLibrary::decrypt(backup.value(QStringLiteral("encryption")).toObject(), password, &ok);
+    if (!ok)
+        return DatabaseLibrary::WRONG_PASSWORD;
+    plain = backup.value(QStringLiteral("compression")).toString() == QStringLiteral("zlib")
+                ? BoundedInflater::inflate(decrypted, unpackLimit(fileBytes))
+                : decrypted;
+    return plain.isEmpty() ? notValidMessage() : QString();
+}
+
+QString insertStatementText(const QString &table, const QStringList &columns, quint64 mask)
+{
+    QStringList present;
+    for (int i = 0; i < columns.size(); ++i) {
+        if (mask & (quint64(1) << i))
+            present.append(columns.at(i));
+    }
+    const QStringList marks(present.size(), QStringLiteral("?"));
+    // The tables are empty by now, so any clash is a second row with a key already restored.
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(table, present.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+}
 }
 
 QString DatabaseLibrary::wrongPasswordCode() const { return WRONG_PASSWORD; }
@@ -92,7 +125,7 @@ bool DatabaseLibrary::writeBackupRows(BackupTextWriter &writer, const QString &t
     SqliteStatement statement(m_database, QStringLiteral("SELECT * FROM %1").arg(table), &lcDatabase());
     writer.beginTable(table);
     writer.setColumns(statement);
-    const int configuration = table == QStringLiteral("preferences") ? columnIndex(statement, "configuration") : -1;
+    const int configuration = table == QStringLiteral("preferences") ? statement.column("configuration") : -1;
     while (statement.next()) {
         if (configuration >= 0 && !statement.isNull(configuration)
             && localPreferences.contains(statement.text(configuration)))
@@ -104,14 +137,6 @@ bool DatabaseLibrary::writeBackupRows(BackupTextWriter &writer, const QString &t
     return statement.isValid() && !statement.hasFailed();
 }
 
-int DatabaseLibrary::columnIndex(const SqliteStatement &statement, const char *name)
-{
-    for (int i = 0; i < statement.columnCount(); ++i) {
-        if (statement.columnName(i) == QLatin1String(name))
-            return i;
-    }
-    return -1;
-}
 
 QString DatabaseLibrary::exportEncryptedBackup(const QString &password) const
 {
@@ -133,40 +158,23 @@ bool DatabaseLibrary::isEncryptedBackup(const QString &content) const
     return isEncryptedBackupObject(QJsonDocument::fromJson(content.toUtf8()).object());
 }
 
-bool DatabaseLibrary::isEncryptedBackupObject(const QJsonObject &object)
-{
-    return object.value(QStringLiteral("application")) == QJsonValue(application)
-        && object.value(QStringLiteral("type")) == QJsonValue(BACKUP_TYPE)
-        && object.value(QStringLiteral("encryption")).isObject();
-}
 
-QString DatabaseLibrary::decryptBackup(const QJsonObject &backup, const QString &password, qsizetype fileBytes,
-                                       QByteArray &plain)
-{
-    if (formatOf(backup) >= 2)
-        return newerVersionMessage();
-    bool ok = false;
-    const QByteArray decrypted = CryptoLibrary::decrypt(backup.value(QStringLiteral("encryption")).toObject(), password, &ok);
-    if (!ok)
-        return WRONG_PASSWORD;
-    plain = backup.value(QStringLiteral("compression")).toString() == QStringLiteral("zlib")
-                ? BoundedInflater::inflate(decrypted, unpackLimit(fileBytes))
-                : decrypted;
-    return plain.isEmpty() ? notValidMessage() : QString();
-}
 
 QString DatabaseLibrary::importBackup(const QString &content, const QString &password)
 {
     return importBackupText(content.toUtf8(), password, true);
 }
 
-// A backup is parsed one table at a time: a plain backup of years is tens of megabytes.
+// A backup is parsed, checked and restored one table at a time inside the
+// restore's transaction: a plain backup of years is tens of megabytes. A table
+// that fails its check rolls everything back, so a refused backup changes nothing.
 QString DatabaseLibrary::importBackupText(const QByteArray &text, const QString &password, bool mayBeEncrypted)
 {
     BackupSections sections;
     if (!sections.scan(text))
         return importBackupDocument(text, password, mayBeEncrypted);
-    if (!sections.isValid())
+    // Text that QJsonDocument refuses is refused first, whatever else is wrong.
+    if (!sections.isHeadValid() || !sections.allParse())
         return notValidMessage();
     const QJsonObject head = sections.head();
     if (mayBeEncrypted && isEncryptedBackupObject(head)) {
@@ -176,16 +184,21 @@ QString DatabaseLibrary::importBackupText(const QByteArray &text, const QString 
     }
     if (!sections.hasTablesObject())
         return notValidMessage();
-    const QString failure = checkBackupHead(head);
+    const QString version = head.value(QStringLiteral("version")).toString();
+    QString failure = checkBackupHead(head);
+    if (failure.isEmpty())
+        failure = BackupCheck::checkPresence(sections.tableNames(), version);
     if (!failure.isEmpty())
         return failure;
-    // The checks look at every table together before anything is deleted.
-    QJsonObject tables;
-    for (const QString &table : BACKUP_TABLES) {
-        if (sections.hasTable(table))
-            tables.insert(table, sections.table(table));
-    }
-    return checkAndRestore(tables, head.value(QStringLiteral("version")).toString());
+    BackupCheck check(backupPrimaryKeys());
+    return restoreBackup([&sections, &check](const QString &table, QJsonArray &rows) {
+        QJsonValue value;
+        if (!sections.parseTable(table, value))
+            return notValidMessage();
+        const QString refusal = check.checkTable(table, value);
+        rows = value.toArray();
+        return refusal;
+    }, sections.tableNames());
 }
 
 // Text that the sections do not know is parsed whole, as it always was.
@@ -210,13 +223,18 @@ QString DatabaseLibrary::importBackupDocument(const QByteArray &text, const QStr
                            backup.value(QStringLiteral("version")).toString());
 }
 
-// Nothing is deleted until the tables have passed every check.
+// A document parsed whole is checked whole before anything is deleted.
 QString DatabaseLibrary::checkAndRestore(const QJsonObject &tables, const QString &version)
 {
     const QString refusal = BackupCheck(backupPrimaryKeys()).check(tables, version);
     if (!refusal.isEmpty())
         return refusal;
-    return restoreBackup([&tables](const QString &table) { return tables.value(table); });
+    return restoreBackup(
+        [&tables](const QString &table, QJsonArray &rows) {
+            rows = tables.value(table).toArray();
+            return QString();
+        },
+        tables.keys());
 }
 
 QString DatabaseLibrary::checkBackupHead(const QJsonObject &backup) const
@@ -235,14 +253,14 @@ QHash<QString, QStringList> DatabaseLibrary::backupPrimaryKeys() const
 {
     QHash<QString, QStringList> keys;
     for (const QString &table : BACKUP_TABLES) {
-        QSqlQuery query(m_database);
-        if (!existsTable(table) || !query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+        if (!existsTable(table))
             continue;
+        SqliteStatement query = statement(QStringLiteral("PRAGMA table_info(%1)").arg(table));
         QMap<int, QString> ordered;
         while (query.next()) {
-            const int position = query.value(QStringLiteral("pk")).toInt();
+            const int position = query.integer("pk");
             if (position > 0)
-                ordered.insert(position, query.value(QStringLiteral("name")).toString());
+                ordered.insert(position, query.text("name"));
         }
         if (!ordered.isEmpty())
             keys.insert(table, ordered.values());
@@ -256,21 +274,19 @@ QString DatabaseLibrary::failRestore(const QString &message)
     return message;
 }
 
-QString DatabaseLibrary::restoreBackup(const TableRows &tableRows)
+QString DatabaseLibrary::restoreBackup(const TableRows &tableRows, const QStringList &tables)
 {
     // A pause that was there before the restore stays as it was.
     const bool wasPaused = existsConfiguration(QStringLiteral("sync.paused"));
     const QString pausedBefore = getConfiguration(QStringLiteral("sync.paused"));
     if (!m_database.transaction())
         return tr("Could not start restoring the backup.");
-    QSqlQuery pause(m_database);
-    if (!SqlFailureLog::check(lcDatabase(), pause,
-                              pause.exec(QStringLiteral(
-                                  "REPLACE INTO preferences (configuration, content) VALUES ('sync.paused', '1')"))))
+    if (!statement(QStringLiteral("REPLACE INTO preferences (configuration, content) VALUES ('sync.paused', '1')"))
+             .execute())
         return failRestore(tr("Could not start restoring the backup."));
     QString failure = deleteForRestore();
     if (failure.isEmpty())
-        failure = insertBackupRows(tableRows);
+        failure = insertBackupRows(tableRows, tables);
     if (!failure.isEmpty())
         return failRestore(failure);
     const bool resumed = wasPaused ? setConfiguration(QStringLiteral("sync.paused"), pausedBefore)
@@ -288,22 +304,23 @@ QString DatabaseLibrary::deleteForRestore()
         const QString sql = *it == QStringLiteral("preferences")
             ? QStringLiteral("DELETE FROM preferences WHERE configuration NOT IN ('version', 'device.id', 'sync.paused')")
             : QStringLiteral("DELETE FROM %1").arg(*it);
-        QSqlQuery query(m_database);
-        if (!SqlFailureLog::check(lcDatabase(), query, query.exec(sql)))
-            return tr("Could not remove existing data: %1").arg(query.lastError().text());
+        SqliteStatement remove = statement(sql);
+        if (!remove.execute())
+            return tr("Could not remove existing data: %1").arg(remove.errorText());
     }
     return QString();
 }
 
-QString DatabaseLibrary::insertBackupRows(const TableRows &tableRows)
+QString DatabaseLibrary::insertBackupRows(const TableRows &tableRows, const QStringList &tables)
 {
     for (const QString &table : BACKUP_TABLES) {
-        if (!existsTable(table))
+        if (!tables.contains(table))
             continue;
-        const QJsonValue rows = tableRows(table);
-        if (rows.isUndefined())
-            continue;
-        const QString failure = insertTableRows(table, rows.toArray());
+        QJsonArray rows;
+        QString failure = tableRows(table, rows);
+        // Tables of a newer schema than ours are checked and left out.
+        if (failure.isEmpty() && existsTable(table))
+            failure = insertTableRows(table, rows);
         if (!failure.isEmpty())
             return failure;
     }
@@ -348,15 +365,3 @@ QString DatabaseLibrary::insertTableRows(const QString &table, const QJsonArray 
     return QString();
 }
 
-QString DatabaseLibrary::insertStatementText(const QString &table, const QStringList &columns, quint64 mask)
-{
-    QStringList present;
-    for (int i = 0; i < columns.size(); ++i) {
-        if (mask & (quint64(1) << i))
-            present.append(columns.at(i));
-    }
-    const QStringList marks(present.size(), QStringLiteral("?"));
-    // The tables are empty by now, so any clash is a second row with a key already restored.
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(table, present.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-}

@@ -1,10 +1,10 @@
 #include "DatabaseLibrary.h"
 
-#include "SqlFailureLog.h"
+#include "SqliteStatement.h"
+
 
 #include <QFile>
 #include <QJsonDocument>
-#include <QSqlRecord>
 
 Q_DECLARE_LOGGING_CATEGORY(lcDatabase)
 
@@ -39,20 +39,21 @@ QString exportField(const QString &value)
     return QLatin1Char('"') + cleaned + QLatin1Char('"');
 }
 
-QString exportTable(QSqlQuery &query)
+// Empty when a step fails: half a table must not pass for the whole one.
+QString exportTable(SqliteStatement &query)
 {
-    const QSqlRecord header = query.record();
     QStringList fields;
-    for (int i = 0; i < header.count(); ++i)
-        fields << exportField(header.fieldName(i));
+    const int columns = query.columnCount();
+    for (int i = 0; i < columns; ++i)
+        fields << exportField(query.columnName(i));
     QString table = fields.join(QLatin1Char('\t'));
     while (query.next()) {
         fields.clear();
-        for (int i = 0; i < header.count(); ++i)
-            fields << exportField(query.value(i).toString());
+        for (int i = 0; i < columns; ++i)
+            fields << exportField(query.text(i));
         table += QLatin1Char('\n') + fields.join(QLatin1Char('\t'));
     }
-    return table;
+    return query.hasFailed() ? QString() : table;
 }
 }
 
@@ -78,12 +79,11 @@ QString DatabaseLibrary::getDayDetails(const QString &day) const
 
 QString DatabaseLibrary::exportData(const QString &data, const QString &format) const
 {
-    const auto statement = exportStatements().constFind(data);
-    if (statement == exportStatements().cend() || format != QLatin1String("csv"))
+    const auto found = exportStatements().constFind(data);
+    if (found == exportStatements().cend() || format != QLatin1String("csv"))
         return QString();
-    QSqlQuery query(m_database);
-    query.setForwardOnly(true);
-    if (!SqlFailureLog::check(lcDatabase(), query, query.exec(statement.value())))
+    SqliteStatement query = statement(found.value());
+    if (!query.isValid())
         return QString();
     return exportTable(query);
 }

@@ -1,5 +1,7 @@
 #include "DatabaseLibrary.h"
 
+#include "SqliteStatement.h"
+
 #include <QDate>
 
 namespace {
@@ -11,17 +13,14 @@ bool isMoodInRange(int emotion, int energy, int stress)
     return emotion >= 0 && emotion <= 4 && energy >= 0 && energy <= 100 && stress >= 0 && stress <= 100;
 }
 
-QJsonObject moodObject(const QSqlQuery &row)
+QJsonObject moodObject(const SqliteStatement &row)
 {
-    return QJsonObject{{QStringLiteral("id"), row.value(QStringLiteral("id")).toLongLong()},
-                       {QStringLiteral("stamp"), row.value(QStringLiteral("stamp")).toString()},
-                       {QStringLiteral("emotion"), row.value(QStringLiteral("emotion")).toInt()},
-                       {QStringLiteral("energy"), row.value(QStringLiteral("energy")).toInt()},
-                       {QStringLiteral("stress"), row.value(QStringLiteral("stress")).toInt()},
-                       {QStringLiteral("notes"), row.value(QStringLiteral("notes")).toString()}};
+    return QJsonObject{{QStringLiteral("id"), row.integer64("id")},         {QStringLiteral("stamp"), row.text("stamp")},
+                       {QStringLiteral("emotion"), row.integer("emotion")}, {QStringLiteral("energy"), row.integer("energy")},
+                       {QStringLiteral("stress"), row.integer("stress")},   {QStringLiteral("notes"), row.text("notes")}};
 }
 
-QJsonArray moodObjects(QSqlQuery &query)
+QJsonArray moodObjects(SqliteStatement &query)
 {
     QJsonArray moods;
     while (query.next())
@@ -71,16 +70,16 @@ bool DatabaseLibrary::removeMood(int id)
 
 QString DatabaseLibrary::getMood(int id) const
 {
-    QSqlQuery query(m_database);
-    if (!run(query, QStringLiteral("SELECT * FROM moods WHERE id = :id;"), {{QStringLiteral(":id"), id}})
-        || !query.next())
+    SqliteStatement query = statement(QStringLiteral("SELECT * FROM moods WHERE id = :id;"), {{QStringLiteral(":id"), id}});
+    if (!query.next())
         return QStringLiteral("{}");
     QJsonObject mood = moodObject(query);
 
-    QSqlQuery scales(m_database);
-    if (run(scales, QStringLiteral("SELECT scales_id AS id, value FROM moods_scales WHERE moods_id = :id"),
-            {{QStringLiteral(":id"), id}}))
-        mood.insert(QStringLiteral("scales"), queryToJsonArray(scales));
+    SqliteStatement scales = statement(QStringLiteral("SELECT scales_id AS id, value FROM moods_scales WHERE moods_id = :id"),
+                                       {{QStringLiteral(":id"), id}});
+    const QJsonArray values = queryToJsonArray(scales);
+    if (scales.isValid() && !scales.hasFailed())
+        mood.insert(QStringLiteral("scales"), values);
     return jsonText(mood);
 }
 
@@ -94,35 +93,32 @@ QString DatabaseLibrary::getLastMood() const
 QString DatabaseLibrary::getMoods(int year, int month) const
 {
     const int shownYear = year > 0 ? year : QDate::currentDate().year();
-    QSqlQuery query(m_database);
-    query.setForwardOnly(true);
-    bool ok = false;
+    const auto moods = [this](const QString &sql, const QVariantList &values) {
+        SqliteStatement query = positionalStatement(sql, values);
+        const QJsonArray rows = moodObjects(query);
+        return query.isValid() && !query.hasFailed() ? jsonText(rows) : QStringLiteral("[]");
+    };
     if (month <= 0) {
         // The year as a range of days, so that the day index finds its rows.
-        ok = runPositional(query,
-                           QStringLiteral("SELECT * FROM moods WHERE date(stamp) BETWEEN ? AND ? "
-                                          "ORDER BY strftime('%Y-%m-%d', stamp) DESC"),
-                           {QStringLiteral("%1-01-01").arg(shownYear), QStringLiteral("%1-12-31").arg(shownYear)});
-    } else {
-        const QString first = firstDayOfMonth(shownYear, month);
-        ok = runPositional(query,
-                           QStringLiteral("SELECT * FROM moods WHERE date(stamp) >= ? AND date(stamp) < date(?, '+1 month')"
-                                          "ORDER BY strftime('%Y-%m-%d', stamp) DESC"),
-                           {first, first});
+        return moods(QStringLiteral("SELECT * FROM moods WHERE date(stamp) BETWEEN ? AND ? "
+                                    "ORDER BY strftime('%Y-%m-%d', stamp) DESC"),
+                     {QStringLiteral("%1-01-01").arg(shownYear), QStringLiteral("%1-12-31").arg(shownYear)});
     }
-    return ok ? jsonText(moodObjects(query)) : QStringLiteral("[]");
+    const QString first = firstDayOfMonth(shownYear, month);
+    return moods(QStringLiteral("SELECT * FROM moods WHERE date(stamp) >= ? AND date(stamp) < date(?, '+1 month')"
+                                "ORDER BY strftime('%Y-%m-%d', stamp) DESC"),
+                 {first, first});
 }
 
 QString DatabaseLibrary::getMoodsMonths(int year, int month) const
 {
-    QSqlQuery query(m_database);
     const QString sql = QStringLiteral(
         "SELECT id, stamp, notes, ROUND(AVG(emotion), 0) AS emotion, ROUND(ROUND(AVG(energy) / 10.0) * 10) AS energy, "
         "ROUND(ROUND(AVG(stress) / 10.0) * 10) AS stress FROM moods %1 GROUP BY STRFTIME('%Y-%m', stamp) "
         "ORDER BY stamp DESC");
-    if (!runMonthly(query, sql, QStringLiteral("stamp"), year, month))
-        return QStringLiteral("[]");
-    return jsonText(moodObjects(query));
+    SqliteStatement query = monthlyStatement(sql, QStringLiteral("stamp"), year, month);
+    const QJsonArray rows = moodObjects(query);
+    return query.isValid() && !query.hasFailed() ? jsonText(rows) : QStringLiteral("[]");
 }
 
 int DatabaseLibrary::getMoodsOldestYear() const

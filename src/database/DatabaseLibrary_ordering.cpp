@@ -1,26 +1,28 @@
 #include "DatabaseLibrary.h"
 
+#include "SqliteStatement.h"
+
 // Table and column names come only from this class's own constants.
 bool DatabaseLibrary::moveRow(const QString &table, const QString &groupColumn, int id, int direction)
 {
     QString condition = QStringLiteral("1 = 1");
     QVariantMap groupValues;
     if (!groupColumn.isEmpty()) {
-        QSqlQuery group(m_database);
-        if (!run(group, QStringLiteral("SELECT %1 FROM %2 WHERE id = :id").arg(groupColumn, table),
-                 {{QStringLiteral(":id"), id}})
-            || !group.next())
+        SqliteStatement group
+            = statement(QStringLiteral("SELECT %1 FROM %2 WHERE id = :id").arg(groupColumn, table), {{QStringLiteral(":id"), id}});
+        if (!group.next())
             return false;
         condition = QStringLiteral("%1 = :group").arg(groupColumn);
         groupValues.insert(QStringLiteral(":group"), group.value(0));
     }
 
-    QSqlQuery rows(m_database);
-    if (!run(rows, QStringLiteral("SELECT id FROM %1 WHERE %2 ORDER BY position, id").arg(table, condition), groupValues))
-        return false;
+    SqliteStatement rows
+        = statement(QStringLiteral("SELECT id FROM %1 WHERE %2 ORDER BY position, id").arg(table, condition), groupValues);
     QList<int> ids;
     while (rows.next())
-        ids.append(rows.value(0).toInt());
+        ids.append(rows.integer(0));
+    if (rows.hasFailed() || !rows.isValid())
+        return false;
 
     const qsizetype index = ids.indexOf(id);
     const qsizetype target = direction < 0 ? index - 1 : index + 1;

@@ -1,23 +1,16 @@
 #include "DatabaseLibrary.h"
 
-#include "SqlFailureLog.h"
+#include "SqliteStatement.h"
 
 #include <QDate>
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QSqlRecord>
+
+#include <sqlite3.h>
 
 Q_DECLARE_LOGGING_CATEGORY(lcDatabase)
 
 namespace {
-// A null text would be stored as SQL NULL; the schema and the readers expect ''.
-QVariant bindable(const QVariant &value)
-{
-    if (value.typeId() == QMetaType::QString && value.toString().isNull())
-        return QStringLiteral("");
-    return value;
-}
-
 bool isIdentifier(const QString &name)
 {
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
@@ -25,21 +18,9 @@ bool isIdentifier(const QString &name)
 }
 }
 
-QJsonArray DatabaseLibrary::queryToJsonArray(QSqlQuery &query)
+QJsonArray DatabaseLibrary::queryToJsonArray(SqliteStatement &query)
 {
-    QJsonArray rows;
-    if (!query.isActive() || !query.isSelect())
-        return rows;
-    while (query.next()) {
-        const QSqlRecord record = query.record();
-        QJsonObject row;
-        for (int i = 0; i < record.count(); ++i) {
-            const QVariant value = record.value(i);
-            row.insert(record.fieldName(i), value.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue::fromVariant(value));
-        }
-        rows.append(row);
-    }
-    return rows;
+    return query.remainingRows();
 }
 
 QStringList DatabaseLibrary::tableColumns(const QString &table) const
@@ -48,65 +29,53 @@ QStringList DatabaseLibrary::tableColumns(const QString &table) const
     // The name goes into the statement text, so anything but a plain identifier is refused.
     if (!isIdentifier(table))
         return columns;
-    QSqlQuery query(m_database);
-    if (!SqlFailureLog::check(lcDatabase(), query, query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table))))
-        return columns;
+    SqliteStatement query = statement(QStringLiteral("PRAGMA table_info(%1)").arg(table));
     while (query.next())
-        columns.append(query.value(QStringLiteral("name")).toString());
+        columns.append(query.text("name"));
     return columns;
 }
 
-int DatabaseLibrary::lastInsertId(const QSqlQuery &query) const
+// The statement's connection tells; a statement without one asks the profile's.
+int DatabaseLibrary::lastInsertId(const SqliteStatement &query) const
 {
-    bool ok = false;
-    const int reported = query.lastInsertId().toInt(&ok);
-    if (ok)
-        return reported;
-    QSqlQuery fallback(m_database);
-    if (!fallback.exec(QStringLiteral("SELECT last_insert_rowid();")) || !fallback.next())
-        return -1;
-    const int read = fallback.value(0).toInt(&ok);
-    return ok ? read : -1;
+    const qint64 reported = query.lastInsertId();
+    if (reported >= 0)
+        return int(reported);
+    sqlite3 *handle = SqliteStatement::handleOf(m_database);
+    return handle ? int(sqlite3_last_insert_rowid(handle)) : -1;
 }
 
-bool DatabaseLibrary::run(QSqlQuery &query, const QString &sql, const QVariantMap &named) const
+SqliteStatement DatabaseLibrary::statement(const QString &sql, const QVariantMap &named) const
 {
-    if (!query.prepare(sql))
-        return SqlFailureLog::check(lcDatabase(), query, sql, false);
-    for (auto it = named.cbegin(); it != named.cend(); ++it)
-        query.bindValue(it.key(), bindable(it.value()));
-    return SqlFailureLog::check(lcDatabase(), query, sql, query.exec());
+    SqliteStatement prepared(m_database, sql, &lcDatabase());
+    prepared.bindValues(named);
+    return prepared;
 }
 
-bool DatabaseLibrary::runPositional(QSqlQuery &query, const QString &sql, const QVariantList &values) const
+SqliteStatement DatabaseLibrary::positionalStatement(const QString &sql, const QVariantList &positional) const
 {
-    if (!query.prepare(sql))
-        return SqlFailureLog::check(lcDatabase(), query, sql, false);
-    for (const QVariant &value : values)
-        query.addBindValue(bindable(value));
-    return SqlFailureLog::check(lcDatabase(), query, sql, query.exec());
+    SqliteStatement prepared(m_database, sql, &lcDatabase());
+    for (int i = 0; i < positional.size(); ++i)
+        prepared.bindValue(i, positional.at(i));
+    return prepared;
 }
 
 bool DatabaseLibrary::run(const QString &sql, const QVariantMap &named) const
 {
-    QSqlQuery query(m_database);
-    return run(query, sql, named);
+    return statement(sql, named).execute();
 }
 
 int DatabaseLibrary::insertRow(const QString &sql, const QVariantMap &named)
 {
-    QSqlQuery query(m_database);
-    if (!run(query, sql, named))
+    SqliteStatement insert = statement(sql, named);
+    if (!insert.execute())
         return -1;
-    return lastInsertId(query);
+    return lastInsertId(insert);
 }
 
 QJsonArray DatabaseLibrary::rowsOf(const QString &sql, const QVariantMap &named) const
 {
-    QSqlQuery query(m_database);
-    query.setForwardOnly(true);
-    if (!run(query, sql, named))
-        return QJsonArray();
+    SqliteStatement query = statement(sql, named);
     return queryToJsonArray(query);
 }
 
@@ -117,10 +86,8 @@ QString DatabaseLibrary::rowsAsJson(const QString &sql, const QVariantMap &named
 
 QVariant DatabaseLibrary::firstValue(const QString &sql, const QVariantMap &named) const
 {
-    QSqlQuery query(m_database);
-    if (!run(query, sql, named) || !query.next())
-        return QVariant();
-    return query.value(0);
+    SqliteStatement query = statement(sql, named);
+    return query.next() ? query.value(0) : QVariant();
 }
 
 int DatabaseLibrary::oldestYear(const QString &sql) const
@@ -154,8 +121,8 @@ QString DatabaseLibrary::firstDayOfMonth(int year, int month)
 // 0 stands for any year or month; the column is one of this class's own stamp columns.
 // A year, with or without its month, is a range of days, which the tables' day index
 // finds without reading every row of a long history.
-bool DatabaseLibrary::runMonthly(QSqlQuery &query, const QString &sql, const QString &stampColumn, int year,
-                                 int month) const
+SqliteStatement DatabaseLibrary::monthlyStatement(const QString &sql, const QString &stampColumn, int year,
+                                                  int month) const
 {
     QVariantMap values;
     QStringList conditions;
@@ -171,6 +138,5 @@ bool DatabaseLibrary::runMonthly(QSqlQuery &query, const QString &sql, const QSt
     }
     const QString filter =
         conditions.isEmpty() ? QString() : QStringLiteral("WHERE ") + conditions.join(QStringLiteral(" AND "));
-    query.setForwardOnly(true);
-    return run(query, sql.arg(filter), values);
+    return statement(sql.arg(filter), values);
 }

@@ -1,6 +1,7 @@
 #include "DatabaseLibrary.h"
 
-#include "SqlFailureLog.h"
+#include "SqliteStatement.h"
+
 
 Q_DECLARE_LOGGING_CATEGORY(lcDatabase)
 
@@ -14,24 +15,22 @@ const QString stepsOfDay = QStringLiteral(
 
 QJsonObject DatabaseLibrary::routineObject(int id, const QString &day) const
 {
-    QSqlQuery routine(m_database);
-    if (!run(routine, QStringLiteral("SELECT id, name, reminder, position, kind FROM routines WHERE id = :id"),
-             {{QStringLiteral(":id"), id}})
-        || !routine.next())
+    SqliteStatement routine = statement(QStringLiteral("SELECT id, name, reminder, position, kind FROM routines WHERE id = :id"),
+                                        {{QStringLiteral(":id"), id}});
+    if (!routine.next())
         return QJsonObject();
 
-    QSqlQuery stepQuery(m_database);
-    run(stepQuery, stepsOfDay, {{QStringLiteral(":id"), id}, {QStringLiteral(":day"), day}});
+    SqliteStatement stepQuery = statement(stepsOfDay, {{QStringLiteral(":id"), id}, {QStringLiteral(":day"), day}});
     const QJsonArray steps = queryToJsonArray(stepQuery);
     int doneCount = 0;
     for (const QJsonValue &step : steps)
         doneCount += step.toObject().value(QStringLiteral("done")).toInt();
 
-    return QJsonObject{{QStringLiteral("id"), routine.value(0).toLongLong()},
-                       {QStringLiteral("name"), routine.value(1).toString()},
-                       {QStringLiteral("reminder"), routine.value(2).toString()},
-                       {QStringLiteral("position"), routine.value(3).toLongLong()},
-                       {QStringLiteral("kind"), routine.value(4).toString()},
+    return QJsonObject{{QStringLiteral("id"), routine.integer64(0)},
+                       {QStringLiteral("name"), routine.text(1)},
+                       {QStringLiteral("reminder"), routine.text(2)},
+                       {QStringLiteral("position"), routine.integer64(3)},
+                       {QStringLiteral("kind"), routine.text(4)},
                        {QStringLiteral("steps"), steps},
                        {QStringLiteral("stepCount"), steps.size()},
                        {QStringLiteral("doneCount"), doneCount}};
@@ -45,12 +44,11 @@ QString DatabaseLibrary::getRoutine(int id, const QString &day) const
 QString DatabaseLibrary::getRoutines(const QString &day) const
 {
     QJsonArray routines;
-    QSqlQuery query(m_database);
-    if (!SqlFailureLog::check(lcDatabase(), query,
-                              query.exec(QStringLiteral("SELECT id FROM routines ORDER BY position, id"))))
+    SqliteStatement query = statement(QStringLiteral("SELECT id FROM routines ORDER BY position, id"));
+    if (!query.isValid())
         return QStringLiteral("[]");
     while (query.next())
-        routines.append(routineObject(query.value(0).toInt(), day));
+        routines.append(routineObject(query.integer(0), day));
     return jsonText(routines);
 }
 

@@ -1,9 +1,8 @@
 #include "DatabaseLibrary.h"
 
-#include "SqlFailureLog.h"
+#include "SqliteStatement.h"
 
 #include <QDate>
-#include <QSqlRecord>
 
 Q_DECLARE_LOGGING_CATEGORY(lcDatabase)
 
@@ -27,26 +26,25 @@ bool areIntensitiesInRange(const QVariantList &triggers)
     return true;
 }
 
-QString groupKey(const QSqlQuery &row)
+QString groupKey(const SqliteStatement &row)
 {
-    const qlonglong id = row.value(QStringLiteral("id")).toLongLong();
-    return id >= 1 ? QString::number(id) : row.value(QStringLiteral("stamp")).toString();
+    const qint64 id = row.integer64("id");
+    return id >= 1 ? QString::number(id) : row.text("stamp");
 }
 
-QJsonObject entryHead(const QSqlQuery &row, bool withNotes)
+QJsonObject entryHead(const SqliteStatement &row, bool withNotes)
 {
-    QJsonObject entry{{QStringLiteral("id"), row.value(QStringLiteral("id")).toLongLong()},
-                      {QStringLiteral("stamp"), row.value(QStringLiteral("stamp")).toString()}};
+    QJsonObject entry{{QStringLiteral("id"), row.integer64("id")}, {QStringLiteral("stamp"), row.text("stamp")}};
     if (withNotes)
-        entry.insert(QStringLiteral("notes"), row.value(QStringLiteral("notes")).toString());
+        entry.insert(QStringLiteral("notes"), row.text("notes"));
     return entry;
 }
 
-QJsonObject entryItem(const QSqlQuery &row)
+QJsonObject entryItem(const SqliteStatement &row)
 {
-    return QJsonObject{{QStringLiteral("name"), row.value(QStringLiteral("name")).toString()},
-                       {QStringLiteral("position"), row.value(QStringLiteral("position")).toLongLong()},
-                       {QStringLiteral("stamp"), row.value(QStringLiteral("stamp")).toString()}};
+    return QJsonObject{{QStringLiteral("name"), row.text("name")},
+                       {QStringLiteral("position"), row.integer64("position")},
+                       {QStringLiteral("stamp"), row.text("stamp")}};
 }
 
 void closeEntry(QJsonArray &entries, QJsonObject &entry, QJsonArray &items)
@@ -55,18 +53,39 @@ void closeEntry(QJsonArray &entries, QJsonObject &entry, QJsonArray &items)
     entries.append(entry);
     items = QJsonArray();
 }
+
+QJsonArray groupTriggerEntries(SqliteStatement &query)
+{
+    QJsonArray entries;
+    QJsonObject entry;
+    QJsonArray items;
+    QString openKey;
+    bool open = false;
+    const bool withNotes = query.column("notes") >= 0;
+    while (query.next()) {
+        const QString key = groupKey(query);
+        if (!open || key != openKey) {
+            if (open)
+                closeEntry(entries, entry, items);
+            entry = entryHead(query, withNotes);
+            openKey = key;
+            open = true;
+        }
+        items.append(entryItem(query));
+    }
+    if (open)
+        closeEntry(entries, entry, items);
+    return entries;
+}
 }
 
 QString DatabaseLibrary::getDefaultTriggers() const
 {
-    QSqlQuery query(m_database);
-    if (!SqlFailureLog::check(lcDatabase(), query,
-                              query.exec(QStringLiteral("SELECT * FROM default_triggers ORDER BY name"))))
-        return QStringLiteral("[]");
+    SqliteStatement query = statement(QStringLiteral("SELECT * FROM default_triggers ORDER BY name"));
     QJsonArray names;
     while (query.next())
-        names.append(QJsonObject{{QStringLiteral("name"), query.value(QStringLiteral("name")).toString()}});
-    return jsonText(names);
+        names.append(QJsonObject{{QStringLiteral("name"), query.text("name")}});
+    return query.isValid() && !query.hasFailed() ? jsonText(names) : QStringLiteral("[]");
 }
 
 bool DatabaseLibrary::existsDefaultTrigger(const QString &name, const QString &oldName) const
@@ -129,10 +148,9 @@ int DatabaseLibrary::insertTriggerEntry(const QString &stamp, const QString &not
 // An entry that does not exist must not be reported as saved.
 int DatabaseLibrary::updateTriggerEntry(int id, const QString &stamp, const QString &notes)
 {
-    QSqlQuery update(m_database);
-    if (!run(update, QStringLiteral("UPDATE triggers SET stamp = :stamp, notes = :notes WHERE id = :id"),
-             {{QStringLiteral(":id"), id}, {QStringLiteral(":stamp"), stamp}, {QStringLiteral(":notes"), notes}})
-        || update.numRowsAffected() < 1)
+    SqliteStatement update = statement(QStringLiteral("UPDATE triggers SET stamp = :stamp, notes = :notes WHERE id = :id"),
+                                       {{QStringLiteral(":id"), id}, {QStringLiteral(":stamp"), stamp}, {QStringLiteral(":notes"), notes}});
+    if (!update.execute() || update.changes() < 1)
         return -1;
     return id;
 }
@@ -158,45 +176,17 @@ bool DatabaseLibrary::removeTrigger(int id)
     return run(QStringLiteral("DELETE FROM triggers WHERE id = :id"), {{QStringLiteral(":id"), id}});
 }
 
-QJsonArray DatabaseLibrary::groupTriggerEntries(QSqlQuery &query) const
-{
-    QJsonArray entries;
-    QJsonObject entry;
-    QJsonArray items;
-    QString openKey;
-    bool open = false;
-    const bool withNotes = query.record().indexOf(QStringLiteral("notes")) >= 0;
-    while (query.next()) {
-        const QString key = groupKey(query);
-        if (!open || key != openKey) {
-            if (open)
-                closeEntry(entries, entry, items);
-            entry = entryHead(query, withNotes);
-            openKey = key;
-            open = true;
-        }
-        items.append(entryItem(query));
-    }
-    if (open)
-        closeEntry(entries, entry, items);
-    return entries;
-}
 
 QString DatabaseLibrary::triggerEntriesAsJson(const QString &sql, const QVariantList &values) const
 {
-    QSqlQuery query(m_database);
-    query.setForwardOnly(true);
-    if (!runPositional(query, sql, values))
-        return QStringLiteral("[]");
-    return jsonText(groupTriggerEntries(query));
+    SqliteStatement query = positionalStatement(sql, values);
+    const QJsonArray entries = groupTriggerEntries(query);
+    return query.hasFailed() ? QStringLiteral("[]") : jsonText(entries);
 }
 
 QString DatabaseLibrary::getTrigger(int id) const
 {
-    QSqlQuery query(m_database);
-    query.setForwardOnly(true);
-    if (!runPositional(query, entryColumns + QStringLiteral("WHERE triggers.id = ? ORDER BY name"), {id}))
-        return QStringLiteral("[]");
+    SqliteStatement query = positionalStatement(entryColumns + QStringLiteral("WHERE triggers.id = ? ORDER BY name"), {id});
     const QJsonArray entries = groupTriggerEntries(query);
     return entries.isEmpty() ? QStringLiteral("[]") : jsonText(entries.first().toObject());
 }
@@ -216,15 +206,14 @@ QString DatabaseLibrary::getTriggers(int year, int month) const
 
 QString DatabaseLibrary::getTriggersMonths(int year, int month) const
 {
-    QSqlQuery query(m_database);
     const QString sql = QStringLiteral(
         "SELECT 0 AS id, strftime('%Y-%m-01', triggers.stamp) AS stamp, triggers_data.default_triggers_name AS name, "
         "ROUND(AVG(triggers_data.position), 0) AS position FROM triggers INNER JOIN triggers_data ON "
         "triggers_data.triggers_id = triggers.id %1 GROUP BY strftime('%Y-%m', triggers.stamp), "
         "triggers_data.default_triggers_name ORDER BY stamp DESC, name");
-    if (!runMonthly(query, sql, QStringLiteral("triggers.stamp"), year, month))
-        return QStringLiteral("[]");
-    return jsonText(groupTriggerEntries(query));
+    SqliteStatement query = monthlyStatement(sql, QStringLiteral("triggers.stamp"), year, month);
+    const QJsonArray entries = groupTriggerEntries(query);
+    return query.hasFailed() ? QStringLiteral("[]") : jsonText(entries);
 }
 
 QString DatabaseLibrary::getTriggerStatistic(unsigned backDays) const

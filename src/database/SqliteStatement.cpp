@@ -18,10 +18,21 @@ SqliteStatement::SqliteStatement(const QSqlDatabase &database, const QString &sq
         return;
     }
     const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(m_handle, text.constData(), int(text.size()), &m_statement, nullptr) != SQLITE_OK) {
+    const char *tail = nullptr;
+    if (sqlite3_prepare_v2(m_handle, text.constData(), int(text.size()), &m_statement, &tail) != SQLITE_OK) {
         sqlite3_finalize(m_statement);
         m_statement = nullptr;
         fail(QString::fromUtf8(sqlite3_errmsg(m_handle)));
+        return;
+    }
+    // A second statement would be dropped without a word; comments and blanks may follow.
+    const qsizetype rest = text.size() - (tail - text.constData());
+    sqlite3_stmt *more = nullptr;
+    if (rest > 0 && (sqlite3_prepare_v2(m_handle, tail, int(rest), &more, nullptr) != SQLITE_OK || more)) {
+        sqlite3_finalize(more);
+        sqlite3_finalize(m_statement);
+        m_statement = nullptr;
+        fail(QStringLiteral("Unable to execute multiple statements at a time"));
     }
 }
 
@@ -102,6 +113,103 @@ void SqliteStatement::bind(const char *name, const QJsonValue &value)
     const int position = sqlite3_bind_parameter_index(m_statement, name);
     if (position > 0)
         bind(position - 1, value);
+}
+
+void SqliteStatement::bindValue(int index, const QVariant &value)
+{
+    const int position = index + 1;
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+        sqlite3_bind_null(m_statement, position);
+        return;
+    case QMetaType::Bool:
+        sqlite3_bind_int(m_statement, position, value.toBool() ? 1 : 0);
+        return;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        sqlite3_bind_int64(m_statement, position, value.toLongLong());
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_bind_double(m_statement, position, value.toDouble());
+        return;
+    default: {
+        const QByteArray text = value.toString().toUtf8();
+        // A null QString still binds as '' (text() of an empty array is not null).
+        sqlite3_bind_text(m_statement, position, text.isNull() ? "" : text.constData(), int(text.size()),
+                          SQLITE_TRANSIENT);
+        return;
+    }
+    }
+}
+
+void SqliteStatement::bindValue(const QString &name, const QVariant &value)
+{
+    const int position = sqlite3_bind_parameter_index(m_statement, name.toUtf8().constData());
+    if (position > 0)
+        bindValue(position - 1, value);
+}
+
+void SqliteStatement::bindValues(const QVariantMap &named)
+{
+    for (auto it = named.cbegin(); it != named.cend(); ++it)
+        bindValue(it.key(), it.value());
+}
+
+int SqliteStatement::column(const char *name) const
+{
+    const int count = columnCount();
+    for (int i = 0; i < count; ++i) {
+        if (qstrcmp(sqlite3_column_name(m_statement, i), name) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QVariant SqliteStatement::value(int column) const
+{
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(m_statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(m_statement, column));
+    case SQLITE_NULL:
+        return QVariant();
+    default:
+        return QVariant(text(column));
+    }
+}
+
+QJsonObject SqliteStatement::rowObject() const
+{
+    QJsonObject row;
+    const int count = columnCount();
+    for (int i = 0; i < count; ++i)
+        row.insert(columnName(i), jsonValue(i));
+    return row;
+}
+
+QJsonArray SqliteStatement::remainingRows()
+{
+    QJsonArray rows;
+    while (next())
+        rows.append(rowObject());
+    return rows;
+}
+
+qint64 SqliteStatement::lastInsertId() const
+{
+    return m_handle ? sqlite3_last_insert_rowid(m_handle) : -1;
+}
+
+int SqliteStatement::changes() const
+{
+    return m_handle ? sqlite3_changes(m_handle) : 0;
 }
 
 bool SqliteStatement::next()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QLoggingCategory>
 #include <QSqlDatabase>
@@ -8,7 +10,9 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-// A statement prepared straight on the SQLite handle of a Qt connection.
+// The one way the back end runs SQL: a statement prepared straight on the
+// SQLite handle of a Qt connection, bound, run and read, with its first failure
+// logged in the caller's category (the statement text, never the bound values).
 // Restoring a backup binds millions of values, and Qt's positional binding
 // formats a placeholder name for every one of them; reading through Qt boxes
 // every column in a QVariant and converts every text to UTF-16 first.
@@ -30,6 +34,11 @@ public:
     QString errorText() const;
     void bind(int index, const QJsonValue &value);
     void bind(const char *name, const QJsonValue &value);
+    // Qt values as the record operations give them: a text is never NULL (the
+    // schema and the readers expect ''), whole numbers and booleans are integers.
+    void bindValue(int index, const QVariant &value);
+    void bindValue(const QString &name, const QVariant &value);
+    void bindValues(const QVariantMap &named);
     // Runs a statement that returns no rows; false when it failed.
     bool execute();
 
@@ -49,6 +58,21 @@ public:
     qint64 integer64(int column) const;
     // The column's text as SQLite holds it, valid until the next step.
     QByteArray utf8(int column) const;
+    // The column of that name in the result, or -1.
+    int column(const char *name) const;
+    QString text(const char *name) const { return text(column(name)); }
+    qint64 integer64(const char *name) const { return integer64(column(name)); }
+    int integer(const char *name) const { return integer(column(name)); }
+    // The column's value with its stored type; invalid for NULL.
+    QVariant value(int column) const;
+    // The current row as an object of its columns.
+    QJsonObject rowObject() const;
+    // Every row from here on; stops at a failed step, which hasFailed() then tells.
+    QJsonArray remainingRows();
+    // The row id of the connection's last insert; -1 without a connection.
+    qint64 lastInsertId() const;
+    // The rows that the connection's last finished write changed.
+    int changes() const;
 
 private:
     void fail(const QString &error);

@@ -135,6 +135,9 @@ bool ProfileLibrary::removeProfile(const QString &id)
         m_settings->write({{idsKey, before}, {nameKey(id), name}});
         return false;
     }
+    // A log left by a crash must not meet a later profile's file of that name.
+    QFile::remove(file + QStringLiteral("-wal"));
+    QFile::remove(file + QStringLiteral("-shm"));
     emit profilesChanged();
     return true;
 }

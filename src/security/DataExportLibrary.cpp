@@ -4,7 +4,7 @@
 #include "DataExportFormat.h"
 #include "DatabaseLibrary.h"
 #include "PrivateFiles.h"
-#include "SqlFailureLog.h"
+#include "SqliteStatement.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -12,8 +12,6 @@
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSet>
-#include <QSqlError>
-#include <QSqlQuery>
 
 Q_LOGGING_CATEGORY(lcDataExport, "tovelin.dataexport")
 
@@ -29,9 +27,9 @@ bool isDay(const QString &text)
     return day.match(text).hasMatch();
 }
 
-void addNotes(QJsonObject &entry, const QVariant &notes, bool wanted)
+void addNotes(QJsonObject &entry, const QString &notes, bool wanted)
 {
-    const QString trimmed = notes.toString().trimmed();
+    const QString trimmed = notes.trimmed();
     if (wanted && !trimmed.isEmpty())
         entry.insert(QStringLiteral("notes"), trimmed);
 }
@@ -48,20 +46,18 @@ QString DataExportLibrary::translated(const QJsonObject &names, const QString &t
     return name.isString() && !name.toString().isEmpty() ? name.toString() : text;
 }
 
-bool DataExportLibrary::select(QSqlQuery &query, const QString &sql, const Period &period) const
+SqliteStatement DataExportLibrary::select(const QString &sql, const Period &period) const
 {
-    query.setForwardOnly(true);
-    if (!query.prepare(sql))
-        return SqlFailureLog::check(lcDataExport(), query, sql, false);
-    query.bindValue(QStringLiteral(":from"), period.from);
-    query.bindValue(QStringLiteral(":to"), period.to);
-    return SqlFailureLog::check(lcDataExport(), query, sql, query.exec());
+    SqliteStatement query(m_database->database(), sql, &lcDataExport());
+    query.bind(":from", period.from);
+    query.bind(":to", period.to);
+    return query;
 }
 
 // A step that fails ends the rows early; only a clean end means all rows were read.
-bool DataExportLibrary::readToEnd(const QSqlQuery &query)
+bool DataExportLibrary::readToEnd(const SqliteStatement &query)
 {
-    return SqlFailureLog::check(lcDataExport(), query, !query.lastError().isValid());
+    return query.isValid() && !query.hasFailed();
 }
 
 QString DataExportLibrary::translatableNames() const
@@ -71,11 +67,9 @@ QString DataExportLibrary::translatableNames() const
                                  QStringLiteral("SELECT text FROM routine_steps")};
     QSet<QString> names;
     for (const QString &sql : statements) {
-        QSqlQuery query(m_database->database());
-        if (!SqlFailureLog::check(lcDataExport(), query, query.exec(sql)))
-            continue;
+        SqliteStatement query(m_database->database(), sql, &lcDataExport());
         while (query.next())
-            names.insert(query.value(0).toString());
+            names.insert(query.text(0));
     }
     return compact(QJsonDocument(QJsonArray::fromStringList(QStringList(names.cbegin(), names.cend()))));
 }
@@ -90,9 +84,8 @@ QString DataExportLibrary::countEntries(const QString &fromDay, const QString &t
     const Period period{fromDay, toDay, false, QJsonObject()};
     QJsonObject result;
     for (const auto &count : counts) {
-        QSqlQuery query(m_database->database());
-        const bool ok = select(query, count.second, period) && query.next();
-        result.insert(count.first, ok ? query.value(0).toInt() : 0);
+        SqliteStatement query = select(count.second, period);
+        result.insert(count.first, query.next() ? query.integer(0) : 0);
     }
     return compact(QJsonDocument(result));
 }
@@ -100,39 +93,32 @@ QString DataExportLibrary::countEntries(const QString &fromDay, const QString &t
 QJsonArray DataExportLibrary::moods(const Period &period, bool &ok) const
 {
     QHash<int, QJsonArray> scales;
-    QSqlQuery values(m_database->database());
-    if (!select(values,
-                QStringLiteral(
+    SqliteStatement values = select(QStringLiteral(
                     "SELECT moods_scales.moods_id, scales.name, scales.type, moods_scales.value FROM moods_scales "
                     "INNER JOIN scales ON scales.id = moods_scales.scales_id INNER JOIN moods ON moods.id = "
                     "moods_scales.moods_id "
                     "WHERE date(moods.stamp) BETWEEN :from AND :to ORDER BY scales.position"),
-                period)) {
-        ok = false;
-        return QJsonArray();
-    }
+        period);
     while (values.next()) {
-        scales[values.value(0).toInt()].append(QJsonObject{{QStringLiteral("name"), translated(period.names, values.value(1).toString())},
-                                                           {QStringLiteral("type"), values.value(2).toInt()},
-                                                           {QStringLiteral("value"), values.value(3).toInt()}});
+        scales[values.integer(0)].append(QJsonObject{{QStringLiteral("name"), translated(period.names, values.text(1))},
+                                                     {QStringLiteral("type"), values.integer(2)},
+                                                     {QStringLiteral("value"), values.integer(3)}});
     }
-    QSqlQuery query(m_database->database());
-    if (!readToEnd(values)
-        || !select(query,
-                   QStringLiteral("SELECT id, stamp, emotion, energy, stress, notes FROM moods "
-                                  "WHERE date(stamp) BETWEEN :from AND :to ORDER BY stamp"),
-                   period)) {
+    SqliteStatement query = select(QStringLiteral("SELECT id, stamp, emotion, energy, stress, notes FROM moods "
+                                                  "WHERE date(stamp) BETWEEN :from AND :to ORDER BY stamp"),
+                                   period);
+    if (!readToEnd(values) || !query.isValid()) {
         ok = false;
         return QJsonArray();
     }
     QJsonArray entries;
     while (query.next()) {
-        QJsonObject entry{{QStringLiteral("stamp"), query.value(1).toString()},
-                          {QStringLiteral("emotion"), query.value(2).toInt()},
-                          {QStringLiteral("energy"), query.value(3).toInt()},
-                          {QStringLiteral("stress"), query.value(4).toInt()}};
-        addNotes(entry, query.value(5), period.notes);
-        const QJsonArray moodScales = scales.value(query.value(0).toInt());
+        QJsonObject entry{{QStringLiteral("stamp"), query.text(1)},
+                          {QStringLiteral("emotion"), query.integer(2)},
+                          {QStringLiteral("energy"), query.integer(3)},
+                          {QStringLiteral("stress"), query.integer(4)}};
+        addNotes(entry, query.text(5), period.notes);
+        const QJsonArray moodScales = scales.value(query.integer(0));
         if (!moodScales.isEmpty())
             entry.insert(QStringLiteral("scales"), moodScales);
         entries.append(entry);
@@ -143,15 +129,14 @@ QJsonArray DataExportLibrary::moods(const Period &period, bool &ok) const
 
 QJsonArray DataExportLibrary::triggers(const Period &period, bool &ok) const
 {
-    QSqlQuery query(m_database->database());
-    if (!select(
-            query,
+    SqliteStatement query = select(
             QStringLiteral("SELECT triggers.id, triggers.stamp, triggers.notes, triggers_data.default_triggers_name, "
                            "triggers_data.position FROM triggers LEFT JOIN triggers_data ON triggers_data.triggers_id "
                            "= triggers.id "
                            "AND triggers_data.position > 0 WHERE date(triggers.stamp) BETWEEN :from AND :to "
                            "ORDER BY triggers.stamp, triggers.id, triggers_data.position DESC"),
-            period)) {
+            period);
+    if (!query.isValid()) {
         ok = false;
         return QJsonArray();
     }
@@ -164,18 +149,18 @@ QJsonArray DataExportLibrary::triggers(const Period &period, bool &ok) const
         entries.append(entry);
     };
     while (query.next()) {
-        const int id = query.value(0).toInt();
+        const int id = query.integer(0);
         if (id != current) {
             if (current != -1)
                 finish();
             current = id;
-            entry = QJsonObject{{QStringLiteral("stamp"), query.value(1).toString()}};
-            addNotes(entry, query.value(2), period.notes);
+            entry = QJsonObject{{QStringLiteral("stamp"), query.text(1)}};
+            addNotes(entry, query.text(2), period.notes);
             items = QJsonArray();
         }
-        if (!query.value(3).isNull())
-            items.append(QJsonObject{{QStringLiteral("name"), translated(period.names, query.value(3).toString())},
-                                     {QStringLiteral("intensity"), query.value(4).toInt()}});
+        if (!query.isNull(3))
+            items.append(QJsonObject{{QStringLiteral("name"), translated(period.names, query.text(3))},
+                                     {QStringLiteral("intensity"), query.integer(4)}});
     }
     if (current != -1)
         finish();
@@ -185,23 +170,22 @@ QJsonArray DataExportLibrary::triggers(const Period &period, bool &ok) const
 
 QJsonArray DataExportLibrary::activities(const Period &period, bool &ok) const
 {
-    QSqlQuery query(m_database->database());
-    if (!select(query,
-                QStringLiteral(
-                    "SELECT day, time, duration, name, cost, done FROM activities WHERE day BETWEEN :from AND :to "
-                    "ORDER BY day, CASE WHEN time = '' THEN 1 ELSE 0 END, time, position"),
-                period)) {
+    SqliteStatement query = select(
+        QStringLiteral("SELECT day, time, duration, name, cost, done FROM activities WHERE day BETWEEN :from AND :to "
+                       "ORDER BY day, CASE WHEN time = '' THEN 1 ELSE 0 END, time, position"),
+        period);
+    if (!query.isValid()) {
         ok = false;
         return QJsonArray();
     }
     QJsonArray entries;
     while (query.next()) {
-        entries.append(QJsonObject{{QStringLiteral("day"), query.value(0).toString()},
-                                   {QStringLiteral("time"), query.value(1).toString()},
-                                   {QStringLiteral("duration"), query.value(2).toInt()},
-                                   {QStringLiteral("name"), translated(period.names, query.value(3).toString())},
-                                   {QStringLiteral("cost"), query.value(4).toInt()},
-                                   {QStringLiteral("done"), query.value(5).toInt() != 0}});
+        entries.append(QJsonObject{{QStringLiteral("day"), query.text(0)},
+                                   {QStringLiteral("time"), query.text(1)},
+                                   {QStringLiteral("duration"), query.integer(2)},
+                                   {QStringLiteral("name"), translated(period.names, query.text(3))},
+                                   {QStringLiteral("cost"), query.integer(4)},
+                                   {QStringLiteral("done"), query.integer(5) != 0}});
     }
     ok = ok && readToEnd(query);
     return entries;
@@ -210,43 +194,38 @@ QJsonArray DataExportLibrary::activities(const Period &period, bool &ok) const
 QJsonArray DataExportLibrary::routines(const Period &period, bool &ok) const
 {
     QHash<int, QJsonObject> done;
-    QSqlQuery ticks(m_database->database());
-    if (!select(
-            ticks,
+    SqliteStatement ticks = select(
             QStringLiteral(
                 "SELECT routine_steps.routines_id, routine_done.day, COUNT(*) FROM routine_done "
                 "INNER JOIN routine_steps ON routine_steps.id = routine_done.routine_steps_id "
                 "WHERE routine_done.day BETWEEN :from AND :to GROUP BY routine_steps.routines_id, routine_done.day"),
-            period)) {
-        ok = false;
-        return QJsonArray();
-    }
+            period);
     while (ticks.next())
-        done[ticks.value(0).toInt()].insert(ticks.value(1).toString(), ticks.value(2).toInt());
+        done[ticks.integer(0)].insert(ticks.text(1), ticks.integer(2));
 
-    QSqlQuery query(m_database->database());
-    if (!readToEnd(ticks)
-        || !SqlFailureLog::check(lcDataExport(), query,
-                                 query.exec(QStringLiteral("SELECT id, name, kind FROM routines ORDER BY position")))) {
+    SqliteStatement query(m_database->database(), QStringLiteral("SELECT id, name, kind FROM routines ORDER BY position"),
+                          &lcDataExport());
+    if (!readToEnd(ticks) || !query.isValid()) {
         ok = false;
         return QJsonArray();
     }
     QJsonArray entries;
     while (query.next()) {
-        const int id = query.value(0).toInt();
-        QSqlQuery steps(m_database->database());
-        steps.prepare(QStringLiteral("SELECT text FROM routine_steps WHERE routines_id = :id ORDER BY position"));
-        steps.bindValue(QStringLiteral(":id"), id);
+        const int id = query.integer(0);
+        SqliteStatement steps(m_database->database(),
+                              QStringLiteral("SELECT text FROM routine_steps WHERE routines_id = :id ORDER BY position"),
+                              &lcDataExport());
+        steps.bind(":id", id);
         QJsonArray texts;
-        if (!SqlFailureLog::check(lcDataExport(), steps, steps.exec())) {
+        if (!steps.isValid()) {
             ok = false;
             return QJsonArray();
         }
         while (steps.next())
-            texts.append(translated(period.names, steps.value(0).toString()));
+            texts.append(translated(period.names, steps.text(0)));
         ok = ok && readToEnd(steps);
-        entries.append(QJsonObject{{QStringLiteral("name"), translated(period.names, query.value(1).toString())},
-                                   {QStringLiteral("kind"), query.value(2).toString()},
+        entries.append(QJsonObject{{QStringLiteral("name"), translated(period.names, query.text(1))},
+                                   {QStringLiteral("kind"), query.text(2)},
                                    {QStringLiteral("steps"), texts},
                                    {QStringLiteral("done"), done.value(id)}});
     }

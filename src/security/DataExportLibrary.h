@@ -9,6 +9,8 @@ class DatabaseLibrary;
 
 // A password-protected export of chosen entries of a period, for a doctor, a
 // therapist or parents, read by a separate viewer.
+class SqliteStatement;
+
 class DataExportLibrary : public QObject
 {
     Q_OBJECT
@@ -36,8 +38,8 @@ private:
     QJsonArray activities(const Period &period, bool &ok) const;
     QJsonArray routines(const Period &period, bool &ok) const;
     int energyBudget() const;
-    bool select(class QSqlQuery &query, const QString &sql, const Period &period) const;
-    static bool readToEnd(const class QSqlQuery &query);
+    SqliteStatement select(const QString &sql, const Period &period) const;
+    static bool readToEnd(const SqliteStatement &query);
     static QString translated(const QJsonObject &names, const QString &text);
 
     DatabaseLibrary *m_database;

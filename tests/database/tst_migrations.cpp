@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtTest>
+#include <sqlite3.h>
 
 #include <sys/stat.h>
 
@@ -58,6 +59,7 @@ private slots:
     void newDatabaseColumns();
     void newDatabaseSeedAndBookkeeping();
     void newDatabaseIsOwnerOnly();
+    void commitsReachOtherReadersAndTheFile();
     void oldDatabaseKeepsItsData();
     void committedOldDatabaseKeepsItsData();
     void storedVersionAboveScriptNumbers();
@@ -209,10 +211,50 @@ void TestMigrations::newDatabaseIsOwnerOnly()
     umask(again);
     QCOMPARE(created, nested + QStringLiteral("/x.sqlite"));
     QCOMPARE(TestDataDirectory::modeOf(nested), 0700);
-    // Journals take the database's permissions.
+    // The log files take the database's permissions.
     QVERIFY(db.exec("CREATE TABLE probe (x)"));
+    QVERIFY(QFile::exists(db.path() + QStringLiteral("-wal")));
+    QVERIFY(QFile::exists(db.path() + QStringLiteral("-shm")));
     for (const QString &name : QDir(db.directory().path()).entryList(QDir::Files))
         QCOMPARE(TestDataDirectory::modeOf(db.directory().filePath(name)), 0600);
+}
+
+// What a second program reads while Tovelin runs, and what a copy of the
+// closed file holds: every committed row, with no log file left behind.
+void TestMigrations::commitsReachOtherReadersAndTheFile()
+{
+    TestDataDirectory directory;
+    const QString path = directory.filePath(QStringLiteral("tovelin.sqlite"));
+    const auto countMoods = [&path] {
+        sqlite3 *reader = nullptr;
+        int count = -1;
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &reader, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+            sqlite3_exec(reader, "SELECT COUNT(*) FROM moods",
+                         [](void *out, int, char **values, char **) {
+                             *static_cast<int *>(out) = QByteArray(values[0]).toInt();
+                             return 0;
+                         },
+                         &count, nullptr);
+        sqlite3_close(reader);
+        return count;
+    };
+    {
+        DatabaseLibrary library(QStringLiteral("1.0.2"), QStringLiteral("wal"));
+        QVERIFY(!library.loadUpdateOrCreateDatabase(path).hasErrors());
+        QSqlQuery mode(library.database());
+        QVERIFY(mode.exec(QStringLiteral("PRAGMA journal_mode")) && mode.next());
+        QCOMPARE(mode.value(0).toString(), QStringLiteral("wal"));
+        mode.finish();
+        QVERIFY(library.createMood(QDateTime(QDate(2026, 12, 24), QTime(9, 0)), 1, 70, 30, QStringLiteral("x")) > 0);
+        QCOMPARE(countMoods(), 1);
+        library.database().close();
+    }
+    QVERIFY(!QFile::exists(path + QStringLiteral("-wal")));
+    const QString copy = directory.filePath(QStringLiteral("copy.sqlite"));
+    QVERIFY(QFile::copy(path, copy));
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::rename(copy, path));
+    QCOMPARE(countMoods(), 1);
 }
 
 void TestMigrations::oldDatabaseKeepsItsData()

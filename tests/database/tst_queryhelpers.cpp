@@ -1,4 +1,5 @@
 #include "LibraryRecords.h"
+#include "SqliteStatement.h"
 #include "TestDatabase.h"
 #include "TestJson.h"
 
@@ -12,11 +13,13 @@ class TestQueryHelpers : public QObject
 private slots:
     void queryToJsonArray_data();
     void queryToJsonArray();
-    void queryNotExecutedGivesEmptyArray();
+    void statementWithoutConnectionGivesEmptyArray();
     void tableColumns_data();
     void tableColumns();
     void lastInsertId();
     void lastInsertIdWithoutConnection();
+    void oneStatementAtATime_data();
+    void oneStatementAtATime();
 };
 
 void TestQueryHelpers::queryToJsonArray_data()
@@ -42,16 +45,14 @@ void TestQueryHelpers::queryToJsonArray()
     QFETCH(QString, sql);
     QFETCH(QString, expected);
     TestDatabase db;
-    QSqlQuery query(db.database());
-    query.exec(sql);
+    SqliteStatement query(db.database(), sql);
     QCOMPARE(TestJson::text(DatabaseLibrary::queryToJsonArray(query)), expected);
 }
 
-void TestQueryHelpers::queryNotExecutedGivesEmptyArray()
+void TestQueryHelpers::statementWithoutConnectionGivesEmptyArray()
 {
     TestDatabase db;
-    QSqlQuery query(db.database());
-    QVERIFY(query.prepare("SELECT id FROM cards"));
+    SqliteStatement query(QSqlDatabase(), "SELECT id FROM cards");
     QCOMPARE(DatabaseLibrary::queryToJsonArray(query).size(), 0);
 }
 
@@ -80,22 +81,43 @@ void TestQueryHelpers::tableColumns()
 void TestQueryHelpers::lastInsertId()
 {
     TestDatabase db;
-    QSqlQuery insert(db.database());
-    QVERIFY(insert.exec("INSERT INTO cards (text) VALUES ('Hi')"));
+    SqliteStatement insert(db.database(), "INSERT INTO cards (text) VALUES ('Hi')");
+    QVERIFY(insert.execute());
     const int expected = db.scalar("SELECT MAX(id) FROM cards").toInt();
     QCOMPARE(db.library().lastInsertId(insert), expected);
 
-    // A query that reports nothing falls back to the connection's last row id.
-    QSqlQuery unrelated;
+    // A statement without a connection falls back to the profile's last row id.
+    SqliteStatement unrelated(QSqlDatabase(), "SELECT 1");
     QCOMPARE(db.library().lastInsertId(unrelated), expected);
 }
 
 void TestQueryHelpers::lastInsertIdWithoutConnection()
 {
     TestDatabase db;
-    QSqlQuery unrelated;
+    SqliteStatement unrelated(QSqlDatabase(), "SELECT 1");
     db.database().close();
     QCOMPARE(db.library().lastInsertId(unrelated), -1);
+}
+
+void TestQueryHelpers::oneStatementAtATime_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("one") << "INSERT INTO cards (text) VALUES ('a')" << true;
+    QTest::newRow("semicolon and comment after it") << "INSERT INTO cards (text) VALUES ('a'); -- done\n" << true;
+    QTest::newRow("a second statement") << "INSERT INTO cards (text) VALUES ('a'); DELETE FROM cards" << false;
+    QTest::newRow("garbage after it") << "INSERT INTO cards (text) VALUES ('a'); nonsense" << false;
+}
+
+// A second statement would otherwise be dropped without a word, or run half.
+void TestQueryHelpers::oneStatementAtATime()
+{
+    QFETCH(QString, sql);
+    QFETCH(bool, runs);
+    TestDatabase db;
+    SqliteStatement statement(db.database(), sql);
+    QCOMPARE(statement.execute(), runs);
+    QCOMPARE(db.scalar("SELECT COUNT(*) FROM cards").toInt(), runs ? 10 : 9);
 }
 
 QTEST_GUILESS_MAIN(TestQueryHelpers)

@@ -631,12 +631,14 @@ void TestBackup::killedRestoreLeavesOldContent()
     QVERIFY(child.waitForStarted());
     QVERIFY(child.waitForReadyRead(60000));
     QCOMPARE(child.readLine().trimmed(), QByteArray("restoring"));
-    const QString journal = db.path() + QStringLiteral("-journal");
+    // The unfinished restore's pages reach the write-ahead log once they no
+    // longer fit the page cache; a crash leaves them there uncommitted.
+    const QString log = db.path() + QStringLiteral("-wal");
+    const auto restoring = [&log] { return QFileInfo(log).size() > 512 * 1024; };
     QDeadlineTimer deadline(60000);
-    while (!QFile::exists(journal) && child.state() == QProcess::Running && !deadline.hasExpired())
+    while (!restoring() && child.state() == QProcess::Running && !deadline.hasExpired())
         QThread::usleep(200);
-    QThread::msleep(50);
-    QVERIFY2(child.state() == QProcess::Running && QFile::exists(journal), "the restore ended before it could be killed");
+    QVERIFY2(child.state() == QProcess::Running && restoring(), "the restore ended before it could be killed");
     ::kill(pid_t(child.processId()), SIGKILL);
     QVERIFY(child.waitForFinished(10000));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
