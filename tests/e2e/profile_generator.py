@@ -40,6 +40,8 @@ def generate(database_path, days, last_day=None, seed=20260101, check_ins_per_da
                     position = min(10, max(0, round(load * 10 + rng.uniform(-3, 3))))
                     connection.execute("INSERT INTO triggers_data (triggers_id, default_triggers_name, position) "
                                        "VALUES (?, ?, ?)", (entry, name, position))
+        # Everything into the main file, so that a copy of it alone is the whole profile.
+        connection.execute("PRAGMA wal_checkpoint(TRUNCATE)")
     finally:
         connection.close()
 
