@@ -263,10 +263,20 @@ void switchPeriod(benchmark::State &state, int index)
     switchTo(previous);
     switchTo(index);
     floorOf(periods[index], true);
+    // Whichever side runs second finds the period's rows in the cache; the order alternates.
+    bool oursFirst = true;
     for (auto _ : state) {
         switchTo(previous);
-        const double ours = switchTo(index);
-        const double floor = floorOf(periods[index], true);
+        double ours = 0;
+        double floor = 0;
+        if (oursFirst) {
+            ours = switchTo(index);
+            floor = floorOf(periods[index], true);
+        } else {
+            floor = floorOf(periods[index], true);
+            ours = switchTo(index);
+        }
+        oursFirst = !oursFirst;
         if (!record(state, ours, floor, ratios, floors))
             break;
     }
