@@ -119,6 +119,14 @@ Try &apos;%1 --help&apos; for the options.
 Mit „%1 --help“ siehst du die Optionen.
 </translation>
     </message>
+    <message>
+        <source>Shows a data file made for professionals, read-only.</source>
+        <translation>Zeigt eine Datendatei für Fachleute an, nur zum Lesen.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
 </context>
 <context>
     <name>CommunicationCardsPageComponent</name>
@@ -748,6 +756,219 @@ Mit „%1 --help“ siehst du die Optionen.
     <message>
         <source>Energy plan</source>
         <translation>Energieplan</translation>
+    </message>
+    <message>
+        <source>+%1 (recharges)</source>
+        <translation>+%1 (lädt auf)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unit(s)</source>
+        <translation>
+            <numerusform>%n Einheit</numerusform>
+            <numerusform>%n Einheiten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>Bitte gib einen Namen ein.</translation>
+    </message>
+    <message>
+        <source>The energy units must be a whole number from %1 to %2.</source>
+        <translation>Die Energieeinheiten müssen eine ganze Zahl von %1 bis %2 sein.</translation>
+    </message>
+    <message>
+        <source>The time must be hours and minutes, like 09:30.</source>
+        <translation>Die Uhrzeit braucht Stunden und Minuten, zum Beispiel 09:30.</translation>
+    </message>
+    <message>
+        <source>The duration must be a number of minutes, at most 24 hours.</source>
+        <translation>Die Dauer muss eine Zahl von Minuten sein, höchstens 24 Stunden.</translation>
+    </message>
+    <message>
+        <source>The activity could not be saved.</source>
+        <translation>Die Aktivität konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Recovery break</source>
+        <translation>Erholungspause</translation>
+    </message>
+    <message>
+        <source>New activity</source>
+        <translation>Neue Aktivität</translation>
+    </message>
+    <message>
+        <source>Edit activity</source>
+        <translation>Aktivität bearbeiten</translation>
+    </message>
+    <message>
+        <source>Planned activities</source>
+        <translation>Geplante Aktivitäten</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Other ...</source>
+        <translation>Andere ...</translation>
+    </message>
+    <message>
+        <source>Other activity</source>
+        <translation>Andere Aktivität</translation>
+    </message>
+    <message>
+        <source>Numbers are energy units. Negative numbers (e.g. rest) give energy back. Activities with a time appear in order and Tovelin can remind you shortly before. You can change the daily budget, the suggestions and the reminder in the settings.</source>
+        <translation>Die Zahlen sind Energieeinheiten. Negative Zahlen (z. B. Ruhe) geben Energie zurück. Aktivitäten mit Uhrzeit erscheinen der Reihe nach, und Tovelin kann dich kurz vorher erinnern. Das Tagesbudget, die Vorschläge und die Erinnerung kannst du in den Einstellungen ändern.</translation>
+    </message>
+    <message>
+        <source>Energy plan settings</source>
+        <translation>Einstellungen zum Energieplan</translation>
+    </message>
+    <message>
+        <source>Move to the next day</source>
+        <translation>Auf den nächsten Tag verschieben</translation>
+    </message>
+    <message>
+        <source>Start visual timer</source>
+        <translation>Visuellen Timer starten</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>What do you want to do?</source>
+        <translation>Was möchtest du tun?</translation>
+    </message>
+    <message>
+        <source>Energy units (negative: recharges)</source>
+        <translation>Energieeinheiten (negativ: lädt auf)</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove this activity?</source>
+        <translation>Möchtest du diese Aktivität wirklich entfernen?</translation>
+    </message>
+</context>
+<context>
+    <name>EnergySettingsPageComponent</name>
+    <message>
+        <source>Energy plan</source>
+        <translation>Energieplan</translation>
+    </message>
+    <message>
+        <source>Please enter a whole number from %1 to %2.</source>
+        <translation>Bitte gib eine ganze Zahl von %1 bis %2 ein.</translation>
+    </message>
+    <message>
+        <source>New suggestion</source>
+        <translation>Neuer Vorschlag</translation>
+    </message>
+    <message>
+        <source>Edit suggestion</source>
+        <translation>Vorschlag bearbeiten</translation>
+    </message>
+    <message>
+        <source>Energy budget per day</source>
+        <translation>Energiebudget pro Tag</translation>
+    </message>
+    <message>
+        <source>How many energy units do you have on a good day? Many people start with 10 to 12 and adjust it over time.</source>
+        <translation>Wie viele Energieeinheiten hast du an einem guten Tag? Viele fangen mit 10 bis 12 an und passen das mit der Zeit an.</translation>
+    </message>
+    <message>
+        <source>Your budget stays at %1.</source>
+        <translation>Dein Budget bleibt bei %1.</translation>
+    </message>
+    <message>
+        <source>Adapt the budget to the energy I tracked today</source>
+        <translation>Das Budget an die Energie anpassen, die ich heute eingetragen habe</translation>
+    </message>
+    <message>
+        <source>Before planned activities</source>
+        <translation>Vor geplanten Aktivitäten</translation>
+    </message>
+    <message>
+        <source>Changes are easier when you know in advance. Tovelin can remind you shortly before activities with a fixed time.</source>
+        <translation>Wechsel fallen leichter, wenn du vorher Bescheid weißt. Tovelin kann dich kurz vor Aktivitäten mit fester Uhrzeit erinnern.</translation>
+    </message>
+    <message>
+        <source>No reminder</source>
+        <translation>Keine Erinnerung</translation>
+    </message>
+    <message>
+        <source>At the start</source>
+        <translation>Zu Beginn</translation>
+    </message>
+    <message>
+        <source>5 minutes before</source>
+        <translation>5 Minuten vorher</translation>
+    </message>
+    <message>
+        <source>10 minutes before</source>
+        <translation>10 Minuten vorher</translation>
+    </message>
+    <message>
+        <source>15 minutes before</source>
+        <translation>15 Minuten vorher</translation>
+    </message>
+    <message>
+        <source>30 minutes before</source>
+        <translation>30 Minuten vorher</translation>
+    </message>
+    <message>
+        <source>1 hour before</source>
+        <translation>1 Stunde vorher</translation>
+    </message>
+    <message>
+        <source>Time to recover</source>
+        <translation>Zeit zum Erholen</translation>
+    </message>
+    <message>
+        <source>Suggest a break after demanding activities</source>
+        <translation>Nach anstrengenden Aktivitäten eine Pause vorschlagen</translation>
+    </message>
+    <message>
+        <source>Demanding from</source>
+        <translation>Anstrengend ab</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unit(s)</source>
+        <translation>
+            <numerusform>%n Einheit</numerusform>
+            <numerusform>%n Einheiten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Length of the break</source>
+        <translation>Länge der Pause</translation>
+    </message>
+    <message>
+        <source>Suggestions</source>
+        <translation>Vorschläge</translation>
+    </message>
+    <message>
+        <source>These activities can be added to a day with one tap.</source>
+        <translation>Diese Aktivitäten kannst du mit einem Tippen zu einem Tag hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Add suggestion</source>
+        <translation>Vorschlag hinzufügen</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Aktivität</translation>
+    </message>
+    <message>
+        <source>Energy units (negative: recharges)</source>
+        <translation>Energieeinheiten (negativ: lädt auf)</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>Bitte gib einen Namen ein.</translation>
+    </message>
+    <message>
+        <source>This name already exists.</source>
+        <translation>Diesen Namen gibt es schon.</translation>
     </message>
 </context>
 <context>
@@ -1432,6 +1653,148 @@ Tovelin %1 auf %2
     </message>
 </context>
 <context>
+    <name>PlanActivityRow</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>erledigt</translation>
+    </message>
+    <message>
+        <source>Done: %1</source>
+        <translation>Erledigt: %1</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>Weitere Aktionen</translation>
+    </message>
+</context>
+<context>
+    <name>PlanBudgetCard</name>
+    <message>
+        <source>Planned</source>
+        <translation>Geplant</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 energy units planned</source>
+        <translation>%1 von %2 Energieeinheiten geplant</translation>
+    </message>
+    <message>
+        <source>Tasks: %1, recharged: %2, already done: %3</source>
+        <translation>Aufgaben: %1, aufgeladen: %2, schon erledigt: %3</translation>
+    </message>
+    <message>
+        <source>Your energy today is %1 %. That is why about %2 of your usual %3 units are realistic today.</source>
+        <translation>Deine Energie heute ist %1 %. Deshalb sind heute etwa %2 deiner üblichen %3 Einheiten realistisch.</translation>
+    </message>
+    <message>
+        <source>Your day is fuller than your energy. Maybe you can move something to another day or plan a break.</source>
+        <translation>Dein Tag ist voller, als deine Energie reicht. Vielleicht kannst du etwas auf einen anderen Tag verschieben oder eine Pause einplanen.</translation>
+    </message>
+    <message>
+        <source>Your daily budget is 0 units, so everything you plan is more than it. You can change the budget in the settings.</source>
+        <translation>Dein Tagesbudget ist 0 Einheiten, daher ist alles, was du planst, mehr als das. Du kannst das Budget in den Einstellungen ändern.</translation>
+    </message>
+    <message>
+        <source>Change the budget</source>
+        <translation>Budget ändern</translation>
+    </message>
+    <message>
+        <source>Nothing planned yet. Add what you want to do. Rest and breaks can recharge energy.</source>
+        <translation>Noch nichts geplant. Füge hinzu, was du vorhast. Ruhe und Pausen können Energie zurückgeben.</translation>
+    </message>
+</context>
+<context>
+    <name>PlanDayNavigation</name>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Previous day</source>
+        <translation>Vorheriger Tag</translation>
+    </message>
+    <message>
+        <source>Next day</source>
+        <translation>Nächster Tag</translation>
+    </message>
+    <message>
+        <source>Back to today</source>
+        <translation>Zurück zu heute</translation>
+    </message>
+</context>
+<context>
+    <name>PlanFullDayDialog</name>
+    <message>
+        <source>Your day is getting full</source>
+        <translation>Dein Tag wird voll</translation>
+    </message>
+    <message>
+        <source>With &quot;%1&quot; you have planned more than your energy for this day (%2 of %3). Maybe you can move something or plan a break.</source>
+        <translation>Mit „%1“ hast du mehr geplant, als deine Energie für diesen Tag hergibt (%2 von %3). Vielleicht kannst du etwas verschieben oder eine Pause einplanen.</translation>
+    </message>
+    <message>
+        <source>Keep it</source>
+        <translation>So lassen</translation>
+    </message>
+    <message>
+        <source>Move to the next day</source>
+        <translation>Auf den nächsten Tag verschieben</translation>
+    </message>
+</context>
+<context>
+    <name>PlanNowNextCard</name>
+    <message>
+        <source> (until %1)</source>
+        <translation> (bis %1)</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Als Nächstes</translation>
+    </message>
+</context>
+<context>
+    <name>PlanRecoveryCard</name>
+    <message>
+        <source>Plan time to recover?</source>
+        <translation>Zeit zum Erholen einplanen?</translation>
+    </message>
+    <message>
+        <source>After &quot;%1&quot; a break at %2</source>
+        <translation>Nach „%1“ eine Pause um %2</translation>
+    </message>
+    <message>
+        <source>A break for &quot;%1&quot;</source>
+        <translation>Eine Pause für „%1“</translation>
+    </message>
+    <message>
+        <source>Plan break</source>
+        <translation>Pause planen</translation>
+    </message>
+    <message>
+        <source>Not needed</source>
+        <translation>Nicht nötig</translation>
+    </message>
+    <message>
+        <source>Demanding activities often need time to recover afterwards, even if they went well.</source>
+        <translation>Anstrengende Aktivitäten brauchen danach oft Zeit zur Erholung, auch wenn sie gut gelaufen sind.</translation>
+    </message>
+</context>
+<context>
     <name>ProfileLibrary</name>
     <message>
         <source>Me</source>
@@ -1788,6 +2151,17 @@ Tovelin %1 auf %2
     <message>
         <source>Save</source>
         <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -2188,6 +2562,250 @@ Tovelin %1 auf %2
     <message>
         <source>Average</source>
         <translation>Durchschnitt</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerAboutMePage</name>
+    <message>
+        <source>About me</source>
+        <translation>Über mich</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerLibrary</name>
+    <message>
+        <source>This is not a Tovelin data file.</source>
+        <translation>Das ist keine Tovelin-Datendatei.</translation>
+    </message>
+    <message>
+        <source>This file was made by a newer version of Tovelin. Please update Tovelin first.</source>
+        <translation>Diese Datei wurde mit einer neueren Version von Tovelin erstellt. Bitte aktualisiere Tovelin zuerst.</translation>
+    </message>
+    <message>
+        <source>The password is not correct, or the file was changed.</source>
+        <translation>Das Passwort stimmt nicht, oder die Datei wurde verändert.</translation>
+    </message>
+    <message>
+        <source>The file is damaged and cannot be shown.</source>
+        <translation>Die Datei ist beschädigt und kann nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerMoodsPage</name>
+    <message>
+        <source>Moods</source>
+        <translation>Stimmungen</translation>
+    </message>
+    <message>
+        <source>No check-ins</source>
+        <translation>Keine Check-ins</translation>
+    </message>
+    <message>
+        <source>Mostly %1, energy %2, stress %3</source>
+        <translation>Meist %1, Energie %2, Stress %3</translation>
+    </message>
+    <message>
+        <source>%1: %2, energy %3, stress %4</source>
+        <translation>%1: %2, Energie %3, Stress %4</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>%1: %2 of 10</source>
+        <translation>%1: %2 von 10</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n check-ins in the period</source>
+        <translation>
+            <numerusform>%n Check-in im Zeitraum</numerusform>
+            <numerusform>%n Check-ins im Zeitraum</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ViewerOverviewPage</name>
+    <message>
+        <source>Shared entries</source>
+        <translation>Geteilte Einträge</translation>
+    </message>
+    <message>
+        <source>Moods</source>
+        <translation>Stimmungen</translation>
+    </message>
+    <message>
+        <source>Triggers</source>
+        <translation>Auslöser</translation>
+    </message>
+    <message>
+        <source>Energy plan</source>
+        <translation>Energieplan</translation>
+    </message>
+    <message>
+        <source>Routines and checklists</source>
+        <translation>Routinen und Checklisten</translation>
+    </message>
+    <message>
+        <source>About me</source>
+        <translation>Über mich</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Vom %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Created on %1 with Tovelin %2</source>
+        <translation>Erstellt am %1 mit Tovelin %2</translation>
+    </message>
+    <message>
+        <source>Part of the file could not be read; what is shown here is what could.</source>
+        <translation>Ein Teil der Datei konnte nicht gelesen werden; hier steht, was lesbar war.</translation>
+    </message>
+    <message>
+        <source>In this file</source>
+        <translation>In dieser Datei</translation>
+    </message>
+    <message>
+        <source>The file holds no entries.</source>
+        <translation>Die Datei enthält keine Einträge.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n Eintrag</numerusform>
+            <numerusform>%n Einträge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only you can see this. Tovelin shows the file and changes nothing.</source>
+        <translation>Nur du siehst das. Tovelin zeigt die Datei an und ändert nichts.</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerPasswordPage</name>
+    <message>
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>The file is damaged and cannot be shown.</source>
+        <translation>Die Datei ist beschädigt und kann nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>This file holds entries that someone shared with you. Enter the password they told you.</source>
+        <translation>Diese Datei enthält Einträge, die jemand mit dir teilt. Gib das Passwort ein, das dir genannt wurde.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Passwort anzeigen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerPlanPage</name>
+    <message>
+        <source>Energy plan</source>
+        <translation>Energieplan</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n min)</source>
+        <translation>
+            <numerusform> (%n Min.)</numerusform>
+            <numerusform> (%n Min.)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1%2%3: %4 energy</source>
+        <translation>%1%2%3: %4 Energie</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>erledigt</translation>
+    </message>
+    <message>
+        <source>Daily energy budget: %1</source>
+        <translation>Tägliches Energiebudget: %1</translation>
+    </message>
+    <message>
+        <source>No daily energy budget was given.</source>
+        <translation>Es wurde kein tägliches Energiebudget angegeben.</translation>
+    </message>
+    <message>
+        <source>No activities in the period.</source>
+        <translation>Keine Aktivitäten im Zeitraum.</translation>
+    </message>
+    <message>
+        <source>Planned %1 of %2</source>
+        <translation>Geplant: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Planned %1</source>
+        <translation>Geplant: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerRoutinesPage</name>
+    <message>
+        <source>Routines and checklists</source>
+        <translation>Routinen und Checklisten</translation>
+    </message>
+    <message>
+        <source>No routines in the file.</source>
+        <translation>Keine Routinen in der Datei.</translation>
+    </message>
+    <message>
+        <source>No steps ticked in the period.</source>
+        <translation>Im Zeitraum wurden keine Schritte abgehakt.</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 steps</source>
+        <translation>%1: %2 von %3 Schritten</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerTriggersPage</name>
+    <message>
+        <source>Triggers</source>
+        <translation>Auslöser</translation>
+    </message>
+    <message>
+        <source>No trigger above 0</source>
+        <translation>Kein Auslöser über 0</translation>
+    </message>
+    <message>
+        <source>%1: %2 of 10</source>
+        <translation>%1: %2 von 10</translation>
+    </message>
+    <message>
+        <source>No entries in the period.</source>
+        <translation>Keine Einträge im Zeitraum.</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerWindow</name>
+    <message>
+        <source>Tovelin Viewer</source>
+        <translation>Tovelin-Betrachter</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,26 @@
     </message>
 </context>
 <context>
+    <name>EnergyPlanPageComponent</name>
+    <message numerus="yes">
+        <source>%n unit(s)</source>
+        <translation>
+            <numerusform>%n unit</numerusform>
+            <numerusform>%n units</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EnergySettingsPageComponent</name>
+    <message numerus="yes">
+        <source>%n unit(s)</source>
+        <translation>
+            <numerusform>%n unit</numerusform>
+            <numerusform>%n units</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>InsightsLibrary</name>
     <message numerus="yes">
         <source>You tracked your mood on %n day(s).</source>
@@ -62,6 +82,36 @@
         <translation>
             <numerusform>%1: %2 of 10 on average (%n entry)</numerusform>
             <numerusform>%1: %2 of 10 on average (%n entries)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ViewerMoodsPage</name>
+    <message numerus="yes">
+        <source>%n check-ins in the period</source>
+        <translation>
+            <numerusform>%n check-in in the period</numerusform>
+            <numerusform>%n check-ins in the period</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ViewerOverviewPage</name>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n entry</numerusform>
+            <numerusform>%n entries</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ViewerPlanPage</name>
+    <message numerus="yes">
+        <source> (%n min)</source>
+        <translation>
+            <numerusform> (%n min)</numerusform>
+            <numerusform> (%n min)</numerusform>
         </translation>
     </message>
 </context>

@@ -19,6 +19,7 @@
 #include "SystemColorScheme.h"
 #include "StartUp.h"
 #include "TerminationSignals.h"
+#include "ViewerStartUp.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -37,6 +38,8 @@ int main(int argc, char *argv[])
     const CommandLine commandLine(arguments);
     if (const int exitCode = commandLine.earlyExitCode(); exitCode != CommandLine::GO_ON)
         return exitCode;
+    if (!commandLine.viewFile().isEmpty())
+        return ViewerStartUp::run(argc, argv, commandLine.viewFile());
 
     QApplication application(argc, argv);
 

@@ -3,6 +3,7 @@
 #include "Aes256Instructions.h"
 #include "Aes256Portable.h"
 #include "PrivateFiles.h"
+#include "SharePagePolicy.h"
 
 #include <QFile>
 #include <QHash>
@@ -317,7 +318,7 @@ QString CryptoLibrary::buildSharePage(const QString &title, const QJsonObject &e
          tr("Created with Tovelin - shared by the person themselves, not a diagnosis.").toHtmlEscaped()},
         {QStringLiteral("PRINT"), tr("Print").toHtmlEscaped()},
         {QStringLiteral("PAYLOAD"), QString::fromUtf8(QJsonDocument(envelope).toJson(QJsonDocument::Compact))}};
-    return fillPlaceholders(page, values);
+    return SharePagePolicy::apply(fillPlaceholders(page, values));
 }
 
 QString CryptoLibrary::openProtectedFile(const QString &fileContent, const QString &password) const

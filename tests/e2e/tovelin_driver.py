@@ -596,6 +596,29 @@ def cancel_dialog(app, title):
     app.wait_gone("dialog", title)
 
 
+def open_in_dialog(app, title, file_name):
+    """Chooses `file_name` in the open dialog titled `title` as a keyboard
+    user does: down the file list until it is the current row, then Return
+    (Qt's own dialog buttons do nothing on a screen reader's Press). The file
+    must be in the folder the dialog starts in."""
+    dialog = app.find("dialog", title)
+
+    def current_name():
+        for _, acc in walk(dialog):
+            if role(acc) == "list item" and "focused" in states(acc):
+                labels = [name(c) for c in children(acc) if role(c) == "label"]
+                return labels[0] if labels else None
+        return None
+    for _ in range(50):
+        if wait_until(current_name, what="a current row in the file list") == file_name:
+            break
+        app.key("Down")
+    else:
+        raise JourneyError(f"{file_name} is not in the list of {title}")
+    app.key("Return")
+    app.wait_gone("dialog", title)
+
+
 def tree_text(root):
     """The tree as indented lines, for failure messages."""
     lines = []

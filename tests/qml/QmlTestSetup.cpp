@@ -2,6 +2,7 @@
 
 #include "ApplicationInfo.h"
 #include "BackEndObjects.h"
+#include "ResourceProbe.h"
 #include "StartUp.h"
 
 #include <QQmlContext>
@@ -32,6 +33,12 @@ void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
                               m_reminders.get(), m_auth.get(), m_share.get(), m_crypto.get(), m_dataExport.get(),
                               m_quickActions.get(), m_speech.get(), nullptr});
     engine->rootContext()->setContextProperty(QStringLiteral("testBuiltInStyles"), StartUp::builtInStyles());
+    // Files that tests make (received share files, saved copies) go here.
+    engine->rootContext()->setContextProperty(QStringLiteral("testFolder"), m_directory->path());
+    // The engine owns its image providers.
+    auto *probe = new ResourceProbe;
+    engine->addImageProvider(QStringLiteral("probe"), probe);
+    engine->rootContext()->setContextProperty(QStringLiteral("resourceProbe"), probe);
 }
 
 void QmlTestSetup::cleanupTestCase()

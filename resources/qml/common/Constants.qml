@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import "logic/AboutMe.mjs" as AboutMe
 import "logic/Dates.mjs" as Dates
 import "logic/Palettes.mjs" as Palettes
 import "logic/Values.mjs" as Values
@@ -271,6 +272,53 @@ QtObject {
 
     function escapeHtml(text) {
         return Values.escapeHtml(text)
+    }
+
+    // The sensory profile and "About me": their tables and the profile's lines.
+    readonly property var senses: [
+        { key: "hearing", symbol: "👂", title: qsTr("Hearing"), hint: qsTr("Noise, volume, voices, sudden sounds") },
+        { key: "sight", symbol: "👁️", title: qsTr("Seeing"), hint: qsTr("Light, colors, movement, busy rooms") },
+        { key: "touch", symbol: "✋", title: qsTr("Touch"), hint: qsTr("Clothes, labels, being touched, textures") },
+        { key: "smell", symbol: "👃", title: qsTr("Smell"), hint: qsTr("Perfume, food, cleaning products") },
+        { key: "taste", symbol: "👅", title: qsTr("Taste"), hint: qsTr("Flavors, textures of food, temperature") },
+        { key: "balance", symbol: "🎢", title: qsTr("Balance and movement"), hint: qsTr("Swinging, spinning, lifts, car rides") },
+        { key: "body", symbol: "🤸", title: qsTr("Body awareness"),
+          hint: qsTr("Pressure, strength, where your body is, e.g. weighted blankets") },
+        { key: "interoception", symbol: "❤️", title: qsTr("Body signals"),
+          hint: qsTr("Hunger, thirst, needing the toilet, pain, tiredness") }
+    ]
+    readonly property var sensoryLevels: [
+        { key: "over", title: qsTr("Over-sensitive"), description: qsTr("quickly too much, I avoid it") },
+        { key: "under", title: qsTr("Under-sensitive"), description: qsTr("I notice little, I seek it") },
+        { key: "mixed", title: qsTr("Both / depends on the day"), description: qsTr("sometimes too much, sometimes too little") },
+        { key: "balanced", title: qsTr("Not noticeable"), description: qsTr("usually fine") }
+    ]
+    readonly property var aboutMeSections: [
+        { key: "intro", heading: qsTr("About me"),
+          hint: qsTr("What should others know first? E.g. \"I am autistic and sometimes need more time to answer.\"") },
+        { key: "communication", heading: qsTr("How to communicate with me"),
+          hint: qsTr("E.g. \"Please be clear and direct. Write important things down for me.\"") },
+        { key: "difficult", heading: qsTr("What is difficult for me"),
+          hint: qsTr("E.g. loud rooms, sudden changes, many people at once, phone calls") },
+        { key: "helps", heading: qsTr("What helps me"),
+          hint: qsTr("E.g. advance notice of changes, a quiet place, breaks, headphones") },
+        { key: "signs", heading: qsTr("How you notice that it is getting too much for me"),
+          hint: qsTr("E.g. I get very quiet, I cover my ears, I only answer briefly") },
+        { key: "then", heading: qsTr("What you can do then"),
+          hint: qsTr("E.g. give me quiet and time, don't touch me, talk to me later") },
+        { key: "strengths", heading: qsTr("My strengths and interests"),
+          hint: qsTr("E.g. I am reliable, notice details and know a lot about trains") },
+        { key: "contact", heading: qsTr("Contact in an emergency"), hint: qsTr("Name and phone number of a person you trust") }
+    ]
+
+    function sensoryLevelTitle(key) {
+        return AboutMe.levelTitle(sensoryLevels, key)
+    }
+
+    function sensoryProfileLines() {
+        return AboutMe.sensoryProfileLines(senses, function(key) { return g("sensory." + key, "") },
+                                           function(key) { return g("sensory." + key + ".notes", "") },
+                                           function(key) { return constants.sensoryLevelTitle(key) })
     }
 
     readonly property Connections settingsWatch: Connections {

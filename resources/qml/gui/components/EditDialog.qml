@@ -127,10 +127,12 @@ Dialog {
             }
 
             Label {
+                Layout.fillWidth: true
                 visible: editDialog.showValue
                 text: editDialog.valueLabel
                 font: Constants.styleDescription
                 color: Constants.text
+                wrapMode: Text.WordWrap
             }
             RowLayout {
                 visible: editDialog.showValue
