@@ -29,9 +29,12 @@ class HistoryJourneyCase(JourneyCase):
     def tearDownClass(cls):
         shutil.rmtree(cls.template, ignore_errors=True)
 
-    def with_history(self, **options):
+    def with_history(self, preferences=None, **options):
         def prepare(data_dir):
-            shutil.copy(self.database, os.path.join(data_dir, "tovelin.sqlite"))
+            target = os.path.join(data_dir, "tovelin.sqlite")
+            shutil.copy(self.database, target)
+            for key, value in (preferences or {}).items():
+                profile_generator.set_preference(target, key, value)
         return self.launch(prepare=prepare, **options)
 
     def open_insights(self, app):

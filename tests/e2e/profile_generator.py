@@ -65,3 +65,13 @@ def configuration(database_path, key):
         return row[0] if row else None
     finally:
         connection.close()
+
+
+def set_preference(database_path, key, value):
+    connection = sqlite3.connect(database_path)
+    try:
+        with connection:
+            connection.execute("INSERT OR REPLACE INTO preferences (configuration, content) VALUES (?, ?)", (key, value))
+        connection.execute("PRAGMA wal_checkpoint(TRUNCATE)")
+    finally:
+        connection.close()

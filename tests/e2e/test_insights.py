@@ -8,6 +8,7 @@ import shutil
 import stat
 import subprocess
 import tempfile
+import unicodedata
 import unittest
 
 import profile_generator
@@ -106,7 +107,8 @@ class InsightsJourneys(HistoryJourneyCase):
         with open(script, "w") as handle:
             handle.write(f"#!/bin/sh\nprintf '%s\\n' \"$1\" >> '{record}'\n")
         os.chmod(script, stat.S_IRWXU)
-        app = self.with_history(environment={"PATH": opener + os.pathsep + os.environ.get("PATH", "")})
+        app = self.with_history(environment={"PATH": opener + os.pathsep + os.environ.get("PATH", "")},
+                                preferences={"sensory.hearing.notes": "Loud rooms tire me"})
         self.open_insights(app)
         app.press(app.find("push button", "Create PDF report", only_showing=False))
         app.wait_headline("Report")
@@ -115,6 +117,7 @@ class InsightsJourneys(HistoryJourneyCase):
         app.set_focus(notes)
         app.key("space")
         wait_until(lambda: "checked" in states(notes), what="notes ticked")
+        self.assertIn("checked", states(app.find("check box", "Include my sensory profile")))
         self.assertEqual(accessibility_problems(app), [])
         app.press(app.find("push button", "Create PDF"))
         path = save_in_dialog(app, "Save report", "appointment.pdf")
@@ -123,11 +126,15 @@ class InsightsJourneys(HistoryJourneyCase):
         self.assertTrue(os.path.isfile(path), path)
         text = subprocess.run(["pdftotext", "-layout", path, "-"], check=True, stdout=subprocess.PIPE,
                               text=True).stdout
+        # The PDF keeps the font's ligatures ("ﬁ"); compare plain letters.
+        text = unicodedata.normalize("NFKC", text)
         self.assertIn("Tovelin report", text)
         self.assertIn("Period:", text)
         self.assertIn("Mood entries", text)
         self.assertIn("Course per day", text)
         self.assertIn("Notes", text)
+        self.assertIn("Sensory profile", text)
+        self.assertIn("Loud rooms tire me", text)
         wait_until(lambda: os.path.isfile(record), what="the copy to be opened")
         with open(record) as handle:
             self.assertIn(path, handle.read())

@@ -503,6 +503,25 @@ TestCase {
         verify(findTexts(named(review, "strategiesCard"), "• Test headphones").length === 1)
     }
 
+    function test_sensoryProfileOption() {
+        openWindow()
+        let report = window.pushPage("ReportPageComponent")
+        compare(named(report, "sensoryBox").visible, false)
+        stackView.pop(null)
+        Constants.s("sensory.hearing", "")
+        Constants.s("sensory.hearing.notes", "Test loud rooms")
+        report = window.pushPage("ReportPageComponent")
+        const box = named(report, "sensoryBox")
+        verify(box.visible)
+        verify(box.checked)
+        compare(report.sensoryLines.length, 1)
+        verify(report.makeReport().length > 0)
+        box.toggle()
+        verify(report.makeReport().length > 0)
+        databaseLibrary.removeConfiguration("sensory.hearing")
+        databaseLibrary.removeConfiguration("sensory.hearing.notes")
+    }
+
     function test_reportIsCreatedAndCopied() {
         verify(databaseLibrary.createMood(daysAgo(0), 1, 60, 30, "A private note") > 0)
         openWindow()

@@ -16,15 +16,9 @@ PageComponent {
 
     headline: qsTr("Report")
 
-    // The sensory profile page brings Constants.sensoryProfileLines; without it there are no lines.
     function readSensoryLines() {
-        const read = memberOf(Constants, "sensoryProfileLines")
-        const lines = typeof read === "function" ? read() : []
+        const lines = Constants.sensoryProfileLines()
         return Array.isArray(lines) ? lines : []
-    }
-
-    function memberOf(object, key) {
-        return object[key]
     }
 
     function periodDays() {
