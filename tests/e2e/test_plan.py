@@ -67,7 +67,8 @@ class PlanJourneys(JourneyCase):
         """Through the settings list, as a person would find it."""
         app.press(app.tab("More"))
         app.wait_headline("More")
-        app.press(app.find("push button", "Settings"))
+        # More rows appear as their pages arrive; Settings may be below the fold.
+        app.press(app.find("push button", "Settings", only_showing=False))
         app.wait_headline("Settings")
         app.press(app.find("push button", "Energy plan"))
         app.wait_headline("Energy plan")
