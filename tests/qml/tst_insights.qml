@@ -128,45 +128,48 @@ TestCase {
 
     function test_thinning_data() {
         return [
-            { tag: "short series unchanged", count: 50, width: 300, same: true },
-            { tag: "one per column unchanged", count: 300, width: 300, same: true },
-            { tag: "ten years to 300 pixels", count: 3650, width: 300, same: false },
-            { tag: "ten years to 100 pixels", count: 3650, width: 100, same: false },
-            { tag: "fractional width", count: 1000, width: 99.5, same: false }
+            { tag: "short series unchanged", count: 50, width: 300, step: 1, same: true },
+            { tag: "one per column unchanged", count: 300, width: 300, step: 1, same: true },
+            { tag: "one per two columns unchanged", count: 150, width: 300, step: 2, same: true },
+            { tag: "ten years to 300 pixels", count: 3650, width: 300, step: 1, same: false },
+            { tag: "ten years to 100 pixels", count: 3650, width: 100, step: 1, same: false },
+            { tag: "fractional width", count: 1000, width: 99.5, step: 1, same: false },
+            { tag: "a year, a point every 2 pixels", count: 365, width: 296, step: 2, same: false },
+            { tag: "ten years, a point every 2 pixels", count: 3650, width: 300, step: 2, same: false }
         ]
     }
     function test_thinning(data) {
         const input = points(data.count, data.width, function(i) { return 50 + 40 * Math.sin(i / 7) })
-        const thinned = Insights.thinPoints(input, data.width)
+        const thinned = Insights.thinPoints(input, data.width, data.step)
         if (data.same) {
             compare(thinned, input)
             return
         }
-        verify(thinned.length <= Math.ceil(data.width), thinned.length + " points")
-        // One point per pixel column, in the order of the line, each the mean of its column.
-        const columns = {}
+        verify(thinned.length <= Math.ceil(data.width / data.step), thinned.length + " points")
+        // One point per bucket of `step` pixels, in the order of the line, each the mean of its bucket.
+        const bucketOf = function(p) { return Math.floor(p.x / data.step) }
+        const buckets = {}
         for (const p of input) {
-            const column = Math.floor(p.x)
-            columns[column] = columns[column] || { x: 0, y: 0, count: 0 }
-            columns[column].x += p.x
-            columns[column].y += p.y
-            columns[column].count += 1
+            const bucket = bucketOf(p)
+            buckets[bucket] = buckets[bucket] || { y: 0, count: 0 }
+            buckets[bucket].y += p.y
+            buckets[bucket].count += 1
         }
-        compare(thinned.length, Object.keys(columns).length)
+        compare(thinned.length, Object.keys(buckets).length)
         for (let i = 0; i < thinned.length; ++i) {
-            const column = columns[Math.floor(thinned[i].x)]
-            verify(column !== undefined, "point " + i + " outside every column")
-            fuzzyCompare(thinned[i].y, column.y / column.count, 1e-9)
+            const bucket = buckets[bucketOf(thinned[i])]
+            verify(bucket !== undefined, "point " + i + " outside every bucket")
+            fuzzyCompare(thinned[i].y, bucket.y / bucket.count, 1e-9)
             if (i > 0)
                 verify(thinned[i].x > thinned[i - 1].x, "back at " + i)
         }
-        verify(Math.floor(thinned[0].x) === Math.floor(input[0].x), "the line starts late")
-        verify(Math.floor(thinned[thinned.length - 1].x) === Math.floor(input[input.length - 1].x), "the line ends early")
+        verify(bucketOf(thinned[0]) === bucketOf(input[0]), "the line starts late")
+        verify(bucketOf(thinned[thinned.length - 1]) === bucketOf(input[input.length - 1]), "the line ends early")
     }
 
     function test_thinningKeepsAConstantSeries() {
         const input = points(5000, 200, function() { return 42 })
-        for (const p of Insights.thinPoints(input, 200))
+        for (const p of Insights.thinPoints(input, 200, 2))
             compare(p.y, 42)
     }
 
@@ -376,7 +379,7 @@ TestCase {
         chart.series = [{ key: "wellbeing", color: "green", visible: true }]
         chart.days = days
         tryVerify(function() { return chart.paintedPoints > 0 })
-        verify(chart.paintedPoints <= 300, chart.paintedPoints + " points")
+        verify(chart.paintedPoints <= 300 / Insights.CHART_POINT_STEP, chart.paintedPoints + " points")
     }
 
     function test_connectionsWithoutEnoughData() {

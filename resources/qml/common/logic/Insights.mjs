@@ -129,12 +129,14 @@ export function seriesPoints(area, days, key, fromDay, toDay, numbers) {
     return points
 }
 
-// Years of days are more points than the chart has pixel columns: each column
-// then gets one point, the mean of the days that fall into it, so the cost of
-// painting follows the width and not the history. Short series come back
+// Years of days are more points than the chart has room for: every `step`
+// pixels of width then get one point, the mean of the days that fall there,
+// so the cost of painting follows the width and not the history. A line 2.5
+// wide looks the same at a point every 2 pixels. Short series come back
 // unchanged.
-export function thinPoints(points, pixelWidth) {
-    const columns = Math.max(1, Math.ceil(Number(pixelWidth) || 1))
+export function thinPoints(points, pixelWidth, step) {
+    const width = Math.max(1, Number(step) || 1)
+    const columns = Math.max(1, Math.ceil((Number(pixelWidth) || 1) / width))
     if (points.length <= columns)
         return points
     const thinned = []
@@ -143,7 +145,7 @@ export function thinPoints(points, pixelWidth) {
     let sumY = 0
     let count = 0
     for (let index = 0; index <= points.length; ++index) {
-        const here = index < points.length ? Math.floor(points[index].x) : NaN
+        const here = index < points.length ? Math.floor(points[index].x / width) : NaN
         if (here !== column && count > 0) {
             thinned.push({ x: sumX / count, y: sumY / count })
             sumX = sumY = count = 0
@@ -157,6 +159,8 @@ export function thinPoints(points, pixelWidth) {
     }
     return thinned
 }
+
+export const CHART_POINT_STEP = 2
 
 export function showsDots(dayCount) {
     return dayCount === 1 || dayCount <= 60

@@ -60,7 +60,7 @@ Canvas {
 
     function drawSeries(context, area, entry) {
         const points = Insights.thinPoints(Insights.seriesPoints(area, days, entry.key, fromDay, toDay, dayNumbers),
-                                           area.width)
+                                           area.width, Insights.CHART_POINT_STEP)
         if (points.length === 0)
             return 0
         context.strokeStyle = entry.color
