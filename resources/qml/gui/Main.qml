@@ -73,7 +73,7 @@ ThemedWindow {
     }
 
     function rootProperties(index) {
-        return index === 4 ? { stackView: stackView, window: applicationWindow } : { stackView: stackView }
+        return index === 4 || index === 1 ? { stackView: stackView, window: applicationWindow } : { stackView: stackView }
     }
 
     function openTab(index) {
