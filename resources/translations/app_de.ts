@@ -2140,6 +2140,105 @@ Mit „%1 --help“ siehst du die Optionen.
         <source>Insights</source>
         <translation>Einblicke</translation>
     </message>
+    <message>
+        <source>Well-being</source>
+        <translation>Wohlbefinden</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>Stress</translation>
+    </message>
+    <message>
+        <source>%1: on average %2 %, lowest %3 % on %4, highest %5 % on %6.</source>
+        <translation>%1: im Schnitt %2 %, am niedrigsten %3 % am %4, am höchsten %5 % am %6.</translation>
+    </message>
+    <message>
+        <source>%1 to %2. Days with entries: %3.</source>
+        <translation>%1 bis %2. Tage mit Einträgen: %3.</translation>
+    </message>
+    <message>
+        <source>No curve is shown.</source>
+        <translation>Keine Kurve wird angezeigt.</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Week review</source>
+        <translation>Wochenrückblick</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>There are no mood entries in this period yet. Track your mood for a few days and come back here.</source>
+        <translation>In diesem Zeitraum gibt es noch keine Stimmungseinträge. Halte deine Stimmung ein paar Tage lang fest und schau dann wieder hier vorbei.</translation>
+    </message>
+    <message>
+        <source>Course per day</source>
+        <translation>Verlauf pro Tag</translation>
+    </message>
+    <message numerus="yes">
+        <source>Average: well-being %1 %, energy %2 %, stress %3 % (%n entries)</source>
+        <translation>
+            <numerusform>Durchschnitt: Wohlbefinden %1 %, Energie %2 %, Stress %3 % (%n Eintrag)</numerusform>
+            <numerusform>Durchschnitt: Wohlbefinden %1 %, Energie %2 %, Stress %3 % (%n Einträge)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Well-being: 100 % = very good, 0 % = very bad.</source>
+        <translation>Wohlbefinden: 100 % = sehr gut, 0 % = sehr schlecht.</translation>
+    </message>
+    <message>
+        <source>Possible connections</source>
+        <translation>Mögliche Zusammenhänge</translation>
+    </message>
+    <message>
+        <source>No clear differences found so far.</source>
+        <translation>Bisher wurden keine deutlichen Unterschiede gefunden.</translation>
+    </message>
+    <message>
+        <source>There is not enough data yet to compare days with each other.</source>
+        <translation>Es gibt noch nicht genug Daten, um Tage miteinander zu vergleichen.</translation>
+    </message>
+    <message>
+        <source>Show less</source>
+        <translation>Weniger anzeigen</translation>
+    </message>
+    <message>
+        <source>Show all factors</source>
+        <translation>Alle Faktoren anzeigen</translation>
+    </message>
+    <message>
+        <source>Days with high values (6 to 10) are compared with days with low values (0 to 3). At least %1 days of each are needed. Only clear differences that are unlikely to be chance are shown at the top. A connection does not prove a cause, but it can be a good starting point for thinking about it or for a conversation.</source>
+        <translation>Tage mit hohen Werten (6 bis 10) werden mit Tagen mit niedrigen Werten (0 bis 3) verglichen. Von beiden braucht es mindestens %1 Tage. Oben stehen nur deutliche Unterschiede, die wahrscheinlich kein Zufall sind. Ein Zusammenhang beweist keine Ursache, aber er kann ein guter Anfang sein, um darüber nachzudenken oder darüber zu sprechen.</translation>
+    </message>
+    <message>
+        <source>Triggers (average, 0 to 10)</source>
+        <translation>Auslöser (Durchschnitt, 0 bis 10)</translation>
+    </message>
+    <message>
+        <source>Additional scales</source>
+        <translation>Zusätzliche Skalen</translation>
+    </message>
+    <message>
+        <source>%1: yes in %2 % of %3 entries</source>
+        <translation>%1: ja in %2 % von %3 Einträgen</translation>
+    </message>
+    <message>
+        <source>%1: %2 of 10 on average (%3 entries)</source>
+        <translation>%1: im Schnitt %2 von 10 (%3 Einträge)</translation>
+    </message>
+    <message>
+        <source>Create PDF report</source>
+        <translation>PDF-Bericht erstellen</translation>
+    </message>
 </context>
 <context>
     <name>KnowledgeArticlePageComponent</name>
@@ -2204,6 +2303,13 @@ Mit „%1 --help“ siehst du die Optionen.
     <message>
         <source>This text is not available.</source>
         <translation>Dieser Text ist nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>LineChart</name>
+    <message>
+        <source>Chart of well-being, energy and stress per day</source>
+        <translation>Diagramm von Wohlbefinden, Energie und Stress pro Tag</translation>
     </message>
 </context>
 <context>
@@ -3268,6 +3374,57 @@ Tovelin %1 auf %2
     <message>
         <source>Created with Tovelin</source>
         <translation>Erstellt mit Tovelin</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPageComponent</name>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Sensory profile</source>
+        <translation>Sinnesprofil</translation>
+    </message>
+    <message>
+        <source>Could not create the report.</source>
+        <translation>Der Bericht konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The report has been saved.</source>
+        <translation>Der Bericht wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The report summarizes your entries for a period: averages, a chart, triggers and possible connections. You decide whom you give it to.</source>
+        <translation>Der Bericht fasst deine Einträge eines Zeitraums zusammen: Durchschnittswerte, ein Diagramm, Auslöser und mögliche Zusammenhänge. Du entscheidest, wem du ihn gibst.</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Include my notes</source>
+        <translation>Meine Notizen einfügen</translation>
+    </message>
+    <message>
+        <source>Include my sensory profile</source>
+        <translation>Mein Sinnesprofil einfügen</translation>
+    </message>
+    <message>
+        <source>Notes can be very personal. They are only included if you tick the box.</source>
+        <translation>Notizen können sehr persönlich sein. Sie kommen nur in den Bericht, wenn du das Kästchen ankreuzt.</translation>
+    </message>
+    <message>
+        <source>Create PDF</source>
+        <translation>PDF erstellen</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Bericht speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -4594,6 +4751,49 @@ Tovelin %1 auf %2
     <message>
         <source>Tovelin Viewer</source>
         <translation>Tovelin-Betrachter</translation>
+    </message>
+</context>
+<context>
+    <name>WeekReviewPageComponent</name>
+    <message>
+        <source>Week review</source>
+        <translation>Wochenrückblick</translation>
+    </message>
+    <message>
+        <source>Previous week</source>
+        <translation>Vorherige Woche</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Next week</source>
+        <translation>Nächste Woche</translation>
+    </message>
+    <message>
+        <source>Your week at a glance</source>
+        <translation>Deine Woche auf einen Blick</translation>
+    </message>
+    <message>
+        <source>Your best day: %1</source>
+        <translation>Dein bester Tag: %1</translation>
+    </message>
+    <message>
+        <source>For the coming week: what helps you</source>
+        <translation>Für die kommende Woche: was dir hilft</translation>
+    </message>
+    <message>
+        <source>Good days: well-being of at least 62 %. Difficult days: at most 37 %. This is only a rough overview, every week is different.</source>
+        <translation>Gute Tage: Wohlbefinden von mindestens 62 %. Schwierige Tage: höchstens 37 %. Das ist nur ein grober Überblick, jede Woche ist anders.</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,16 @@
     </message>
 </context>
 <context>
+    <name>InsightsPageComponent</name>
+    <message numerus="yes">
+        <source>Average: well-being %1 %, energy %2 %, stress %3 % (%n entries)</source>
+        <translation>
+            <numerusform>Average: well-being %1 %, energy %2 %, stress %3 % (%n entry)</numerusform>
+            <numerusform>Average: well-being %1 %, energy %2 %, stress %3 % (%n entries)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PinPad</name>
     <message numerus="yes">
         <source>%n digit(s) entered</source>
