@@ -7,7 +7,7 @@ import stat
 import subprocess
 import unittest
 
-from tovelin_driver import SOURCE_DIR, JourneyCase, field_text, open_in_dialog, save_in_dialog, wait_until
+from tovelin_driver import SOURCE_DIR, JourneyCase, field_text, open_from_more, open_in_dialog, save_in_dialog, wait_until
 
 BROWSER_DRIVER = os.path.join(SOURCE_DIR, "tests", "security", "browser", "open-share-file.mjs")
 OUTPUT_DIR = os.environ.get("TOVELIN_SCREENSHOT_DIR",
@@ -32,13 +32,6 @@ def pdf_text(path):
                           text=True).stdout
 
 
-def open_more_row(app, title):
-    app.press(app.tab("More"))
-    app.wait_headline("More")
-    app.press(app.find("push button", title, only_showing=False))
-    app.wait_headline(title)
-
-
 class AboutMeAndShareJourneys(JourneyCase):
     def type_into(self, app, field, text):
         app.set_focus(field)
@@ -50,7 +43,7 @@ class AboutMeAndShareJourneys(JourneyCase):
         environment, opened_log = fake_opener(folder)
         self.addCleanup(subprocess.run, ["rm", "-rf", folder])
         app = self.launch(environment=environment)
-        open_more_row(app, "About me")
+        open_from_more(app, "About me")
         self.type_into(app, app.find("text", "Name"), "Kim")
         self.type_into(app, app.find("text", "How to communicate with me", only_showing=False),
                        "Please write things down")
@@ -70,9 +63,9 @@ class AboutMeAndShareJourneys(JourneyCase):
 
     def test_share_file_opens_in_chromium_and_in_tovelin(self):
         app = self.launch()
-        open_more_row(app, "About me")
+        open_from_more(app, "About me")
         self.type_into(app, app.find("text", "About me", only_showing=False), "I like <trains> & quiet")
-        open_more_row(app, "Share with trusted people")
+        open_from_more(app, "Share with trusted people")
         password = field_text(app.find("text", "Password", only_showing=False))
         self.assertRegex(password, r"^[a-z2-9]{4}-[a-z2-9]{4}-[a-z2-9]{4}$")
         self.type_into(app, app.find("text", r"For whom\? \(optional\)", only_showing=False), "Mum")

@@ -4,7 +4,8 @@ output for a reviewer."""
 import os
 import unittest
 
-from test_aboutme_share import OUTPUT_DIR, open_more_row
+from test_aboutme_share import OUTPUT_DIR
+from tovelin_driver import open_from_more
 from tovelin_driver import JourneyCase, accessibility_problems, name
 
 THEMES = ["light", "dark", "soft", "contrast"]
@@ -13,7 +14,7 @@ THEMES = ["light", "dark", "soft", "contrast"]
 class AboutMeAndShareViews(JourneyCase):
     def test_about_me_by_keyboard(self):
         app = self.launch()
-        open_more_row(app, "About me")
+        open_from_more(app, "About me")
         stops = [name(stop) for stop in app.tab_walk()]
         expected = ["Name", "About me", "How to communicate with me", "What is difficult for me", "What helps me",
                     "Insert my strategies from the overload card", "How you notice that it is getting too much for me",
@@ -25,7 +26,7 @@ class AboutMeAndShareViews(JourneyCase):
 
     def test_sensory_profile_by_keyboard(self):
         app = self.launch()
-        open_more_row(app, "Sensory profile")
+        open_from_more(app, "Sensory profile")
         stops = [name(stop) for stop in app.tab_walk(limit=60)]
         levels = ["Over-sensitive", "Under-sensitive", "Both / depends on the day", "Not noticeable"]
         senses = ["Hearing", "Seeing", "Touch", "Smell", "Taste", "Balance and movement", "Body awareness",
@@ -36,7 +37,7 @@ class AboutMeAndShareViews(JourneyCase):
 
     def test_share_page_by_keyboard(self):
         app = self.launch()
-        open_more_row(app, "Share with trusted people")
+        open_from_more(app, "Share with trusted people")
         stops = [name(stop) for stop in app.tab_walk()]
         expected = ["About me", "Sensory profile", "What helps me (overload card)", "Communication cards",
                     "Last week in numbers", "Well-being of the last 30 days", "Plan for the next 7 days",
@@ -51,17 +52,17 @@ class AboutMeAndShareViews(JourneyCase):
         for theme in THEMES:
             with self.subTest(theme=theme):
                 app = self.launch(settings={"display/theme": theme})
-                open_more_row(app, "About me")
+                open_from_more(app, "About me")
                 app.screenshot(os.path.join(OUTPUT_DIR, f"aboutme-{theme}-360x520.png"))
                 self.assertEqual(accessibility_problems(app), [])
                 app.set_focus(app.find("push button", "Create PDF", only_showing=False))
                 app.screenshot(os.path.join(OUTPUT_DIR, f"aboutme-end-{theme}-360x520.png"))
                 self.assertEqual(accessibility_problems(app), [])
-                open_more_row(app, "Sensory profile")
+                open_from_more(app, "Sensory profile")
                 app.press(app.find("push button", "Over-sensitive"))
                 app.screenshot(os.path.join(OUTPUT_DIR, f"sensory-{theme}-360x520.png"))
                 self.assertEqual(accessibility_problems(app), [])
-                open_more_row(app, "Share with trusted people")
+                open_from_more(app, "Share with trusted people")
                 app.screenshot(os.path.join(OUTPUT_DIR, f"share-{theme}-360x520.png"))
                 self.assertEqual(accessibility_problems(app), [])
                 app.set_focus(app.find("push button", "Open file", only_showing=False))

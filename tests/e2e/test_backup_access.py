@@ -4,7 +4,7 @@ Tab path and in sight when it has the focus."""
 import unittest
 
 from tovelin_driver import JourneyCase, accessibility_problems, controls, describe, identity, role, tree_text
-from test_backup_settings import open_from_more
+from tovelin_driver import open_from_more
 
 TALL_WINDOW = 1900
 PAGES = [("Export & backup", "Export & backup"), ("Data for professionals", "Data for professionals")]

@@ -12,7 +12,8 @@ from unittest import mock
 
 import tovelin_driver
 from tovelin_driver import JourneyCase, open_in_dialog, save_in_dialog
-from test_backup_settings import dismiss_message, open_from_more
+from test_backup_settings import dismiss_message
+from tovelin_driver import open_from_more
 
 NOT_VALID = "The file is not a valid Tovelin backup."
 

@@ -14,7 +14,8 @@ import tempfile
 import unittest
 import zlib
 
-from tovelin_driver import (SOURCE_DIR, JourneyCase, field_text, open_in_dialog, save_in_dialog, wait_until)
+from tovelin_driver import (SOURCE_DIR, JourneyCase, field_text, open_from_more, open_in_dialog, press_row, save_in_dialog,
+                            wait_until)
 
 sys.path.insert(0, os.path.join(SOURCE_DIR, "tests", "security"))
 import envelope_peer  # noqa: E402  the independent reader of the encrypted envelope
@@ -46,16 +47,9 @@ def dismiss_message(app, text, pattern=False):
     app.wait_gone("label", wanted)
 
 
-def open_from_more(app, row, headline):
-    app.press(app.tab("More"))
-    app.wait_headline("More")
-    app.press(app.find("push button", row))
-    return app.wait_headline(headline)
-
-
 def open_setting(app, row, headline):
     open_from_more(app, "Settings", "Settings")
-    app.press(app.find("push button", row))
+    press_row(app, row)
     return app.wait_headline(headline)
 
 

@@ -54,6 +54,8 @@ def still_locked(app):
 def wait_unlocked(app):
     app.wait_gone("page tab", LOCKED)
     app.find("page tab list")
+    # A new profile's welcome page waited under the lock.
+    app.close_welcome()
 
 
 class QuickActionJourneys(JourneyCase):

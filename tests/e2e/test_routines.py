@@ -6,7 +6,7 @@ import os
 import sqlite3
 import unittest
 
-from tovelin_driver import (SOURCE_DIR, JourneyCase, actions, controls, describe, identity, name, reading_order,
+from tovelin_driver import (SOURCE_DIR, JourneyCase, open_from_more, actions, controls, describe, identity, name, reading_order,
                             role, states, wait_until)
 
 OUTPUT_DIR = os.environ.get("TOVELIN_SCREENSHOT_DIR",
@@ -42,10 +42,7 @@ def toggle(app, box):
 
 
 def open_overview(app):
-    app.press(app.tab("More"))
-    app.wait_headline("More")
-    app.press(app.find("push button", "Routines and checklists"))
-    return app.wait_headline("Routines and checklists")
+    return open_from_more(app, "Routines and checklists")
 
 
 def open_templates(app):

@@ -4,7 +4,7 @@ import os
 import unittest
 
 from tovelin_driver import SOURCE_DIR, JourneyCase
-from test_backup_settings import open_from_more
+from tovelin_driver import open_from_more
 from test_screenshots import THEMES, colour_count
 
 OUTPUT_DIR = os.environ.get("TOVELIN_SCREENSHOT_DIR",

@@ -274,8 +274,14 @@ class Tovelin:
 
     def close_welcome(self):
         """A new profile starts with the welcome page on top of the start
-        page; journeys about other things begin without it."""
-        self.wait_still()
+        page; journeys about other things begin without it. A start without
+        a window (in the background, or locked) shows it later, if at all."""
+        if self.window is None:
+            return
+        try:
+            self.wait_still(timeout=3)
+        except JourneyError:
+            pass  # a page that moves (the breathing circle) never stands still
         page = self.current_page()
         if page is not None and name(page) in self.WELCOME_HEADLINES:
             self.key("Escape")
@@ -642,6 +648,14 @@ def press_row(app, title):
     row = app.find("push button", title, only_showing=False)
     app.set_focus(row)
     app.press(row)
+
+
+def open_from_more(app, row, headline=None):
+    """Opens a page from the More menu by its row; returns its headline."""
+    app.press(app.tab("More"))
+    app.wait_headline("More")
+    press_row(app, row)
+    return app.wait_headline(headline or row)
 
 
 def save_in_dialog(app, title, file_name=None):
