@@ -14,12 +14,14 @@ Item {
     property var days: ({})
     readonly property var weekDays: DayCalendar.weekDays(fromDay)
 
+    // Works from fromDay itself: when a loader sets fromDay, weekDays is not bound yet.
     function refresh() {
-        if (weekDays.length === 0) {
+        const week = DayCalendar.weekDays(fromDay)
+        if (week.length === 0) {
             days = {}
             return
         }
-        days = DayCalendar.byDay(Constants.parseJson(insightsLibrary.getDays(weekDays[0], weekDays[6]), []))
+        days = DayCalendar.byDay(Constants.parseJson(insightsLibrary.getDays(week[0], week[6]), []))
     }
 
     implicitWidth: 300
