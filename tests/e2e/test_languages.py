@@ -13,8 +13,8 @@ import tempfile
 import unittest
 import xml.etree.ElementTree as ET
 
-from tovelin_driver import (SOURCE_DIR, JourneyCase, JourneyError, controls, describe, extents, identity,
-                            locale_environment, name, part_of_combo_box, takes_focus, unnamed_controls,
+from tovelin_driver import (SOURCE_DIR, JourneyCase, JourneyError, children, controls, describe, extents, identity,
+                            locale_environment, name, part_of_combo_box, role, takes_focus, unnamed_controls,
                             visible_texts, wait_until)
 
 sys.path.insert(0, os.path.join(SOURCE_DIR, "tests", "translations"))
@@ -29,7 +29,7 @@ SMALL = (360, 520)
 TALL = (360, 1900)
 
 # Texts that are the same in both languages.
-ALLOWED = {"Start", "PIN", "Tovelin", "OK", "App", "Plan", "Pause", "Stress", "Stress:", "Name", "Neutral", "Normal",
+ALLOWED = {"Snack", "neutral", "Start", "PIN", "Tovelin", "OK", "App", "Plan", "Pause", "Stress", "Stress:", "Name", "Neutral", "Normal",
            "Minute", "Text", "Symbol (optional)", "April", "August", "September", "November", "Version", "Version %1",
            "Links", "Website", "Masking", "Stimming"}
 
@@ -162,7 +162,7 @@ class PageWalk:
         reached = {identity(stop) for stop in stops}
         for control in expected:
             # A disabled control is rightly left out; one that takes focus is not.
-            if identity(control) not in reached and takes_focus(control):
+            if identity(control) not in reached and takes_focus(control) and not in_reached_table(control, reached):
                 self.fail(page, f"Tab never reaches {describe(control)}")
 
     def photograph(self, page):
@@ -255,6 +255,14 @@ class PageWalk:
             self.open_tab(index)
             self.visit([index])
         return self.failures
+
+
+def in_reached_table(control, reached):
+    """A table (the calendar's month) is one Tab stop: Tab reaches one cell and
+    the arrow keys the others."""
+    table = control.parent
+    return (table is not None and role(table) == "table"
+            and any(identity(cell) in reached for cell in children(table)))
 
 
 class LanguageJourneys(JourneyCase):

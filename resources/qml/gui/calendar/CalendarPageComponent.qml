@@ -148,6 +148,9 @@ PageComponent {
         Layout.maximumWidth: 640
         Layout.alignment: Qt.AlignHCenter
         columns: 7
+        // One Tab stop for the month; arrow keys move between the days, as in a table.
+        Accessible.role: Accessible.Table
+        Accessible.name: calendarPage.monthTitle
         rowSpacing: 4
         columnSpacing: 4
 
