@@ -22,7 +22,14 @@ import time
 import unittest
 import warnings
 
-import pyatspi
+import gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+import pyatspi  # noqa: E402
+
+# A press waits for the program to carry it out: building a page can take
+# more than libatspi's 0.8 s on a loaded machine. A hang still fails, later.
+Atspi.set_timeout(10000, 30000)
 
 # libatspi flags its own action and component calls as deprecated.
 warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
