@@ -9,7 +9,7 @@ import re
 import time
 import unittest
 
-from tovelin_driver import JourneyCase, description, extents, name, states, wait_until, walk, xdotool
+from tovelin_driver import JourneyCase, description, open_from_more, extents, name, states, wait_until, walk, xdotool
 
 PIN = "2468"
 LOCKED = "Tovelin is locked"
@@ -49,6 +49,12 @@ def wait_locked(app):
 def still_locked(app):
     """The lock page shows (its heading may be scrolled away above the keys)."""
     app.find("page tab", LOCKED)
+
+
+def open_app_lock_settings(app):
+    open_from_more(app, "Settings")
+    app.press(app.find("push button", "App lock"))
+    return app.wait_headline("App lock")
 
 
 def wait_unlocked(app):
@@ -92,14 +98,7 @@ class CardJourneys(JourneyCase):
 class LockJourneys(JourneyCase):
     def test_pin_set_in_settings_locks_the_next_start(self):
         app = self.launch()
-        app.press(app.tab("More"))
-        app.wait_headline("More")
-        settings_row = app.find("push button", "Settings", only_showing=False)
-        app.set_focus(settings_row)
-        app.press(settings_row)
-        app.wait_headline("Settings")
-        app.press(app.find("push button", "App lock"))
-        page = app.wait_headline("App lock")
+        page = open_app_lock_settings(app)
         switch = app.find(None, "Lock with PIN", within=page)
         app.set_focus(switch)
         app.key("space")
@@ -229,14 +228,7 @@ class BadLockInputJourneys(JourneyCase):
         wait_locked(app)
         enter_pin(app, PIN)
         wait_unlocked(app)
-        app.press(app.tab("More"))
-        app.wait_headline("More")
-        settings_row = app.find("push button", "Settings", only_showing=False)
-        app.set_focus(settings_row)
-        app.press(settings_row)
-        app.wait_headline("Settings")
-        app.press(app.find("push button", "App lock"))
-        page = app.wait_headline("App lock")
+        page = open_app_lock_settings(app)
         # Text is no number of seconds: the default of one minute is shown.
         box = app.find("combo box", "Lock again", within=page, only_showing=False)
         self.assertEqual(description(box), "After 1 minute")
