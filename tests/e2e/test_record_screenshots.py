@@ -3,22 +3,13 @@ on a profile with a month of check-ins, kept for a reviewer to look at."""
 import datetime
 import os
 import shutil
-import sqlite3
-import subprocess
 import tempfile
 import unittest
 
-from tovelin_driver import SOURCE_DIR, JourneyCase, Tovelin, open_quick_check_in
+from test_records import copy_database, write_and_close
+from test_screenshots import OUTPUT_DIR, THEMES, colour_count
+from tovelin_driver import JourneyCase, Tovelin, open_quick_check_in
 
-OUTPUT_DIR = os.environ.get("TOVELIN_SCREENSHOT_DIR",
-                            os.path.join(SOURCE_DIR, "build", "test-output", "screenshots"))
-THEMES = ["light", "dark", "soft", "contrast"]
-
-
-def colour_count(path):
-    result = subprocess.run(["identify", "-format", "%k", path], check=True,
-                            stdout=subprocess.PIPE, text=True)
-    return int(result.stdout)
 
 
 def fill_month(path):
@@ -41,25 +32,6 @@ def fill_month(path):
                     db.execute("INSERT INTO triggers_data (triggers_id, default_triggers_name, position) "
                                "VALUES (?, ?, ?)", (cursor.lastrowid, name, position))
     write_and_close(path, insert)
-
-
-def copy_database(source_dir, target_dir):
-    """The profile with its write-ahead log, so nothing written is left behind."""
-    for suffix in ("", "-wal", "-shm"):
-        source = os.path.join(source_dir, "tovelin.sqlite" + suffix)
-        if os.path.exists(source):
-            shutil.copy(source, os.path.join(target_dir, "tovelin.sqlite" + suffix))
-
-
-def write_and_close(path, work):
-    """Runs work(db) in one transaction and folds the log back into the file."""
-    db = sqlite3.connect(path)
-    try:
-        with db:
-            work(db)
-        db.execute("PRAGMA wal_checkpoint(TRUNCATE)")
-    finally:
-        db.close()
 
 
 class RecordScreenshotJourneys(JourneyCase):
