@@ -2,13 +2,16 @@
 the password, and the entries read-only, without any profile or data folder."""
 import json
 import os
+import re
 import subprocess
 import tempfile
 
 from test_screenshots import OUTPUT_DIR, THEMES, colour_count
-from tovelin_driver import JourneyCase, SOURCE_DIR, find_all, tree_text
+from tovelin_driver import (JourneyCase, SOURCE_DIR, accessibility_problems, find_all, name, role, states, tree_text,
+                            wait_until)
 
 PASSWORD = "for the doctor"
+CHART = "Chart of well-being, energy and stress per day"
 PAYLOAD = {
     "format": 1, "appVersion": "1.0.2", "created": "2026-03-03T10:00:00", "from": "2026-03-01",
     "to": "2026-03-02", "language": "en", "name": "Kim <b>K</b>",
@@ -74,6 +77,35 @@ class ViewerJourney(JourneyCase):
         app.find("label", "Quiet rooms and <script>clear</script> words.")
         app.close()
         self.assertFalse(os.path.exists(app.data_dir), "the viewer made a data folder")
+
+    def open_moods(self):
+        app = self.launch(arguments=["--view", self.file])
+        self.unlock(app)
+        app.wait_headline("Shared entries")
+        app.press(app.find("push button", "Moods"))
+        app.wait_headline("Moods")
+        return app
+
+    def test_moods_chart_speaks_and_follows_the_keyboard(self):
+        app = self.open_moods()
+        summary = app.find("chart", re.escape(CHART)).description
+        # 1 March: good (75 %), energy 70, stress 20; 2 March: neutral (50 %), 50, 50.
+        self.assertRegex(summary, r"^\S+ to \S+\. Days with entries: 2\.")
+        for sentence in ("Well-being: on average 63 %, lowest 50 % on", "highest 75 % on",
+                         "Energy: on average 60 %, lowest 50 % on", "highest 70 % on",
+                         "Stress: on average 35 %, lowest 20 % on"):
+            self.assertIn(sentence, summary)
+        self.assertEqual(accessibility_problems(app), [])
+        stops = [f"{role(acc)} {name(acc)}" for acc in app.tab_walk()]
+        for expected in ("check box Well-being", "check box Energy", "check box Stress"):
+            self.assertIn(expected, stops)
+        self.assertEqual(app.hidden_stops, [])
+        box = app.find("check box", "Stress")
+        app.set_focus(box)
+        app.key("space")
+        wait_until(lambda: "checked" not in states(box), what="stress unticked")
+        wait_until(lambda: "Stress: on average" not in app.find("chart", re.escape(CHART)).description,
+                   what="the summary without stress")
 
     def test_a_file_that_is_no_export_says_so(self):
         other = os.path.join(self.folder, "notes.tovelin")

@@ -1,6 +1,8 @@
 // What the viewer shows of a data export's payload. The payload has been
 // checked for its shape by the back end; these functions only arrange it.
 
+import { parseDay } from "Dates.mjs"
+
 export function dayOf(stamp) {
     return String(stamp).substring(0, 10);
 }
@@ -46,6 +48,72 @@ export function byDay(entries, dayOfEntry) {
 
 export function moodDays(moods) {
     return byDay(moods, mood => dayOf(mood.stamp)).map(day => Object.assign(day, { averages: averages(day.entries) }));
+}
+
+const COURSE_RANGES = { emotion: [0, 4], energy: [0, 100], stress: [0, 100] };
+
+function courseValue(mood, key) {
+    const value = mood[key];
+    const range = COURSE_RANGES[key];
+    return typeof value === "number" && value >= range[0] && value <= range[1] ? value : null;
+}
+
+function oneDecimal(value) {
+    return Math.round(value * 10) / 10;
+}
+
+function dayMeans(day, sums) {
+    const means = { day: day, count: sums.count };
+    if (sums.emotion.count > 0) {
+        const emotion = sums.emotion.sum / sums.emotion.count;
+        means.emotion = oneDecimal(emotion);
+        means.wellbeing = oneDecimal((4 - emotion) * 25);
+    }
+    for (const key of ["energy", "stress"]) {
+        if (sums[key].count > 0)
+            means[key] = oneDecimal(sums[key].sum / sums[key].count);
+    }
+    return means;
+}
+
+function isDay(text) {
+    return typeof text === "string" && parseDay(text) !== null;
+}
+
+// The course per day as the insights chart draws it: each day's mean
+// well-being, emotion, energy and stress, one decimal, days weighed alike.
+// A value that is missing or out of range leaves only its own mean; an entry
+// without a readable day leaves the course. The period is the file's, widened
+// to the days that lie outside it so that no point falls off the chart.
+export function dayCourse(moods, fromDay, toDay) {
+    const keys = Object.keys(COURSE_RANGES);
+    const sums = {};
+    for (const mood of Array.isArray(moods) ? moods : []) {
+        const day = mood !== null && typeof mood === "object" ? dayOf(mood.stamp) : "";
+        const values = keys.map(key => (isDay(day) ? courseValue(mood, key) : null));
+        if (values.every(value => value === null))
+            continue;
+        if (!(day in sums))
+            sums[day] = { count: 0, emotion: { sum: 0, count: 0 }, energy: { sum: 0, count: 0 }, stress: { sum: 0, count: 0 } };
+        sums[day].count += 1;
+        keys.forEach((key, index) => {
+            if (values[index] !== null) {
+                sums[day][key].sum += values[index];
+                sums[day][key].count += 1;
+            }
+        });
+    }
+    const days = Object.keys(sums).sort().map(day => dayMeans(day, sums[day]));
+    const filePeriod = isDay(fromDay) && isDay(toDay) && fromDay <= toDay;
+    let from = filePeriod ? fromDay : "";
+    let to = filePeriod ? toDay : "";
+    if (days.length > 0) {
+        if (from === "" || days[0].day < from)
+            from = days[0].day;
+        if (to === "" || days[days.length - 1].day > to)
+            to = days[days.length - 1].day;
+    }
+    return { days: days, from: from, to: to };
 }
 
 export function triggerDays(triggers) {

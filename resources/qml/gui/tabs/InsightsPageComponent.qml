@@ -18,19 +18,14 @@ PageComponent {
     property var warning: ({ warning: false, reasons: [] })
     property bool showWarning: false
     property bool showAllFactors: false
-    property bool showWellbeing: true
-    property bool showEnergy: true
-    property bool showStress: true
+    property alias showWellbeing: dayCourse.showWellbeing
+    property alias showEnergy: dayCourse.showEnergy
+    property alias showStress: dayCourse.showStress
 
     readonly property var summary: statistics.summary !== undefined && statistics.summary !== null ? statistics.summary : ({})
     readonly property int moodEntries: Number(summary.moodEntries) || 0
     readonly property var split: Insights.splitCorrelations(correlations.items)
     readonly property string connectionsIntro: Insights.connectionsIntro(split)
-    readonly property var chartSeries: [
-        { key: "wellbeing", color: Constants.wellbeing, visible: showWellbeing, name: qsTr("Well-being") },
-        { key: "energy", color: Constants.energy, visible: showEnergy, name: qsTr("Energy") },
-        { key: "stress", color: Constants.stress, visible: showStress, name: qsTr("Stress") }
-    ]
 
     headline: qsTr("Insights")
 
@@ -88,31 +83,6 @@ PageComponent {
         warning = { warning: result.warning === true, reasons: Array.isArray(result.reasons) ? result.reasons : [] }
         showWarning = warning.warning && Constants.g("warning.enabled", "1") === "1"
                 && Constants.g("warning.dismissed", "") !== Constants.isoDay(new Date())
-    }
-
-    function seriesSentence(entry) {
-        const found = Insights.seriesSummary(statistics.days, entry.key)
-        if (found === null)
-            return ""
-        return qsTr("%1: on average %2 %, lowest %3 % on %4, highest %5 % on %6.")
-                .arg(entry.name).arg(found.average).arg(found.lowest).arg(Constants.formatDay(found.lowestDay))
-                .arg(found.highest).arg(Constants.formatDay(found.highestDay))
-    }
-
-    // What the chart shows, in words, for a screen reader.
-    function chartSummary() {
-        const days = statistics.days
-        if (days.length === 0)
-            return ""
-        const parts = [qsTr("%1 to %2. Days with entries: %3.").arg(Constants.formatDay(statistics.from))
-                       .arg(Constants.formatDay(statistics.to)).arg(days.length)]
-        for (const entry of chartSeries) {
-            if (entry.visible)
-                parts.push(seriesSentence(entry))
-        }
-        if (!showWellbeing && !showEnergy && !showStress)
-            parts.push(qsTr("No curve is shown."))
-        return parts.join(" ")
     }
 
     function openPage(name) {
@@ -190,41 +160,12 @@ PageComponent {
             Layout.topMargin: 0
             text: qsTr("Course per day")
         }
-        LineChart {
-            id: chart
-            objectName: "lineChart"
+        DayCourseChart {
+            id: dayCourse
             Layout.fillWidth: true
-            Layout.preferredHeight: 200
             days: insightsPage.statistics.days
             fromDay: insightsPage.statistics.from
             toDay: insightsPage.statistics.to
-            series: insightsPage.chartSeries
-            spokenSummary: insightsPage.chartSummary()
-        }
-        Flow {
-            Layout.fillWidth: true
-            spacing: 12
-            ColorCheckBox {
-                objectName: "showWellbeing"
-                text: qsTr("Well-being")
-                seriesColor: Constants.wellbeing
-                checked: insightsPage.showWellbeing
-                onCheckedChanged: insightsPage.showWellbeing = checked
-            }
-            ColorCheckBox {
-                objectName: "showEnergy"
-                text: qsTr("Energy")
-                seriesColor: Constants.energy
-                checked: insightsPage.showEnergy
-                onCheckedChanged: insightsPage.showEnergy = checked
-            }
-            ColorCheckBox {
-                objectName: "showStress"
-                text: qsTr("Stress")
-                seriesColor: Constants.stress
-                checked: insightsPage.showStress
-                onCheckedChanged: insightsPage.showStress = checked
-            }
         }
         TextBlock {
             objectName: "averages"

@@ -6,13 +6,15 @@ import Constants
 import "qrc:/qml/common/logic/Dates.mjs" as Dates
 import "qrc:/qml/common/logic/Viewer.mjs" as Viewer
 
-// The check-ins of the period by day, with the period's and each day's means.
+// The check-ins of the period by day, with the period's and each day's means
+// and the course per day as the insights tab draws it.
 PageComponent {
     id: moodsPage
 
     required property var payload
     readonly property var days: Viewer.moodDays(payload.moods)
     readonly property var period: Viewer.averages(payload.moods)
+    readonly property var course: Viewer.dayCourse(payload.moods, payload.from, payload.to)
 
     headline: qsTr("Moods")
 
@@ -45,6 +47,28 @@ PageComponent {
         }
         TextBlock {
             text: moodsPage.meansText(moodsPage.period)
+        }
+    }
+    Card {
+        objectName: "courseCard"
+        Layout.fillWidth: true
+        // Hidden cards are not laid out; their width is ready when they appear.
+        width: parent.width
+        visible: moodsPage.course.days.length > 0
+        SectionLabel {
+            Layout.topMargin: 0
+            text: qsTr("Course per day")
+        }
+        DayCourseChart {
+            Layout.fillWidth: true
+            days: moodsPage.course.days
+            fromDay: moodsPage.course.from
+            toDay: moodsPage.course.to
+        }
+        TextBlock {
+            text: qsTr("Well-being: 100 % = very good, 0 % = very bad.")
+            font: Constants.styleSmall
+            color: Constants.secondaryText
         }
     }
     Repeater {
