@@ -63,8 +63,9 @@ class ViewerJourney(JourneyCase):
         app.find("label", "Kim <b>K</b>")
         app.press(app.find("push button", "Moods"))
         app.wait_headline("Moods")
-        app.find("label", "08:00: Good, energy 70, stress 20")
-        app.find("label", "slept <i>well</i>")
+        # The day list begins below the course chart.
+        app.find("label", "08:00: Good, energy 70, stress 20", only_showing=False)
+        app.find("label", "slept <i>well</i>", only_showing=False)
         app.key("Escape")
         app.wait_headline("Shared entries")
         app.press(app.find("push button", "Triggers"))
@@ -90,10 +91,10 @@ class ViewerJourney(JourneyCase):
         app = self.open_moods()
         summary = app.find("chart", re.escape(CHART)).description
         # 1 March: good (75 %), energy 70, stress 20; 2 March: neutral (50 %), 50, 50.
-        self.assertRegex(summary, r"^\S+ to \S+\. Days with entries: 2\.")
-        for sentence in ("Well-being: on average 63 %, lowest 50 % on", "highest 75 % on",
-                         "Energy: on average 60 %, lowest 50 % on", "highest 70 % on",
-                         "Stress: on average 35 %, lowest 20 % on"):
+        self.assertTrue(summary.startswith("1 Mar 2026 to 2 Mar 2026. Days with entries: 2."), summary)
+        for sentence in ("Well-being: on average 63 %, lowest 50 % on 2 Mar 2026, highest 75 % on 1 Mar 2026.",
+                         "Energy: on average 60 %, lowest 50 % on 2 Mar 2026, highest 70 % on 1 Mar 2026.",
+                         "Stress: on average 35 %, lowest 20 % on 1 Mar 2026, highest 50 % on 2 Mar 2026."):
             self.assertIn(sentence, summary)
         self.assertEqual(accessibility_problems(app), [])
         stops = [f"{role(acc)} {name(acc)}" for acc in app.tab_walk()]
