@@ -52,8 +52,6 @@ PageComponent {
     Card {
         objectName: "courseCard"
         Layout.fillWidth: true
-        // Hidden cards are not laid out; their width is ready when they appear.
-        width: parent.width
         visible: moodsPage.course.days.length > 0
         SectionLabel {
             Layout.topMargin: 0
