@@ -4,6 +4,7 @@
 
 #include "SqlFailureLog.h"
 
+#include "ApplicationInfo.h"
 #include "PrivateFiles.h"
 #include "Version.h"
 
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSqlError>
-#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -42,13 +42,7 @@ DatabaseLibrary::~DatabaseLibrary()
     QSqlDatabase::removeDatabase(name);
 }
 
-QString DatabaseLibrary::dataDirectory()
-{
-    const QString overridden = qEnvironmentVariable("TOVELIN_DATA_DIR");
-    if (!overridden.isEmpty())
-        return overridden;
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
+QString DatabaseLibrary::dataDirectory() { return ApplicationInfo::dataDirectory(); }
 
 QString DatabaseLibrary::createWriteablePath(const QString &fileName)
 {
