@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingsStore.h"
+#include "foundation/SettingsStore.h"
 
 #include <QObject>
 #include <QSettings>

@@ -1,12 +1,12 @@
-#include "DatabaseLibrary.h"
+#include "database/DatabaseLibrary.h"
 
-#include "SqliteStatement.h"
+#include "database/SqliteStatement.h"
 
-#include "SqlFailureLog.h"
+#include "database/SqlFailureLog.h"
 
-#include "ApplicationInfo.h"
-#include "PrivateFiles.h"
-#include "Version.h"
+#include "database/Version.h"
+#include "foundation/ApplicationInfo.h"
+#include "foundation/PrivateFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
-#include "DatabaseLibrary.h"
+#include "database/DatabaseLibrary.h"
 
-#include "BackupSections.h"
-#include "BackupTextWriter.h"
-#include "BackupCheck.h"
-#include "BoundedInflater.h"
-#include "EncryptedEnvelope.h"
-#include "SqliteStatement.h"
+#include "database/BackupCheck.h"
+#include "database/BackupSections.h"
+#include "database/BackupTextWriter.h"
+#include "database/BoundedInflater.h"
+#include "database/SqliteStatement.h"
+#include "foundation/EncryptedEnvelope.h"
 
 #include <QJsonDocument>
 #include <QLoggingCategory>

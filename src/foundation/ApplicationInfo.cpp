@@ -1,4 +1,4 @@
-#include "ApplicationInfo.h"
+#include "foundation/ApplicationInfo.h"
 
 #include <QStandardPaths>
 

@@ -1,8 +1,8 @@
-#include "CryptoPrimitives.h"
+#include "foundation/CryptoPrimitives.h"
 
-#include "Aes256Instructions.h"
-#include "Aes256Portable.h"
-#include "AesKnownAnswers.h"
+#include "foundation/Aes256Instructions.h"
+#include "foundation/Aes256Portable.h"
+#include "foundation/AesKnownAnswers.h"
 
 #include <QLoggingCategory>
 #include <QMutex>

@@ -1,6 +1,6 @@
-#include "EncryptedEnvelope.h"
+#include "foundation/EncryptedEnvelope.h"
 
-#include "CryptoPrimitives.h"
+#include "foundation/CryptoPrimitives.h"
 
 #include <QJsonValue>
 #include <QRandomGenerator>

@@ -1,7 +1,7 @@
-#include "ProfileLibrary.h"
+#include "platform/ProfileLibrary.h"
 
-#include "DatabaseLibrary.h"
-#include "SettingsStore.h"
+#include "database/DatabaseLibrary.h"
+#include "foundation/SettingsStore.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ErrorStackLibrary.h"
+#include "database/ErrorStackLibrary.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,10 +1,10 @@
-#include "ReminderLibrary.h"
+#include "platform/ReminderLibrary.h"
 
-#include "AutostartEntry.h"
-#include "DatabaseLibrary.h"
-#include "DesktopTray.h"
-#include "NotificationScheduler.h"
-#include "SettingsStore.h"
+#include "database/DatabaseLibrary.h"
+#include "foundation/SettingsStore.h"
+#include "platform/AutostartEntry.h"
+#include "platform/DesktopTray.h"
+#include "platform/NotificationScheduler.h"
 
 #include <QJsonObject>
 #include <QLoggingCategory>

@@ -1,7 +1,7 @@
-#include "CryptoLibrary.h"
+#include "security/CryptoLibrary.h"
 
-#include "PrivateFiles.h"
-#include "SharePagePolicy.h"
+#include "foundation/PrivateFiles.h"
+#include "security/SharePagePolicy.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CryptoPrimitives.h"
-#include "EncryptedEnvelope.h"
+#include "foundation/CryptoPrimitives.h"
+#include "foundation/EncryptedEnvelope.h"
 
 #include <QByteArray>
 #include <QJsonObject>
