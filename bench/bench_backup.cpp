@@ -5,11 +5,11 @@
 // Targets: export and import within 1.5x of the floor; the export's peak at most
 // 2x its text, the import's at most 3x the file.
 #include "BenchVerdict.h"
-#include "DatabaseLibrary.h"
 #include "PairedTiming.h"
 #include "PeakMemory.h"
 #include "ProfileGenerator.h"
 #include "RatioReporter.h"
+#include "database/DatabaseLibrary.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -6,7 +6,7 @@
 // Targets: the unlock within 1.1x of OpenSSL's time; AES-256-CTR with the AES
 // instructions at least 0.7x OpenSSL's throughput.
 #include "BenchVerdict.h"
-#include "CryptoLibrary.h"
+#include "security/CryptoLibrary.h"
 
 #include "PairedTiming.h"
 #include "RatioReporter.h"

@@ -4,11 +4,11 @@
 // through the SQLite C API on a copy of the same file in one transaction, which
 // is the least work that gives the same schema (reported only).
 #include "BenchVerdict.h"
-#include "ApplicationInfo.h"
-#include "DatabaseLibrary.h"
 #include "PairedTiming.h"
 #include "RatioReporter.h"
-#include "Version.h"
+#include "database/DatabaseLibrary.h"
+#include "database/Version.h"
+#include "foundation/ApplicationInfo.h"
 
 #include <QCoreApplication>
 #include <QDir>

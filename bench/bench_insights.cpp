@@ -4,16 +4,16 @@
 // the same SQL statements, captured while the operation ran, executed through
 // the C API on the same file. x_floor is operation time / floor time.
 // Targets: statistics and correlations of the whole history within 1.5x.
-#include "BenchVerdict.h"
 #include "AggregationFloor.h"
-#include "ApplicationInfo.h"
-#include "DatabaseLibrary.h"
-#include "InsightsLibrary.h"
+#include "BenchVerdict.h"
 #include "PairedTiming.h"
 #include "ProfileGenerator.h"
 #include "RatioReporter.h"
 #include "StatementRecorder.h"
 #include "TestDataDirectory.h"
+#include "database/DatabaseLibrary.h"
+#include "foundation/ApplicationInfo.h"
+#include "insights/InsightsLibrary.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -5,14 +5,14 @@
 // the SQLite C API on the same file (reported only). The table export and the
 // data export of the whole decade report their peak memory against their result.
 #include "BenchVerdict.h"
-#include "ApplicationInfo.h"
-#include "DataExportLibrary.h"
-#include "DatabaseLibrary.h"
 #include "PairedTiming.h"
 #include "PeakMemory.h"
 #include "ProfileGenerator.h"
 #include "RatioReporter.h"
 #include "TestDataDirectory.h"
+#include "database/DatabaseLibrary.h"
+#include "foundation/ApplicationInfo.h"
+#include "security/DataExportLibrary.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -3,15 +3,15 @@
 // QTextDocument onto a writer of the same page set-up. x_floor is report time / floor time.
 // The whole history (argument 0) also reports its peak memory against the PDF file.
 #include "BenchVerdict.h"
-#include "ApplicationInfo.h"
-#include "DatabaseLibrary.h"
-#include "InsightsLibrary.h"
-#include "PdfPages.h"
 #include "PeakMemory.h"
 #include "PopplerTools.h"
 #include "ProfileGenerator.h"
-#include "ReportLibrary.h"
 #include "TestDataDirectory.h"
+#include "database/DatabaseLibrary.h"
+#include "foundation/ApplicationInfo.h"
+#include "insights/InsightsLibrary.h"
+#include "insights/PdfPages.h"
+#include "insights/ReportLibrary.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -4,13 +4,13 @@
 // Both report their first frame through the same opt-in probe (FrameProbe).
 // Targets: time and memory within 1.5x of the floor's; every tab switch on the
 // ten-year profile, from openTab to the frame that shows the tab, under 50 ms.
-#include "ApplicationInfo.h"
-#include "ChildLauncher.h"
-#include "DatabaseLibrary.h"
-#include "ProfileGenerator.h"
 #include "BenchVerdict.h"
+#include "ChildLauncher.h"
+#include "ProfileGenerator.h"
 #include "RatioReporter.h"
 #include "TestDataDirectory.h"
+#include "database/DatabaseLibrary.h"
+#include "foundation/ApplicationInfo.h"
 
 #include <QCoreApplication>
 #include <QMap>

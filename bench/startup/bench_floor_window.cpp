@@ -1,7 +1,7 @@
 // The floor of the start-up benchmark: the least that a Qt Quick window with a
 // control costs, one ApplicationWindow of the application's size with a Label,
 // reporting its first frame through the application's own probe.
-#include "FrameProbe.h"
+#include "app/FrameProbe.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>

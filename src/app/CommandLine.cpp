@@ -1,7 +1,7 @@
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
-#include "ApplicationInfo.h"
-#include "DataExportFormat.h"
+#include "foundation/ApplicationInfo.h"
+#include "security/DataExportFormat.h"
 
 #include <QFileInfo>
 #include <QUrl>

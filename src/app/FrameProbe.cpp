@@ -1,4 +1,4 @@
-#include "FrameProbe.h"
+#include "app/FrameProbe.h"
 
 #include <QCoreApplication>
 #include <QFile>

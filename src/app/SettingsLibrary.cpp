@@ -1,8 +1,8 @@
-#include "SettingsLibrary.h"
+#include "app/SettingsLibrary.h"
 
-#include "CryptoLibrary.h"
-#include "DatabaseLibrary.h"
-#include "PrivateFiles.h"
+#include "database/DatabaseLibrary.h"
+#include "foundation/PrivateFiles.h"
+#include "security/CryptoLibrary.h"
 
 #include <QCryptographicHash>
 #include <QDir>

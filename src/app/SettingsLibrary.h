@@ -1,12 +1,14 @@
 #pragma once
 
+#include "foundation/SettingsStore.h"
+
 #include <QObject>
 #include <QSettings>
 #include <QVariant>
 #include <QVariantMap>
 
 // Device-wide settings in "settings.ini" of the data directory.
-class SettingsLibrary : public QObject
+class SettingsLibrary : public QObject, public SettingsStore
 {
     Q_OBJECT
 
@@ -17,12 +19,12 @@ public:
     // Settings kept in the given file instead of the data folder's.
     explicit SettingsLibrary(const QString &filePath, QObject *parent = nullptr);
 
-    Q_INVOKABLE QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const;
+    Q_INVOKABLE QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const override;
     // False when the file could not be written; memory then keeps what the file holds.
-    Q_INVOKABLE bool setValue(const QString &key, const QVariant &value);
+    Q_INVOKABLE bool setValue(const QString &key, const QVariant &value) override;
     Q_INVOKABLE bool remove(const QString &key);
     // Several changes that reach the file together or not at all.
-    bool write(const QVariantMap &values, const QStringList &removedKeys = QStringList());
+    bool write(const QVariantMap &values, const QStringList &removedKeys = QStringList()) override;
 
     QString fileName() const;
 

@@ -1,4 +1,4 @@
-#include "TintedIconProvider.h"
+#include "app/TintedIconProvider.h"
 
 #include <QColor>
 #include <QFile>

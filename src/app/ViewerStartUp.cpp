@@ -1,13 +1,13 @@
-#include "ViewerStartUp.h"
+#include "app/ViewerStartUp.h"
 
-#include "ApplicationInfo.h"
-#include "DatabaseLibrary.h"
-#include "SettingsLibrary.h"
-#include "StartUp.h"
-#include "SystemColorScheme.h"
-#include "TerminationSignals.h"
-#include "TintedIconProvider.h"
-#include "ViewerLibrary.h"
+#include "app/SettingsLibrary.h"
+#include "app/StartUp.h"
+#include "app/TintedIconProvider.h"
+#include "database/DatabaseLibrary.h"
+#include "foundation/ApplicationInfo.h"
+#include "platform/SystemColorScheme.h"
+#include "platform/TerminationSignals.h"
+#include "security/ViewerLibrary.h"
 
 #include <QApplication>
 #include <QDir>

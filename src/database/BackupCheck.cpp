@@ -1,7 +1,7 @@
-#include "BackupCheck.h"
+#include "database/BackupCheck.h"
 
-#include "DatabaseLibrary.h"
-#include "Version.h"
+#include "database/DatabaseLibrary.h"
+#include "database/Version.h"
 
 #include <QDateTime>
 #include <QJsonArray>

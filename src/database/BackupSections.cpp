@@ -1,4 +1,4 @@
-#include "BackupSections.h"
+#include "database/BackupSections.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
-#include "BackupTextWriter.h"
+#include "database/BackupTextWriter.h"
 
-#include "SqliteStatement.h"
+#include "database/SqliteStatement.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

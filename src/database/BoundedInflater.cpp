@@ -1,4 +1,4 @@
-#include "BoundedInflater.h"
+#include "database/BoundedInflater.h"
 
 #include <QtEndian>
 

@@ -1,18 +1,18 @@
-#include "DatabaseLibrary.h"
+#include "database/DatabaseLibrary.h"
 
-#include "SqliteStatement.h"
+#include "database/SqliteStatement.h"
 
-#include "SqlFailureLog.h"
+#include "database/SqlFailureLog.h"
 
-#include "PrivateFiles.h"
-#include "Version.h"
+#include "database/Version.h"
+#include "foundation/ApplicationInfo.h"
+#include "foundation/PrivateFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSqlError>
-#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -42,13 +42,7 @@ DatabaseLibrary::~DatabaseLibrary()
     QSqlDatabase::removeDatabase(name);
 }
 
-QString DatabaseLibrary::dataDirectory()
-{
-    const QString overridden = qEnvironmentVariable("TOVELIN_DATA_DIR");
-    if (!overridden.isEmpty())
-        return overridden;
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
+QString DatabaseLibrary::dataDirectory() { return ApplicationInfo::dataDirectory(); }
 
 QString DatabaseLibrary::createWriteablePath(const QString &fileName)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ErrorStackLibrary.h"
-#include "Version.h"
+#include "database/ErrorStackLibrary.h"
+#include "database/Version.h"
 
 #include <QDateTime>
 #include <QHash>

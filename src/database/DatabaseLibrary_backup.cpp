@@ -1,11 +1,11 @@
-#include "DatabaseLibrary.h"
+#include "database/DatabaseLibrary.h"
 
-#include "BackupSections.h"
-#include "BackupTextWriter.h"
-#include "BackupCheck.h"
-#include "BoundedInflater.h"
-#include "CryptoLibrary.h"
-#include "SqliteStatement.h"
+#include "database/BackupCheck.h"
+#include "database/BackupSections.h"
+#include "database/BackupTextWriter.h"
+#include "database/BoundedInflater.h"
+#include "database/SqliteStatement.h"
+#include "foundation/EncryptedEnvelope.h"
 
 #include <QJsonDocument>
 #include <QLoggingCategory>
@@ -76,7 +76,7 @@ QString decryptBackup(const QJsonObject &backup, const QString &password, qsizet
     if (formatOf(backup) >= 2)
         return newerVersionMessage();
     bool ok = false;
-    const QByteArray decrypted = CryptoLibrary::decrypt(backup.value(QStringLiteral("encryption")).toObject(), password, &ok);
+    const QByteArray decrypted = EncryptedEnvelope::decrypt(backup.value(QStringLiteral("encryption")).toObject(), password, &ok);
     if (!ok)
         return DatabaseLibrary::WRONG_PASSWORD;
     plain = backup.value(QStringLiteral("compression")).toString() == QStringLiteral("zlib")
@@ -146,7 +146,7 @@ QString DatabaseLibrary::exportEncryptedBackup(const QString &password) const
     if (plain.isEmpty())
         return QString();
     const QByteArray compressed = qCompress(plain.toUtf8(), 9);
-    const QJsonObject envelope = CryptoLibrary::encrypt(compressed, password);
+    const QJsonObject envelope = EncryptedEnvelope::encrypt(compressed, password);
     if (envelope.isEmpty())
         return QString();
     return indented(QJsonObject{{QStringLiteral("application"), application},

@@ -1,4 +1,4 @@
-#include "DatabaseLibrary.h"
+#include "database/DatabaseLibrary.h"
 
 QString DatabaseLibrary::getCards() const
 {

@@ -1,7 +1,6 @@
-#include "DatabaseLibrary.h"
+#include "database/DatabaseLibrary.h"
 
-#include "SqliteStatement.h"
-
+#include "database/SqliteStatement.h"
 
 #include <QFile>
 #include <QJsonDocument>

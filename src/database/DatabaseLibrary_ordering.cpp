@@ -1,6 +1,6 @@
-#include "DatabaseLibrary.h"
+#include "database/DatabaseLibrary.h"
 
-#include "SqliteStatement.h"
+#include "database/SqliteStatement.h"
 
 // Table and column names come only from this class's own constants.
 bool DatabaseLibrary::moveRow(const QString &table, const QString &groupColumn, int id, int direction)

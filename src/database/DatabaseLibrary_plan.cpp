@@ -1,4 +1,4 @@
-#include "DatabaseLibrary.h"
+#include "database/DatabaseLibrary.h"
 
 namespace {
 // A duration below one minute means none.

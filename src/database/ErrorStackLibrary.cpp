@@ -1,4 +1,4 @@
-#include "ErrorStackLibrary.h"
+#include "database/ErrorStackLibrary.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "SqlFailureLog.h"
+#include "database/SqlFailureLog.h"
 
 void SqlFailureLog::write(const QLoggingCategory &category, const QString &error, const QString &statement)
 {

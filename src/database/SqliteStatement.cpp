@@ -1,6 +1,6 @@
-#include "SqliteStatement.h"
+#include "database/SqliteStatement.h"
 
-#include "SqlFailureLog.h"
+#include "database/SqlFailureLog.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
-#include "InsightsLibrary.h"
+#include "insights/InsightsLibrary.h"
 
-#include "DatabaseLibrary.h"
-#include "JsonTextWriter.h"
+#include "database/DatabaseLibrary.h"
+#include "insights/JsonTextWriter.h"
 
 #include <QDate>
 #include <QJsonDocument>

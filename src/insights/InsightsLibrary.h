@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DayValues.h"
-#include "PeriodAverages.h"
-#include "SqliteStatement.h"
+#include "database/SqliteStatement.h"
+#include "insights/DayValues.h"
+#include "insights/PeriodAverages.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

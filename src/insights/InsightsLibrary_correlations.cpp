@@ -1,5 +1,5 @@
 // Possible connections between factors (triggers, scales) and the day's mood.
-#include "InsightsLibrary.h"
+#include "insights/InsightsLibrary.h"
 
 #include <QDate>
 #include <QHash>

@@ -1,7 +1,7 @@
 // Notes of a period, averages of a day range and the day series.
-#include "InsightsLibrary.h"
+#include "insights/InsightsLibrary.h"
 
-#include "JsonTextWriter.h"
+#include "insights/JsonTextWriter.h"
 
 QJsonArray InsightsLibrary::notes(int days) const
 {

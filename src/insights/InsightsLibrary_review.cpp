@@ -1,5 +1,5 @@
 // The week review and the early warning: plain sentences from day-range averages.
-#include "InsightsLibrary.h"
+#include "insights/InsightsLibrary.h"
 
 #include <QDate>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "JsonTextWriter.h"
+#include "insights/JsonTextWriter.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "PdfPages.h"
+#include "insights/PdfPages.h"
 
 #include <QTextLayout>
 

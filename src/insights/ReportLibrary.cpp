@@ -1,8 +1,8 @@
-#include "ReportLibrary.h"
+#include "insights/ReportLibrary.h"
 
-#include "InsightsLibrary.h"
-#include "PdfPages.h"
-#include "PrivateFiles.h"
+#include "foundation/PrivateFiles.h"
+#include "insights/InsightsLibrary.h"
+#include "insights/PdfPages.h"
 
 #include <QDate>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
-#include "ReportLibrary.h"
+#include "insights/ReportLibrary.h"
 
-#include "InsightsLibrary.h"
-#include "PdfPages.h"
+#include "insights/InsightsLibrary.h"
+#include "insights/PdfPages.h"
 
 #include <QDate>
 #include <QDateTime>

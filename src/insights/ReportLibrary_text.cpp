@@ -1,6 +1,6 @@
-#include "ReportLibrary.h"
+#include "insights/ReportLibrary.h"
 
-#include "PdfPages.h"
+#include "insights/PdfPages.h"
 
 #include <QRegularExpression>
 

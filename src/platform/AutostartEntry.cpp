@@ -1,6 +1,6 @@
-#include "AutostartEntry.h"
+#include "platform/AutostartEntry.h"
 
-#include "ApplicationInfo.h"
+#include "foundation/ApplicationInfo.h"
 
 #include <QCoreApplication>
 #include <QDir>

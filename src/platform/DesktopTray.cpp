@@ -1,6 +1,6 @@
-#include "DesktopTray.h"
+#include "platform/DesktopTray.h"
 
-#include "QuickActionLibrary.h"
+#include "platform/QuickActionLibrary.h"
 
 #include <QApplication>
 #include <QIcon>

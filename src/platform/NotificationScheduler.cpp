@@ -1,6 +1,6 @@
-#include "NotificationScheduler.h"
+#include "platform/NotificationScheduler.h"
 
-#include "ApplicationInfo.h"
+#include "foundation/ApplicationInfo.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>

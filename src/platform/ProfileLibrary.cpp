@@ -1,7 +1,7 @@
-#include "ProfileLibrary.h"
+#include "platform/ProfileLibrary.h"
 
-#include "DatabaseLibrary.h"
-#include "SettingsLibrary.h"
+#include "database/DatabaseLibrary.h"
+#include "foundation/SettingsStore.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -16,7 +16,7 @@ const QString idsKey = QStringLiteral("profiles/ids");
 const QString currentKey = QStringLiteral("profiles/current");
 }
 
-ProfileLibrary::ProfileLibrary(DatabaseLibrary *database, SettingsLibrary *settings, QObject *parent)
+ProfileLibrary::ProfileLibrary(DatabaseLibrary *database, SettingsStore *settings, QObject *parent)
     : QObject(parent), m_database(database), m_settings(settings)
 {
     if (profileIds().isEmpty()) {

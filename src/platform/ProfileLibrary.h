@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ErrorStackLibrary.h"
+#include "database/ErrorStackLibrary.h"
 
 #include <QObject>
 #include <QStringList>
 
 class DatabaseLibrary;
-class SettingsLibrary;
+class SettingsStore;
 
 // The profiles of this device, each with its own database file.
 class ProfileLibrary : public QObject
@@ -19,7 +19,7 @@ class ProfileLibrary : public QObject
 public:
     static const QString DEFAULT_PROFILE_ID;
 
-    ProfileLibrary(DatabaseLibrary *database, SettingsLibrary *settings, QObject *parent = nullptr);
+    ProfileLibrary(DatabaseLibrary *database, SettingsStore *settings, QObject *parent = nullptr);
 
     QStringList profileIds() const;
     QString databaseFile(const QString &id) const;
@@ -46,5 +46,5 @@ private:
     void writeProfileIds(const QStringList &ids);
 
     DatabaseLibrary *m_database;
-    SettingsLibrary *m_settings;
+    SettingsStore *m_settings;
 };

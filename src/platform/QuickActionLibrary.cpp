@@ -1,6 +1,6 @@
-#include "QuickActionLibrary.h"
+#include "platform/QuickActionLibrary.h"
 
-#include "WindowActivation.h"
+#include "platform/WindowActivation.h"
 
 #include <QDesktopServices>
 #include <QLoggingCategory>

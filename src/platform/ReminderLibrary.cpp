@@ -1,10 +1,10 @@
-#include "ReminderLibrary.h"
+#include "platform/ReminderLibrary.h"
 
-#include "AutostartEntry.h"
-#include "DatabaseLibrary.h"
-#include "DesktopTray.h"
-#include "NotificationScheduler.h"
-#include "SettingsLibrary.h"
+#include "database/DatabaseLibrary.h"
+#include "foundation/SettingsStore.h"
+#include "platform/AutostartEntry.h"
+#include "platform/DesktopTray.h"
+#include "platform/NotificationScheduler.h"
 
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -41,7 +41,7 @@ bool isClockTime(const QString &text)
 }
 }
 
-ReminderLibrary::ReminderLibrary(SettingsLibrary *settings, DatabaseLibrary *database, QObject *parent)
+ReminderLibrary::ReminderLibrary(SettingsStore *settings, DatabaseLibrary *database, QObject *parent)
     : QObject(parent), m_settings(settings), m_database(database), m_scheduler(new NotificationScheduler(this)),
       m_now([] { return QDateTime::currentDateTime(); }), m_translateName([](const QString &name) { return name; }),
       m_autostart(std::make_unique<AutostartEntry>())

@@ -11,7 +11,7 @@ class AutostartEntry;
 class DatabaseLibrary;
 class DesktopTray;
 class NotificationScheduler;
-class SettingsLibrary;
+class SettingsStore;
 
 // Gathers every reminder that applies now into one list of notification
 // requests and hands it to the notification layer, which replaces the
@@ -23,7 +23,7 @@ class ReminderLibrary : public QObject
 public:
     static constexpr int MAXIMUM_ENTRIES = 60;
 
-    ReminderLibrary(SettingsLibrary *settings, DatabaseLibrary *database, QObject *parent = nullptr);
+    ReminderLibrary(SettingsStore *settings, DatabaseLibrary *database, QObject *parent = nullptr);
 
     ~ReminderLibrary() override;
 
@@ -56,7 +56,7 @@ private:
     void addRoutines(QJsonArray &entries, const QString &title) const;
     void addActivityWarnings(QJsonArray &entries, const QString &title) const;
 
-    SettingsLibrary *m_settings;
+    SettingsStore *m_settings;
     DatabaseLibrary *m_database;
     NotificationScheduler *m_scheduler;
     QPointer<DesktopTray> m_tray;

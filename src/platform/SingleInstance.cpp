@@ -1,8 +1,8 @@
-#include "SingleInstance.h"
+#include "platform/SingleInstance.h"
 
-#include "ApplicationInfo.h"
-#include "PrivateFiles.h"
-#include "WindowActivation.h"
+#include "foundation/ApplicationInfo.h"
+#include "foundation/PrivateFiles.h"
+#include "platform/WindowActivation.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>

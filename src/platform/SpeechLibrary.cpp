@@ -1,4 +1,4 @@
-#include "SpeechLibrary.h"
+#include "platform/SpeechLibrary.h"
 
 #include <QLocale>
 #include <QLoggingCategory>

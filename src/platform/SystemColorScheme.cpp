@@ -1,4 +1,4 @@
-#include "SystemColorScheme.h"
+#include "platform/SystemColorScheme.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>

@@ -1,6 +1,6 @@
-#include "AuthLibrary.h"
+#include "security/AuthLibrary.h"
 
-#include "BiometricBridge.h"
+#include "security/BiometricBridge.h"
 
 #include <QLoggingCategory>
 #include <QMetaObject>

@@ -1,6 +1,6 @@
-#include "BiometricBridge.h"
+#include "security/BiometricBridge.h"
 
-#include "AuthLibrary.h"
+#include "security/AuthLibrary.h"
 
 bool BiometricBridge::isAvailable() { return false; }
 

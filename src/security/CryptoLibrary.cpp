@@ -1,130 +1,19 @@
-#include "CryptoLibrary.h"
+#include "security/CryptoLibrary.h"
 
-#include "Aes256Instructions.h"
-#include "Aes256Portable.h"
-#include "AesKnownAnswers.h"
-#include "PrivateFiles.h"
-#include "SharePagePolicy.h"
+#include "foundation/PrivateFiles.h"
+#include "security/SharePagePolicy.h"
 
 #include <QFile>
 #include <QHash>
 #include <QJsonDocument>
-#include <QJsonValue>
 #include <QLocale>
 #include <QLoggingCategory>
-#include <QMutex>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
-
-#include <atomic>
-#include <cmath>
-#include <limits>
 
 Q_LOGGING_CATEGORY(lcCrypto, "tovelin.crypto")
 
 namespace {
-constexpr int KEY_BYTES = 32;
-constexpr int BLOCK_BYTES = 16;
-constexpr int SALT_BYTES = 16;
-constexpr int TAG_BYTES = 32;
-constexpr int KEY_MATERIAL_BYTES = 64;
-
-const QString KEY_VERSION = QStringLiteral("v");
-const QString KEY_ITERATIONS = QStringLiteral("iter");
-const QString KEY_SALT = QStringLiteral("salt");
-const QString KEY_IV = QStringLiteral("iv");
-const QString KEY_DATA = QStringLiteral("data");
-const QString KEY_MAC = QStringLiteral("mac");
-
-const auto *bytes(const QByteArray &array) { return reinterpret_cast<const std::uint8_t *>(array.constData()); }
-auto *bytes(QByteArray &array) { return reinterpret_cast<std::uint8_t *>(array.data()); }
-
-// Asked here, in code built without the AES instruction set, so that the question
-// itself runs on every processor.
-bool processorHasAes()
-{
-#if defined(__x86_64__) || defined(__i386__)
-    static const bool hasAes = __builtin_cpu_supports("aes") && __builtin_cpu_supports("ssse3");
-    return hasAes;
-#else
-    return false;
-#endif
-}
-
-bool useInstructions(CryptoLibrary::AesPath path)
-{
-    // Asking for the instructions on a processor without them falls back rather than crash.
-    return path == CryptoLibrary::AesPath::Instructions && CryptoLibrary::hasAesInstructions();
-}
-
-// The result of the self-check, -1 while none ran in this process.
-std::atomic<int> checkedPathValue{-1};
-QMutex selfCheckMutex;
-
-const char *pathName(CryptoLibrary::AesPath path)
-{
-    return path == CryptoLibrary::AesPath::Instructions ? "instruction" : "portable";
-}
-
-CryptoLibrary::AesPath resolved(CryptoLibrary::AesPath path)
-{
-    return path == CryptoLibrary::AesPath::Automatic ? CryptoLibrary::checkedAesPath() : path;
-}
-
-QByteArray flippedBit(QByteArray bytes)
-{
-    if (!bytes.isEmpty())
-        bytes[0] = char(bytes[0] ^ 0x01);
-    return bytes;
-}
-
-QByteArray randomBytes(int count)
-{
-    QByteArray result(count, Qt::Uninitialized);
-    for (char &byte : result)
-        byte = char(QRandomGenerator::system()->generate() >> 24);
-    return result;
-}
-
-QByteArray bigEndian32(quint32 value)
-{
-    const char result[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
-    return QByteArray(result, 4);
-}
-
-QByteArray authenticatedData(int iterations, const QByteArray &salt, const QByteArray &iv,
-                             const QByteArray &ciphertext)
-{
-    return bigEndian32(quint32(iterations)) + salt + iv + ciphertext;
-}
-
-// 0 for anything that is not an integral number inside the signed 32-bit range.
-qint32 readInteger(const QJsonValue &value)
-{
-    if (!value.isDouble())
-        return 0;
-    const double number = value.toDouble();
-    if (std::floor(number) != number || number < std::numeric_limits<qint32>::min()
-        || number > std::numeric_limits<qint32>::max())
-        return 0;
-    return qint32(number);
-}
-
-QByteArray readBase64(const QJsonObject &envelope, const QString &key)
-{
-    return QByteArray::fromBase64(envelope.value(key).toString().toLatin1());
-}
-
-void wipe(QByteArray &secret)
-{
-    if (!secret.isEmpty())
-        OPENSSL_cleanse(secret.data(), size_t(secret.size()));
-}
-
 QString languageOfDefaultLocale()
 {
     const QString name = QLocale().name();
@@ -162,183 +51,55 @@ QString fillPlaceholders(const QString &page, const QHash<QString, QString> &val
 
 CryptoLibrary::CryptoLibrary(QObject *parent) : QObject(parent) { }
 
-bool CryptoLibrary::hasAesInstructions() { return Aes256Instructions::isBuilt() && processorHasAes(); }
+bool CryptoLibrary::hasAesInstructions() { return CryptoPrimitives::hasAesInstructions(); }
 
-CryptoLibrary::AesPath CryptoLibrary::checkedAesPath()
-{
-    const int known = checkedPathValue.load(std::memory_order_acquire);
-    if (known >= 0)
-        return AesPath(known);
-    QMutexLocker lock(&selfCheckMutex);
-    if (checkedPathValue.load() >= 0)
-        return AesPath(checkedPathValue.load());
-    return chooseAesPath(hasAesInstructions() ? AesPath::Instructions : AesPath::Portable, {});
-}
+CryptoLibrary::AesPath CryptoLibrary::checkedAesPath() { return CryptoPrimitives::checkedAesPath(); }
 
 CryptoLibrary::AesPath CryptoLibrary::recheckAesPaths(AesPath preferred, const QList<AesPath> &faulty)
 {
-    QMutexLocker lock(&selfCheckMutex);
-    return chooseAesPath(preferred, faulty);
+    return CryptoPrimitives::recheckAesPaths(preferred, faulty);
 }
 
 bool CryptoLibrary::passesKnownAnswers(AesPath path, bool faulty)
 {
-    if (path != AesPath::Portable && path != AesPath::Instructions)
-        return false;
-    const auto block = [path, faulty](const QByteArray &key, const QByteArray &in) {
-        const QByteArray out = aes256EncryptBlock(key, in, path);
-        return faulty ? flippedBit(out) : out;
-    };
-    const auto ctr = [path, faulty](const QByteArray &key, const QByteArray &iv, const QByteArray &data) {
-        const QByteArray out = aes256Ctr(key, iv, data, path);
-        return faulty ? flippedBit(out) : out;
-    };
-    return AesKnownAnswers::passes(block, ctr);
-}
-
-// Only paths this processor can run are candidates; the portable one always is.
-CryptoLibrary::AesPath CryptoLibrary::chooseAesPath(AesPath preferred, const QList<AesPath> &faulty)
-{
-    QList<AesPath> candidates;
-    if (preferred == AesPath::Instructions && hasAesInstructions())
-        candidates = {AesPath::Instructions, AesPath::Portable};
-    else if (hasAesInstructions())
-        candidates = {AesPath::Portable, AesPath::Instructions};
-    else
-        candidates = {AesPath::Portable};
-    AesPath chosen = AesPath::Unusable;
-    for (const AesPath candidate : std::as_const(candidates)) {
-        if (passesKnownAnswers(candidate, faulty.contains(candidate))) {
-            chosen = candidate;
-            break;
-        }
-    }
-    if (chosen == AesPath::Unusable)
-        qCCritical(lcCrypto) << "AES gives wrong known answers on every path: nothing will be encrypted or decrypted";
-    else if (chosen != candidates.first())
-        qCWarning(lcCrypto).nospace() << "AES gives wrong known answers on the " << pathName(candidates.first())
-                                      << " path; the " << pathName(chosen) << " path is used instead";
-    checkedPathValue.store(int(chosen), std::memory_order_release);
-    return chosen;
+    return CryptoPrimitives::passesKnownAnswers(path, faulty);
 }
 
 QByteArray CryptoLibrary::aes256EncryptBlock(const QByteArray &key, const QByteArray &block, AesPath path)
 {
-    path = resolved(path);
-    if (key.size() != KEY_BYTES || block.size() != BLOCK_BYTES || path == AesPath::Unusable)
-        return QByteArray();
-    QByteArray result(BLOCK_BYTES, Qt::Uninitialized);
-    if (useInstructions(path))
-        Aes256Instructions::encryptBlock(bytes(key), bytes(block), bytes(result));
-    else
-        Aes256Portable::encryptBlock(bytes(key), bytes(block), bytes(result));
-    return result;
+    return CryptoPrimitives::aes256EncryptBlock(key, block, path);
 }
 
 QByteArray CryptoLibrary::aes256Ctr(const QByteArray &key, const QByteArray &iv, const QByteArray &data,
                                     AesPath path)
 {
-    path = resolved(path);
-    if (key.size() != KEY_BYTES || iv.size() != BLOCK_BYTES || data.isEmpty() || path == AesPath::Unusable)
-        return QByteArray();
-    QByteArray result(data.size(), Qt::Uninitialized);
-    if (useInstructions(path))
-        Aes256Instructions::ctr(bytes(key), bytes(iv), bytes(data), bytes(result), size_t(data.size()));
-    else
-        Aes256Portable::ctr(bytes(key), bytes(iv), bytes(data), bytes(result), size_t(data.size()));
-    return result;
+    return CryptoPrimitives::aes256Ctr(key, iv, data, path);
 }
 
 QByteArray CryptoLibrary::hmacSha256(const QByteArray &key, const QByteArray &message)
 {
-    QByteArray result(TAG_BYTES, Qt::Uninitialized);
-    unsigned int length = 0;
-    if (!HMAC(EVP_sha256(), key.constData(), int(key.size()), bytes(message), size_t(message.size()), bytes(result),
-              &length)
-        || length != TAG_BYTES) {
-        qCWarning(lcCrypto) << "HMAC-SHA256 failed";
-        return QByteArray();
-    }
-    return result;
+    return CryptoPrimitives::hmacSha256(key, message);
 }
 
 QByteArray CryptoLibrary::pbkdf2Sha256(const QByteArray &password, const QByteArray &salt, qint32 iterations,
                                        qint32 length)
 {
-    if (length <= 0)
-        return QByteArray();
-    QByteArray result(length, Qt::Uninitialized);
-#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
-    iterations = 1;
-#endif
-    // A count of 1 or less means the first HMAC alone, which is what one iteration computes.
-    if (!PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()), bytes(salt), int(salt.size()),
-                           qMax(iterations, 1), EVP_sha256(), length, bytes(result))) {
-        qCWarning(lcCrypto) << "PBKDF2-HMAC-SHA256 failed";
-        return QByteArray();
-    }
-    return result;
+    return CryptoPrimitives::pbkdf2Sha256(password, salt, iterations, length);
 }
 
 bool CryptoLibrary::constantTimeEquals(const QByteArray &a, const QByteArray &b)
 {
-    if (a.size() != b.size())
-        return false;
-    unsigned char difference = 0;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return difference == 0;
+    return CryptoPrimitives::constantTimeEquals(a, b);
 }
 
 QJsonObject CryptoLibrary::encrypt(const QByteArray &plaintext, const QString &password)
 {
-    // Nothing is written that could not be opened again.
-    if (checkedAesPath() == AesPath::Unusable)
-        return QJsonObject();
-    const QByteArray salt = randomBytes(SALT_BYTES);
-    QByteArray iv = randomBytes(BLOCK_BYTES);
-    // A clear top bit keeps the 64-bit counter from wrapping inside one message.
-    iv[8] = char(iv[8] & 0x7f);
-    QByteArray keys = pbkdf2Sha256(password.toUtf8(), salt, ENVELOPE_ITERATIONS, KEY_MATERIAL_BYTES);
-    const QByteArray ciphertext = aes256Ctr(keys.left(KEY_BYTES), iv, plaintext);
-    const QByteArray tag
-        = hmacSha256(keys.mid(KEY_BYTES), authenticatedData(ENVELOPE_ITERATIONS, salt, iv, ciphertext));
-    wipe(keys);
-    return QJsonObject{{KEY_VERSION, ENVELOPE_VERSION},
-                       {KEY_ITERATIONS, ENVELOPE_ITERATIONS},
-                       {KEY_SALT, QString::fromLatin1(salt.toBase64())},
-                       {KEY_IV, QString::fromLatin1(iv.toBase64())},
-                       {KEY_DATA, QString::fromLatin1(ciphertext.toBase64())},
-                       {KEY_MAC, QString::fromLatin1(tag.toBase64())}};
+    return EncryptedEnvelope::encrypt(plaintext, password);
 }
 
 QByteArray CryptoLibrary::decrypt(const QJsonObject &envelope, const QString &password, bool *ok)
 {
-    if (ok)
-        *ok = false;
-    if (checkedAesPath() == AesPath::Unusable)
-        return QByteArray();
-    const qint32 iterations = readInteger(envelope.value(KEY_ITERATIONS));
-    if (iterations < MIN_ITERATIONS || iterations > MAX_ITERATIONS
-        || readInteger(envelope.value(KEY_VERSION)) != ENVELOPE_VERSION)
-        return QByteArray();
-    const QByteArray salt = readBase64(envelope, KEY_SALT);
-    const QByteArray iv = readBase64(envelope, KEY_IV);
-    const QByteArray ciphertext = readBase64(envelope, KEY_DATA);
-    const QByteArray tag = readBase64(envelope, KEY_MAC);
-    if (iv.size() != BLOCK_BYTES || tag.size() != TAG_BYTES)
-        return QByteArray();
-    QByteArray keys = pbkdf2Sha256(password.toUtf8(), salt, iterations, KEY_MATERIAL_BYTES);
-    const QByteArray expected = hmacSha256(keys.mid(KEY_BYTES), authenticatedData(iterations, salt, iv, ciphertext));
-    if (!constantTimeEquals(expected, tag)) {
-        wipe(keys);
-        return QByteArray();
-    }
-    const QByteArray plaintext = aes256Ctr(keys.left(KEY_BYTES), iv, ciphertext);
-    wipe(keys);
-    if (ok)
-        *ok = true;
-    return plaintext;
+    return EncryptedEnvelope::decrypt(envelope, password, ok);
 }
 
 QString CryptoLibrary::generatePassword() const

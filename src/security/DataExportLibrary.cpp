@@ -1,10 +1,10 @@
-#include "DataExportLibrary.h"
+#include "security/DataExportLibrary.h"
 
-#include "CryptoLibrary.h"
-#include "DataExportFormat.h"
-#include "DatabaseLibrary.h"
-#include "PrivateFiles.h"
-#include "SqliteStatement.h"
+#include "database/DatabaseLibrary.h"
+#include "database/SqliteStatement.h"
+#include "foundation/PrivateFiles.h"
+#include "security/CryptoLibrary.h"
+#include "security/DataExportFormat.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,8 +1,8 @@
-#include "DataExportReader.h"
+#include "security/DataExportReader.h"
 
-#include "BoundedInflater.h"
-#include "CryptoLibrary.h"
-#include "DataExportFormat.h"
+#include "database/BoundedInflater.h"
+#include "security/CryptoLibrary.h"
+#include "security/DataExportFormat.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "ShareLibrary.h"
+#include "security/ShareLibrary.h"
 
 #include <QFile>
 #include <QSaveFile>

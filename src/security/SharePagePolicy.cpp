@@ -1,4 +1,4 @@
-#include "SharePagePolicy.h"
+#include "security/SharePagePolicy.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
-#include "ViewerLibrary.h"
+#include "security/ViewerLibrary.h"
 
-#include "DataExportReader.h"
+#include "security/DataExportReader.h"
 
 #include <QFileInfo>
 #include <QJsonArray>

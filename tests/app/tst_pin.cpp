@@ -1,6 +1,6 @@
 #include "ExternalProcess.h"
-#include "SettingsLibrary.h"
 #include "TestDataDirectory.h"
+#include "app/SettingsLibrary.h"
 
 #include <QSignalSpy>
 #include <QtTest>

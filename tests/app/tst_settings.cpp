@@ -1,13 +1,13 @@
-#include "DatabaseLibrary.h"
 #include "FileSizeLimit.h"
-#include "ProfileLibrary.h"
 #include "ReadOnlyFolder.h"
-#include "SettingsLibrary.h"
 #include "TestDataDirectory.h"
+#include "app/SettingsLibrary.h"
+#include "database/DatabaseLibrary.h"
+#include "platform/ProfileLibrary.h"
 
 #include <QSignalSpy>
-#include <sys/stat.h>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include <functional>
 #include <memory>

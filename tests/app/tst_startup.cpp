@@ -1,7 +1,7 @@
-#include "CommandLine.h"
-#include "QuickActionLibrary.h"
-#include "StartUp.h"
 #include "TestDataDirectory.h"
+#include "app/CommandLine.h"
+#include "app/StartUp.h"
+#include "platform/QuickActionLibrary.h"
 
 #include <QProcess>
 #include <QSettings>

@@ -1,7 +1,7 @@
 #include "LibraryRecords.h"
-#include "SqliteStatement.h"
 #include "TestDatabase.h"
 #include "TestJson.h"
+#include "database/SqliteStatement.h"
 
 #include <QSqlQuery>
 #include <QtTest>

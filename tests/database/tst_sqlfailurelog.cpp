@@ -1,6 +1,6 @@
-#include "DataExportLibrary.h"
-#include "InsightsLibrary.h"
 #include "TestDatabase.h"
+#include "insights/InsightsLibrary.h"
+#include "security/DataExportLibrary.h"
 
 #include <QtTest>
 

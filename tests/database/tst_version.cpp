@@ -1,4 +1,4 @@
-#include "Version.h"
+#include "database/Version.h"
 
 #include <QtTest>
 

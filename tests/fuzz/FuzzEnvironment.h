@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DatabaseLibrary.h"
+#include "database/DatabaseLibrary.h"
 
 // The application object and one migrated profile database in a temporary
 // folder, made once per fuzzing process.

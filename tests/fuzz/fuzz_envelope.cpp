@@ -1,6 +1,6 @@
 // Feeds envelopes and protected share files to the readers of encrypted data.
-#include "CryptoLibrary.h"
 #include "FuzzEnvironment.h"
+#include "security/CryptoLibrary.h"
 
 #include <QJsonDocument>
 #include <cstddef>

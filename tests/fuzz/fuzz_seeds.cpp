@@ -1,7 +1,7 @@
 // Writes the seed corpus: real backups, envelopes and share files made by this
 // build, so that their tags verify under the fuzzing build's key derivation.
-#include "CryptoLibrary.h"
 #include "FuzzEnvironment.h"
+#include "security/CryptoLibrary.h"
 
 #include <QDir>
 #include <QFile>

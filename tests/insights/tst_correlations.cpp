@@ -1,9 +1,9 @@
-#include "InsightsLibrary.h"
 #include "MarkingTranslator.h"
 #include "SqlRecords.h"
 #include "TestDatabase.h"
 #include "TestDays.h"
 #include "TestJson.h"
+#include "insights/InsightsLibrary.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
-#include "InsightsLibrary.h"
 #include "SqlRecords.h"
 #include "TestDatabase.h"
 #include "TestDays.h"
 #include "TestJson.h"
 #include "TimeZoneOverride.h"
+#include "insights/InsightsLibrary.h"
 
 #include <QtTest>
 

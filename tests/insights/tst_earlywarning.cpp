@@ -1,8 +1,8 @@
-#include "InsightsLibrary.h"
 #include "SqlRecords.h"
 #include "TestDatabase.h"
 #include "TestDays.h"
 #include "TestJson.h"
+#include "insights/InsightsLibrary.h"
 
 #include <QtTest>
 

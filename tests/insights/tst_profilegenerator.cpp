@@ -1,6 +1,6 @@
-#include "InsightsLibrary.h"
 #include "ProfileGenerator.h"
 #include "TestDatabase.h"
+#include "insights/InsightsLibrary.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
-#include "DatabaseLibrary.h"
-#include "InsightsLibrary.h"
 #include "StatementRecorder.h"
 #include "TestDatabase.h"
 #include "TestDays.h"
+#include "database/DatabaseLibrary.h"
+#include "insights/InsightsLibrary.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>

@@ -1,13 +1,13 @@
 #include "FileSizeLimit.h"
-#include "InsightsLibrary.h"
 #include "MarkingTranslator.h"
 #include "PopplerTools.h"
-#include "PrivateFiles.h"
 #include "ProfileGenerator.h"
-#include "ReportLibrary.h"
 #include "SqlRecords.h"
 #include "TestDatabase.h"
 #include "TestDays.h"
+#include "foundation/PrivateFiles.h"
+#include "insights/InsightsLibrary.h"
+#include "insights/ReportLibrary.h"
 
 #include <QtTest>
 

@@ -1,10 +1,10 @@
-#include "InsightsLibrary.h"
 #include "MarkingTranslator.h"
 #include "ProfileGenerator.h"
 #include "SqlRecords.h"
 #include "TestDatabase.h"
 #include "TestDays.h"
 #include "TestJson.h"
+#include "insights/InsightsLibrary.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #include "PopplerTools.h"
-#include "PrivateFiles.h"
-#include "ReportLibrary.h"
 #include "TestDataDirectory.h"
+#include "foundation/PrivateFiles.h"
+#include "insights/ReportLibrary.h"
 
 #include <QtTest>
 

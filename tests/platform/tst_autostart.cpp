@@ -1,6 +1,6 @@
-#include "AutostartEntry.h"
 #include "ExternalProcess.h"
 #include "TestDataDirectory.h"
+#include "platform/AutostartEntry.h"
 
 #include <QSettings>
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "PrivateSessionBus.h"
-#include "SystemColorScheme.h"
 #include "TestDataDirectory.h"
+#include "platform/SystemColorScheme.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

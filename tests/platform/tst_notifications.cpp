@@ -1,7 +1,7 @@
-#include "NotificationScheduler.h"
 #include "PrivateSessionBus.h"
-#include "QuickActionLibrary.h"
 #include "TestDataDirectory.h"
+#include "platform/NotificationScheduler.h"
+#include "platform/QuickActionLibrary.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

@@ -1,5 +1,5 @@
-#include "ApplicationInfo.h"
-#include "QuickActionLibrary.h"
+#include "foundation/ApplicationInfo.h"
+#include "platform/QuickActionLibrary.h"
 
 #include <QImage>
 #include <QMenu>

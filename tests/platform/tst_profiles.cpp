@@ -1,7 +1,7 @@
-#include "DatabaseLibrary.h"
-#include "ProfileLibrary.h"
-#include "SettingsLibrary.h"
 #include "TestDataDirectory.h"
+#include "app/SettingsLibrary.h"
+#include "database/DatabaseLibrary.h"
+#include "platform/ProfileLibrary.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
-#include "QuickActionLibrary.h"
-#include "SingleInstance.h"
 #include "TestDataDirectory.h"
-#include "WindowActivation.h"
+#include "platform/QuickActionLibrary.h"
+#include "platform/SingleInstance.h"
+#include "platform/WindowActivation.h"
 
 #include <QLocalSocket>
 #include <QMenu>

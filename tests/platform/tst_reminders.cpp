@@ -1,7 +1,7 @@
-#include "NotificationScheduler.h"
-#include "ReminderLibrary.h"
-#include "SettingsLibrary.h"
 #include "TestDatabase.h"
+#include "app/SettingsLibrary.h"
+#include "platform/NotificationScheduler.h"
+#include "platform/ReminderLibrary.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>

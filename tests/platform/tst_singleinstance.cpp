@@ -1,5 +1,5 @@
-#include "SingleInstance.h"
 #include "TestDataDirectory.h"
+#include "platform/SingleInstance.h"
 
 #include <QLocalSocket>
 #include <QProcess>

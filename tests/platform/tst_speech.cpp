@@ -1,5 +1,5 @@
-#include "SpeechLibrary.h"
 #include "TestDataDirectory.h"
+#include "platform/SpeechLibrary.h"
 
 #include <QSignalSpy>
 #include <QtTest>

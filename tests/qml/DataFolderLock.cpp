@@ -1,6 +1,6 @@
 #include "DataFolderLock.h"
 
-#include "DatabaseLibrary.h"
+#include "database/DatabaseLibrary.h"
 
 #include <QDir>
 #include <QFile>

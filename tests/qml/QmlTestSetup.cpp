@@ -1,9 +1,9 @@
 #include "QmlTestSetup.h"
 
-#include "ApplicationInfo.h"
-#include "BackEndObjects.h"
 #include "ResourceProbe.h"
-#include "StartUp.h"
+#include "app/BackEndObjects.h"
+#include "app/StartUp.h"
+#include "foundation/ApplicationInfo.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "AuthLibrary.h"
-#include "CryptoLibrary.h"
-#include "DataExportLibrary.h"
 #include "DataFolderLock.h"
-#include "DatabaseLibrary.h"
-#include "InsightsLibrary.h"
-#include "ProfileLibrary.h"
-#include "QuickActionLibrary.h"
-#include "ReminderLibrary.h"
-#include "ReportLibrary.h"
-#include "SettingsLibrary.h"
-#include "ShareLibrary.h"
-#include "SpeechLibrary.h"
 #include "TestDataDirectory.h"
+#include "app/SettingsLibrary.h"
+#include "database/DatabaseLibrary.h"
+#include "insights/InsightsLibrary.h"
+#include "insights/ReportLibrary.h"
+#include "platform/ProfileLibrary.h"
+#include "platform/QuickActionLibrary.h"
+#include "platform/ReminderLibrary.h"
+#include "platform/SpeechLibrary.h"
+#include "security/AuthLibrary.h"
+#include "security/CryptoLibrary.h"
+#include "security/DataExportLibrary.h"
+#include "security/ShareLibrary.h"
 
 #include <QObject>
 #include <memory>

@@ -1,6 +1,6 @@
 // Restores a backup file into a profile database; the backup test kills this
 // process in the middle of the restore.
-#include "DatabaseLibrary.h"
+#include "database/DatabaseLibrary.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "AesKnownAnswers.h"
-#include "CryptoLibrary.h"
-#include "DataExportLibrary.h"
-#include "PrivateFiles.h"
 #include "TestDatabase.h"
+#include "foundation/AesKnownAnswers.h"
+#include "foundation/PrivateFiles.h"
+#include "security/CryptoLibrary.h"
+#include "security/DataExportLibrary.h"
 
 #include <QJsonObject>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "AuthLibrary.h"
+#include "security/AuthLibrary.h"
 
 #include <QSignalSpy>
 #include <QThread>

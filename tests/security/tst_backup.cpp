@@ -1,13 +1,13 @@
-#include "CryptoLibrary.h"
 #include "FileSizeLimit.h"
 #include "ProfileGenerator.h"
 #include "TestDatabase.h"
 #include "TimeZoneOverride.h"
+#include "security/CryptoLibrary.h"
 
 #include <QJsonDocument>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QProcess>
 #include <QtTest>
 
 #include <csignal>

@@ -1,4 +1,4 @@
-#include "CryptoLibrary.h"
+#include "security/CryptoLibrary.h"
 
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>

@@ -1,8 +1,8 @@
-#include "CryptoLibrary.h"
-#include "DataExportLibrary.h"
 #include "FileSizeLimit.h"
-#include "PrivateFiles.h"
 #include "TestDatabase.h"
+#include "foundation/PrivateFiles.h"
+#include "security/CryptoLibrary.h"
+#include "security/DataExportLibrary.h"
 
 #include <QJsonDocument>
 #include <QtTest>

@@ -1,8 +1,8 @@
-#include "CryptoLibrary.h"
-#include "DataExportLibrary.h"
-#include "DataExportReader.h"
 #include "ExternalProcess.h"
 #include "TestDatabase.h"
+#include "security/CryptoLibrary.h"
+#include "security/DataExportLibrary.h"
+#include "security/DataExportReader.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
-#include "CryptoLibrary.h"
 #include "ExternalProcess.h"
 #include "TestDataDirectory.h"
+#include "security/CryptoLibrary.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

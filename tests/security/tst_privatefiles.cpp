@@ -1,7 +1,7 @@
-#include "InsightsLibrary.h"
-#include "ReportLibrary.h"
-#include "ShareLibrary.h"
 #include "TestDatabase.h"
+#include "insights/InsightsLibrary.h"
+#include "insights/ReportLibrary.h"
+#include "security/ShareLibrary.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #include "FileSizeLimit.h"
-#include "ShareLibrary.h"
 #include "TestDataDirectory.h"
+#include "security/ShareLibrary.h"
 
 #include <QtTest>
 

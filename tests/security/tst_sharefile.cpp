@@ -1,8 +1,8 @@
-#include "CryptoLibrary.h"
 #include "ExternalProcess.h"
 #include "FileSizeLimit.h"
-#include "PrivateFiles.h"
 #include "TestDataDirectory.h"
+#include "foundation/PrivateFiles.h"
+#include "security/CryptoLibrary.h"
 
 #include <QDir>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DatabaseLibrary.h"
+#include "database/DatabaseLibrary.h"
 
 #include <QPair>
 #include <QString>

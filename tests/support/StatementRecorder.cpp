@@ -1,6 +1,6 @@
 #include "StatementRecorder.h"
 
-#include "SqliteStatement.h"
+#include "database/SqliteStatement.h"
 
 #include <sqlite3.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ApplicationInfo.h"
-#include "DatabaseLibrary.h"
 #include "TestDataDirectory.h"
+#include "database/DatabaseLibrary.h"
+#include "foundation/ApplicationInfo.h"
 
 #include <QVariant>
 #include <memory>

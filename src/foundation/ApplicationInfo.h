@@ -13,4 +13,8 @@ inline const QString DESKTOP_ID = QStringLiteral("com.harlenwick.Tovelin");
 // Build settings: where feedback goes and where the product lives on the web.
 inline const QString FEEDBACK_ADDRESS = QStringLiteral(TOVELIN_FEEDBACK_ADDRESS);
 inline const QString WEBSITE = QStringLiteral(TOVELIN_WEBSITE);
+
+// Where the databases and "settings.ini" live: TOVELIN_DATA_DIR when it is set, else
+// the platform's application data folder.
+QString dataDirectory();
 }

@@ -1,4 +1,4 @@
-#include "AesKnownAnswers.h"
+#include "foundation/AesKnownAnswers.h"
 
 namespace {
 QByteArray hex(const char *text)

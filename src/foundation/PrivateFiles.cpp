@@ -1,6 +1,6 @@
-#include "PrivateFiles.h"
+#include "foundation/PrivateFiles.h"
 
-#include "ApplicationInfo.h"
+#include "foundation/ApplicationInfo.h"
 
 #include <QDir>
 #include <QFile>

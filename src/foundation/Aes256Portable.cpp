@@ -1,4 +1,4 @@
-#include "Aes256Portable.h"
+#include "foundation/Aes256Portable.h"
 
 #include <openssl/crypto.h>
 

@@ -1,4 +1,4 @@
-#include "Aes256Instructions.h"
+#include "foundation/Aes256Instructions.h"
 
 #include <openssl/crypto.h>
 

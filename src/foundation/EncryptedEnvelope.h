@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+// The password-protected JSON object ("v", "iter", "salt", "iv", "data", "mac")
+// around backups, share pages and data exports: AES-256-CTR, then HMAC-SHA256
+// over the parameters and the ciphertext, with keys from PBKDF2.
+class EncryptedEnvelope
+{
+public:
+    static constexpr int VERSION = 1;
+    static constexpr int ITERATIONS = 310000;
+    static constexpr int MIN_ITERATIONS = 1000;
+    static constexpr int MAX_ITERATIONS = 10000000;
+
+    // Empty when nothing could be encrypted.
+    static QJsonObject encrypt(const QByteArray &plaintext, const QString &password);
+    static QByteArray decrypt(const QJsonObject &envelope, const QString &password, bool *ok = nullptr);
+};
