@@ -26,6 +26,8 @@ ApplicationWindow {
     property bool locked: false
     property double inactiveSince: 0
     property string actionAfterUnlock: ""
+    // The lock screen is built the first time the window locks: most starts never need it.
+    property bool lockScreenNeeded: false
     property int dataRevision: 0
     property bool showBackgroundImage: Constants.g("show.background_images", "1") === "1"
     property bool emotionAsText: Constants.emotionAsText()
@@ -186,6 +188,8 @@ ApplicationWindow {
         page.prefill(emotion, lastMood.energy !== undefined ? lastMood.energy : 50,
                      lastMood.stress !== undefined ? lastMood.stress : 50)
     }
+
+    onLockedChanged: if (locked) lockScreenNeeded = true
 
     function unlock() {
         locked = false
@@ -353,7 +357,7 @@ ApplicationWindow {
 
     Loader {
         id: lockScreenLoader
-        active: applicationWindow.hasLockScreen
+        active: applicationWindow.hasLockScreen && applicationWindow.lockScreenNeeded
         source: active ? applicationWindow.pageUrl("LockScreen") : ""
         function openEmergency(name) {
             if (item && item.openEmergency)
