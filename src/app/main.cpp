@@ -26,6 +26,8 @@
 #include <QQmlApplicationEngine>
 #include <QSettings>
 
+#include <memory>
+
 int main(int argc, char *argv[])
 {
     StartUp::setIdentity();
@@ -45,7 +47,6 @@ int main(int argc, char *argv[])
 
     QGuiApplication::setDesktopFileName(ApplicationInfo::DESKTOP_ID);
     StartUp::installTranslations(&application);
-    StartUp::registerFonts();
     StartUp::applyDataDirectoryOverride();
 
     // A later start hands its actions to the running one and never opens the database.
@@ -60,6 +61,9 @@ int main(int argc, char *argv[])
     }
 
     SettingsLibrary settingsLibrary;
+    const bool fontsRegistered = StartUp::fontsNeededAtStart(settingsLibrary);
+    if (fontsRegistered)
+        StartUp::registerFonts();
     DatabaseLibrary databaseLibrary(ApplicationInfo::VERSION, QString());
     ProfileLibrary profileLibrary(&databaseLibrary, &settingsLibrary);
     const ErrorStackLibrary openErrors = profileLibrary.openCurrentProfile();
@@ -79,10 +83,7 @@ int main(int argc, char *argv[])
     quickActionLibrary.handleArguments(QuickActionLibrary::outsideArguments(QCoreApplication::arguments()));
     QObject::connect(&singleInstance, &SingleInstance::handedOver, &quickActionLibrary,
                      &QuickActionLibrary::handleHandOver);
-    DesktopTray desktopTray(&quickActionLibrary);
-    reminderLibrary.setFallbackTray(&desktopTray);
-    reminderLibrary.apply();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/system/Icon.png")));
+    std::unique_ptr<DesktopTray> desktopTray;
     QIcon::setThemeName(QStringLiteral("gallery"));
 
     QSettings styleStore;
@@ -107,5 +108,13 @@ int main(int argc, char *argv[])
         return -1;
     }
     FrameProbe::attachIfRequested(engine.rootObjects().constFirst());
+    StartUp::afterFirstFrame(engine.rootObjects().constFirst(), [&] {
+        if (!fontsRegistered)
+            StartUp::registerFonts();
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/system/Icon.png")));
+        desktopTray = std::make_unique<DesktopTray>(&quickActionLibrary);
+        reminderLibrary.setFallbackTray(desktopTray.get());
+        reminderLibrary.apply();
+    });
     return QApplication::exec();
 }
