@@ -8,6 +8,8 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   # Qt 6.4
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
+  # the platform's native interface (activation tokens for the window)
+  qt6-base-private-dev
   qt6-declarative-dev qt6-declarative-dev-tools
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick qml6-module-qtquick-window
@@ -28,6 +30,9 @@ PACKAGES=(
   dbus dbus-daemon desktop-file-utils appstream lintian
   # end-to-end journeys through the accessibility tree, and their screenshots
   xvfb xauth at-spi2-core python3-pyatspi xdotool imagemagick
+  # what the window manager would read on a window (the startup id), and a
+  # stand-in for the panel's tray on the journey's session bus
+  x11-utils python3-gi
 )
 
 missing=()

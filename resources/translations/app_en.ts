@@ -12,6 +12,36 @@
     </message>
 </context>
 <context>
+    <name>DayPageComponent</name>
+    <message numerus="yes">
+        <source>Routines: %n step(s) ticked off</source>
+        <translation>
+            <numerusform>Routines: %n step ticked off</numerusform>
+            <numerusform>Routines: %n steps ticked off</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EnergyPlanPageComponent</name>
+    <message numerus="yes">
+        <source>%n unit(s)</source>
+        <translation>
+            <numerusform>%n unit</numerusform>
+            <numerusform>%n units</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EnergySettingsPageComponent</name>
+    <message numerus="yes">
+        <source>%n unit(s)</source>
+        <translation>
+            <numerusform>%n unit</numerusform>
+            <numerusform>%n units</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>InsightsLibrary</name>
     <message numerus="yes">
         <source>You tracked your mood on %n day(s).</source>
@@ -25,6 +55,16 @@
         <translation>
             <numerusform>You ticked off %n routine step.</numerusform>
             <numerusform>You ticked off %n routine steps.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>InsightsPageComponent</name>
+    <message numerus="yes">
+        <source>Average: well-being %1 %, energy %2 %, stress %3 % (%n entries)</source>
+        <translation>
+            <numerusform>Average: well-being %1 %, energy %2 %, stress %3 % (%n entry)</numerusform>
+            <numerusform>Average: well-being %1 %, energy %2 %, stress %3 % (%n entries)</numerusform>
         </translation>
     </message>
 </context>
@@ -62,6 +102,46 @@
         <translation>
             <numerusform>%1: %2 of 10 on average (%n entry)</numerusform>
             <numerusform>%1: %2 of 10 on average (%n entries)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RoutineTemplates</name>
+    <message numerus="yes">
+        <source>%n step(s)</source>
+        <translation>
+            <numerusform>%n step</numerusform>
+            <numerusform>%n steps</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ViewerMoodsPage</name>
+    <message numerus="yes">
+        <source>%n check-ins in the period</source>
+        <translation>
+            <numerusform>%n check-in in the period</numerusform>
+            <numerusform>%n check-ins in the period</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ViewerOverviewPage</name>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n entry</numerusform>
+            <numerusform>%n entries</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ViewerPlanPage</name>
+    <message numerus="yes">
+        <source> (%n min)</source>
+        <translation>
+            <numerusform> (%n min)</numerusform>
+            <numerusform> (%n min)</numerusform>
         </translation>
     </message>
 </context>

@@ -1,8 +1,10 @@
 #include "CommandLine.h"
 
 #include "ApplicationInfo.h"
+#include "DataExportFormat.h"
 
 #include <QFileInfo>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -10,6 +12,7 @@ namespace {
 const QString help = QStringLiteral("help");
 const QString version = QStringLiteral("version");
 const QString background = QStringLiteral("background");
+const QString view = QStringLiteral("view");
 
 // Qt's own options also come with two dashes; they must not count as unknown.
 const QStringList qtOptionsWithValue{QStringLiteral("platform"),      QStringLiteral("platformpluginpath"),
@@ -59,6 +62,7 @@ void CommandLine::addOptions()
         QStringLiteral("open"), tr("Opens a quick action: checkin, overload, cards, breathe, timer, plan or show."),
         tr("action")));
     m_parser.addOption(QCommandLineOption(background, tr("Starts without showing the window.")));
+    m_parser.addOption(QCommandLineOption(view, tr("Shows a data file made for professionals, read-only."), tr("file")));
     m_parser.addPositionalArgument(QStringLiteral("url"), tr("A tovelin: link, such as tovelin://checkin/2."),
                                    QStringLiteral("[url]"));
     for (const QString &name : qtOptionsWithValue) {
@@ -93,6 +97,21 @@ int CommandLine::earlyExitCode() const
 bool CommandLine::startsInBackground() const
 {
     return m_parsed && m_parser.isSet(background);
+}
+
+// A file manager hands a data file over as the one argument, as a path or a file: URL.
+QString CommandLine::viewFile() const
+{
+    if (!m_parsed)
+        return QString();
+    if (m_parser.isSet(view))
+        return m_parser.value(view);
+    const QStringList given = m_parser.positionalArguments();
+    if (given.size() != 1)
+        return QString();
+    const QString argument = given.first();
+    const QString path = argument.startsWith(QLatin1String("file:")) ? QUrl(argument).toLocalFile() : argument;
+    return path.endsWith(QStringLiteral(".") + DataExportFormat::EXTENSION) && QFileInfo(path).isFile() ? path : QString();
 }
 
 QString CommandLine::helpText() const

@@ -21,6 +21,8 @@ public:
     // Prints the help, the version or the error it calls for.
     int earlyExitCode() const;
     bool startsInBackground() const;
+    // The data export file to show in the viewer, or empty.
+    QString viewFile() const;
 
     QString helpText() const;
     QString versionText() const;

@@ -46,6 +46,11 @@ SettingsLibrary::SettingsLibrary(QObject *parent)
 {
 }
 
+SettingsLibrary::SettingsLibrary(const QString &filePath, QObject *parent)
+    : QObject(parent), m_settings(filePath, QSettings::IniFormat)
+{
+}
+
 QVariant SettingsLibrary::value(const QString &key, const QVariant &defaultValue) const
 {
     return m_settings.value(key, defaultValue);

@@ -14,6 +14,8 @@ public:
     static const QString FILE_NAME;
 
     explicit SettingsLibrary(QObject *parent = nullptr);
+    // Settings kept in the given file instead of the data folder's.
+    explicit SettingsLibrary(const QString &filePath, QObject *parent = nullptr);
 
     Q_INVOKABLE QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const;
     // False when the file could not be written; memory then keeps what the file holds.

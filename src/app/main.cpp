@@ -1,6 +1,6 @@
 #include "ApplicationInfo.h"
-#include "BackEndObjects.h"
 #include "AuthLibrary.h"
+#include "BackEndObjects.h"
 #include "CommandLine.h"
 #include "CryptoLibrary.h"
 #include "DataExportLibrary.h"
@@ -8,6 +8,7 @@
 #include "DesktopTray.h"
 #include "FrameProbe.h"
 #include "InsightsLibrary.h"
+#include "NotificationScheduler.h"
 #include "ProfileLibrary.h"
 #include "QuickActionLibrary.h"
 #include "ReminderLibrary.h"
@@ -16,9 +17,11 @@
 #include "ShareLibrary.h"
 #include "SingleInstance.h"
 #include "SpeechLibrary.h"
-#include "SystemColorScheme.h"
 #include "StartUp.h"
+#include "SystemColorScheme.h"
 #include "TerminationSignals.h"
+#include "ViewerStartUp.h"
+#include "WindowActivation.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -39,6 +42,10 @@ int main(int argc, char *argv[])
     const CommandLine commandLine(arguments);
     if (const int exitCode = commandLine.earlyExitCode(); exitCode != CommandLine::GO_ON)
         return exitCode;
+    if (!commandLine.viewFile().isEmpty())
+        return ViewerStartUp::run(argc, argv, commandLine.viewFile());
+    // The X11 platform takes the startup id from the environment as it starts.
+    const QString activationToken = WindowActivation::tokenFromEnvironment();
 
     QApplication application(argc, argv);
 
@@ -53,7 +60,10 @@ int main(int argc, char *argv[])
     SingleInstance singleInstance(DatabaseLibrary::dataDirectory());
     const SingleInstance::Claim claim = singleInstance.claim();
     if (claim == SingleInstance::Claim::HeldElsewhere)
-        return singleInstance.handOver(QuickActionLibrary::outsideArguments(QCoreApplication::arguments())) ? 0 : 1;
+        return singleInstance.handOver(QuickActionLibrary::outsideArguments(QCoreApplication::arguments()),
+                                       activationToken)
+                   ? 0
+                   : 1;
     // Without the lock two processes could write one profile at the same time.
     if (claim == SingleInstance::Claim::Impossible) {
         qCritical().noquote() << singleInstance.lockFailureMessage();
@@ -84,6 +94,9 @@ int main(int argc, char *argv[])
     QObject::connect(&singleInstance, &SingleInstance::handedOver, &quickActionLibrary,
                      &QuickActionLibrary::handleHandOver);
     std::unique_ptr<DesktopTray> desktopTray;
+    // A click on a reminder takes the path of every other quick action, lock screen included.
+    QObject::connect(reminderLibrary.scheduler(), &NotificationScheduler::actionInvoked, &quickActionLibrary,
+                     &QuickActionLibrary::requestWithActivation);
     QIcon::setThemeName(QStringLiteral("gallery"));
 
     QSettings styleStore;
@@ -114,6 +127,10 @@ int main(int argc, char *argv[])
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/system/Icon.png")));
         desktopTray = std::make_unique<DesktopTray>(&quickActionLibrary);
         reminderLibrary.setFallbackTray(desktopTray.get());
+        // With reminders on, closing the window leaves the program in the tray.
+        DesktopTray *tray = desktopTray.get();
+        QObject::connect(&reminderLibrary, &ReminderLibrary::applied, tray,
+                         [&reminderLibrary, tray] { tray->setKeepRunning(reminderLibrary.checkInRemindersEnabled()); });
         reminderLibrary.apply();
     });
     return QApplication::exec();

@@ -146,11 +146,14 @@ QString DatabaseLibrary::exportEncryptedBackup(const QString &password) const
     if (plain.isEmpty())
         return QString();
     const QByteArray compressed = qCompress(plain.toUtf8(), 9);
+    const QJsonObject envelope = CryptoLibrary::encrypt(compressed, password);
+    if (envelope.isEmpty())
+        return QString();
     return indented(QJsonObject{{QStringLiteral("application"), application},
                                 {QStringLiteral("type"), BACKUP_TYPE},
                                 {QStringLiteral("format"), 1},
                                 {QStringLiteral("compression"), QStringLiteral("zlib")},
-                                {QStringLiteral("encryption"), CryptoLibrary::encrypt(compressed, password)}});
+                                {QStringLiteral("encryption"), envelope}});
 }
 
 bool DatabaseLibrary::isEncryptedBackup(const QString &content) const

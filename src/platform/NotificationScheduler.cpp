@@ -19,6 +19,10 @@ const QString objectPath = QStringLiteral("/org/freedesktop/Notifications");
 // Checked again at least this often, so a changed wall clock is noticed.
 constexpr qint64 longestWait = 60000;
 constexpr int callTimeout = 5000;
+// A server that never reports closing must not make the list grow without end.
+constexpr int mostRemembered = 64;
+const QString defaultAction = QStringLiteral("default");
+const QString openAction = QStringLiteral("open");
 
 QDBusMessage notificationCall(const QString &method)
 {
@@ -52,15 +56,21 @@ void NotificationScheduler::setClock(std::function<QDateTime()> now)
     m_now = std::move(now);
 }
 
-void NotificationScheduler::setFallback(std::function<bool(const QString &, const QString &)> fallback)
+void NotificationScheduler::setFallback(std::function<bool(const QString &, const QString &, const QString &)> fallback)
 {
     m_fallback = std::move(fallback);
+}
+
+int NotificationScheduler::openNotificationCount() const
+{
+    return int(m_shown.size());
 }
 
 bool NotificationScheduler::parseRecord(const QJsonObject &record, Request &request)
 {
     request.title = record.value(QStringLiteral("title")).toString();
     request.body = record.value(QStringLiteral("body")).toString();
+    request.action = record.value(QStringLiteral("action")).toString();
     request.repeat = record.value(QStringLiteral("repeat")).toBool();
     if (request.repeat) {
         const QStringList parts = record.value(QStringLiteral("time")).toString().split(QLatin1Char(':'));
@@ -176,29 +186,90 @@ void NotificationScheduler::show(const Request &request)
         if (capabilities.isError())
             fallBack(request);
         else
-            notify(request, capabilities.value().contains(QStringLiteral("body-markup")));
+            notify(request, capabilities.value());
     });
 }
 
-void NotificationScheduler::notify(const Request &request, bool markup)
+void NotificationScheduler::notify(const Request &request, const QStringList &capabilities)
 {
+    listenToService();
+    const bool markup = capabilities.contains(QStringLiteral("body-markup"));
+    // The default action is what a click on the notification itself does; servers
+    // that show buttons get a visible "Open" as well.
+    QStringList actions;
+    if (!request.action.isEmpty()) {
+        actions << defaultAction << tr("Open");
+        if (capabilities.contains(QStringLiteral("actions")))
+            actions << openAction << tr("Open");
+    }
     QDBusMessage call = notificationCall(QStringLiteral("Notify"));
     const QVariantMap hints { { QStringLiteral("desktop-entry"), ApplicationInfo::DESKTOP_ID } };
     call << ApplicationInfo::NAME << 0u << ApplicationInfo::DESKTOP_ID << request.title
-         << (markup ? request.body.toHtmlEscaped() : request.body) << QStringList() << hints << -1;
+         << (markup ? request.body.toHtmlEscaped() : request.body) << actions << hints << -1;
     auto *watcher = new QDBusPendingCallWatcher(bus().asyncCall(call, callTimeout), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, request, watcher] {
         watcher->deleteLater();
-        if (watcher->isError())
+        const QDBusPendingReply<uint> reply = *watcher;
+        if (reply.isError()) {
             fallBack(request);
-        else
-            qCDebug(lcNotifications).noquote() << "Shown" << request.identifier;
+            return;
+        }
+        qCDebug(lcNotifications).noquote() << "Shown" << request.identifier;
+        if (!request.action.isEmpty())
+            remember(reply.value(), request.action);
     });
+}
+
+// Subscribed before the first notification, so no click on it can be missed.
+void NotificationScheduler::listenToService()
+{
+    if (m_listening)
+        return;
+    QDBusConnection connection = bus();
+    m_listening = connection.connect(service, objectPath, service, QStringLiteral("ActionInvoked"), this,
+                                     SLOT(handleActionInvoked(uint, QString)))
+                  && connection.connect(service, objectPath, service, QStringLiteral("NotificationClosed"), this,
+                                        SLOT(handleNotificationClosed(uint, uint)));
+    // Servers of the 1.2 protocol send the token before the action.
+    connection.connect(service, objectPath, service, QStringLiteral("ActivationToken"), this,
+                       SLOT(handleActivationToken(uint, QString)));
+}
+
+void NotificationScheduler::remember(uint notification, const QString &action)
+{
+    if (!m_shown.contains(notification))
+        m_shownOrder.append(notification);
+    m_shown.insert(notification, {action, QString()});
+    while (m_shownOrder.size() > mostRemembered)
+        m_shown.remove(m_shownOrder.takeFirst());
+}
+
+void NotificationScheduler::handleActivationToken(uint notification, const QString &token)
+{
+    const auto found = m_shown.find(notification);
+    if (found != m_shown.end())
+        found->activationToken = token;
+}
+
+// The server reports every client's notifications; only our own numbers count.
+void NotificationScheduler::handleActionInvoked(uint notification, const QString &actionKey)
+{
+    const auto found = m_shown.constFind(notification);
+    if (found == m_shown.constEnd() || (actionKey != defaultAction && actionKey != openAction))
+        return;
+    qCDebug(lcNotifications).noquote() << "Clicked" << found->action;
+    emit actionInvoked(found->action, found->activationToken);
+}
+
+void NotificationScheduler::handleNotificationClosed(uint notification, uint)
+{
+    if (m_shown.remove(notification) > 0)
+        m_shownOrder.removeOne(notification);
 }
 
 void NotificationScheduler::fallBack(const Request &request)
 {
-    if (m_fallback && m_fallback(request.title, request.body)) {
+    if (m_fallback && m_fallback(request.title, request.body, request.action)) {
         qCDebug(lcNotifications).noquote() << "Shown in the tray" << request.identifier;
         return;
     }

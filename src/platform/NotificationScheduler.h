@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QDateTime>
+#include <QHash>
 #include <QJsonArray>
 #include <QObject>
 #include <QTimer>
@@ -31,17 +32,36 @@ public:
     QDateTime nextDue(const QString &identifier) const;
 
     void setClock(std::function<QDateTime()> now);
-    // The fallback returns false when it could not show the message either.
-    void setFallback(std::function<bool(const QString &title, const QString &body)> fallback);
+    // The fallback returns false when it could not show the message either;
+    // a click on the message carries out the quick action.
+    void setFallback(std::function<bool(const QString &title, const QString &body, const QString &action)> fallback);
+
+    // Notifications shown by the service and neither clicked nor closed yet.
+    int openNotificationCount() const;
+
+signals:
+    // The person clicked one of our notifications: carry out its quick action.
+    void actionInvoked(const QString &action, const QString &activationToken);
+
+private slots:
+    void handleActionInvoked(uint notification, const QString &actionKey);
+    void handleActivationToken(uint notification, const QString &token);
+    void handleNotificationClosed(uint notification, uint reason);
 
 private:
     struct Request {
         QString identifier;
         QString title;
         QString body;
+        QString action;
         bool repeat = false;
         QTime time;
         QDateTime due;
+    };
+    struct Shown
+    {
+        QString action;
+        QString activationToken;
     };
 
     static bool parseRecord(const QJsonObject &record, Request &request);
@@ -49,7 +69,9 @@ private:
     void arm();
     void showDue();
     void show(const Request &request);
-    void notify(const Request &request, bool markup);
+    void notify(const Request &request, const QStringList &capabilities);
+    void remember(uint notification, const QString &action);
+    void listenToService();
     void fallBack(const Request &request);
     QDBusConnection bus() const;
 
@@ -58,5 +80,8 @@ private:
     QList<Request> m_pending;
     QTimer m_timer;
     std::function<QDateTime()> m_now;
-    std::function<bool(const QString &, const QString &)> m_fallback;
+    std::function<bool(const QString &, const QString &, const QString &)> m_fallback;
+    QHash<uint, Shown> m_shown;
+    QList<uint> m_shownOrder;
+    bool m_listening = false;
 };

@@ -1,5 +1,7 @@
 #include "QuickActionLibrary.h"
 
+#include "WindowActivation.h"
+
 #include <QDesktopServices>
 #include <QLoggingCategory>
 #include <QMenu>
@@ -30,7 +32,7 @@ bool isPrintable(const QString &text)
     return true;
 }
 
-bool isEmotion(const QString &text)
+bool isDecimal(const QString &text)
 {
     if (text.isEmpty())
         return false;
@@ -38,9 +40,24 @@ bool isEmotion(const QString &text)
         if (character < QLatin1Char('0') || character > QLatin1Char('9'))
             return false;
     }
+    return true;
+}
+
+bool isEmotion(const QString &text)
+{
     bool ok = false;
-    const int emotion = text.toInt(&ok, 10);
+    const int emotion = isDecimal(text) ? text.toInt(&ok, 10) : -1;
     return ok && emotion <= 4;
+}
+
+// A routine reminder names its routine: "show/routine/ID".
+bool isRoutine(const QString &action)
+{
+    if (action.count(QLatin1Char('/')) != 2 || action.section(QLatin1Char('/'), 1, 1) != QStringLiteral("routine"))
+        return false;
+    const QString id = action.section(QLatin1Char('/'), 2, 2);
+    bool ok = false;
+    return isDecimal(id) && id.toInt(&ok, 10) > 0 && ok;
 }
 
 qint64 steadyMilliseconds()
@@ -73,7 +90,22 @@ bool QuickActionLibrary::isValid(const QString &action)
         return false;
     if (!action.contains(QLatin1Char('/')))
         return true;
-    return name == QStringLiteral("checkin") && isEmotion(action.section(QLatin1Char('/'), 1, 1));
+    return isValidArgument(name, action);
+}
+
+bool QuickActionLibrary::isValidArgument(const QString &name, const QString &action)
+{
+    if (name == QStringLiteral("checkin"))
+        return isEmotion(action.section(QLatin1Char('/'), 1, 1));
+    return name == QStringLiteral("show") && isRoutine(action);
+}
+
+bool QuickActionLibrary::requestWithActivation(const QString &action, const QString &activationToken)
+{
+    m_activationToken = activationToken;
+    const bool accepted = request(action);
+    m_activationToken.clear();
+    return accepted;
 }
 
 bool QuickActionLibrary::request(const QString &action)
@@ -90,6 +122,12 @@ bool QuickActionLibrary::request(const QString &action)
     m_pendingAction = text;
     m_lastTime = now;
     qCDebug(lcQuickAction).noquote() << "accepted" << text;
+    // The window raises itself while the signal is handled; the token must be in place by then.
+    if (!m_activationToken.isEmpty()) {
+        const bool used = WindowActivation::useToken(m_activationToken);
+        qCDebug(lcQuickAction).noquote() << (used ? "activation token used" : "activation token not usable here");
+        m_activationToken.clear();
+    }
     emit actionRequested();
     return true;
 }
@@ -153,10 +191,12 @@ bool QuickActionLibrary::handleArguments(const QStringList &arguments)
     return accepted;
 }
 
-void QuickActionLibrary::handleHandOver(const QStringList &arguments)
+void QuickActionLibrary::handleHandOver(const QStringList &arguments, const QString &activationToken)
 {
+    m_activationToken = activationToken;
     if (!handleArguments(arguments))
         request(QStringLiteral("show"));
+    m_activationToken.clear();
 }
 
 void QuickActionLibrary::setMonotonicClock(std::function<qint64()> clock)

@@ -24,6 +24,8 @@ public:
     ~QuickActionLibrary() override;
 
     bool request(const QString &action);
+    // As request, and the window may take the focus with the desktop's token.
+    bool requestWithActivation(const QString &action, const QString &activationToken);
     Q_INVOKABLE QString takePendingAction();
     QMenu *desktopMenu();
 
@@ -39,16 +41,18 @@ public slots:
     bool handleUrl(const QUrl &url);
     // A later start of the program handed its arguments over: carry them out,
     // and at least bring the window to the front.
-    void handleHandOver(const QStringList &arguments);
+    void handleHandOver(const QStringList &arguments, const QString &activationToken = QString());
 
 signals:
     void actionRequested();
 
 private:
     static bool isValid(const QString &action);
+    static bool isValidArgument(const QString &name, const QString &action);
 
     QString m_pendingAction;
     QString m_lastAction;
+    QString m_activationToken;
     qint64 m_lastTime = -1;
     std::function<qint64()> m_clock;
     QMenu *m_desktopMenu = nullptr;

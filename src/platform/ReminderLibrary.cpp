@@ -1,5 +1,6 @@
 #include "ReminderLibrary.h"
 
+#include "AutostartEntry.h"
 #include "DatabaseLibrary.h"
 #include "DesktopTray.h"
 #include "NotificationScheduler.h"
@@ -15,16 +16,23 @@ namespace
 {
 const QString clockFormat = QStringLiteral("HH:mm");
 
-QJsonObject daily(const QString &time, const QString &title, const QString &body)
+// "action" is the quick action a click on the notification carries out.
+QJsonObject daily(const QString &time, const QString &title, const QString &body, const QString &action)
 {
-    return { { QStringLiteral("repeat"), true }, { QStringLiteral("time"), time }, { QStringLiteral("title"), title },
-        { QStringLiteral("body"), body } };
+    return {{QStringLiteral("repeat"), true},
+            {QStringLiteral("time"), time},
+            {QStringLiteral("title"), title},
+            {QStringLiteral("body"), body},
+            {QStringLiteral("action"), action}};
 }
 
-QJsonObject once(const QString &at, const QString &title, const QString &body)
+QJsonObject once(const QString &at, const QString &title, const QString &body, const QString &action)
 {
-    return { { QStringLiteral("repeat"), false }, { QStringLiteral("at"), at }, { QStringLiteral("title"), title },
-        { QStringLiteral("body"), body } };
+    return {{QStringLiteral("repeat"), false},
+            {QStringLiteral("at"), at},
+            {QStringLiteral("title"), title},
+            {QStringLiteral("body"), body},
+            {QStringLiteral("action"), action}};
 }
 
 bool isClockTime(const QString &text)
@@ -34,17 +42,17 @@ bool isClockTime(const QString &text)
 }
 
 ReminderLibrary::ReminderLibrary(SettingsLibrary *settings, DatabaseLibrary *database, QObject *parent)
-    : QObject(parent)
-    , m_settings(settings)
-    , m_database(database)
-    , m_scheduler(new NotificationScheduler(this))
-    , m_now([] { return QDateTime::currentDateTime(); })
-    , m_translateName([](const QString &name) { return name; })
+    : QObject(parent), m_settings(settings), m_database(database), m_scheduler(new NotificationScheduler(this)),
+      m_now([] { return QDateTime::currentDateTime(); }), m_translateName([](const QString &name) { return name; }),
+      m_autostart(std::make_unique<AutostartEntry>())
 {
-    m_scheduler->setFallback(
-        [this](const QString &title, const QString &body) { return m_tray && m_tray->showMessage(title, body); });
+    m_scheduler->setFallback([this](const QString &title, const QString &body, const QString &action) {
+        return m_tray && m_tray->showMessage(title, body, action);
+    });
     connect(m_database, &DatabaseLibrary::databaseReloaded, this, &ReminderLibrary::apply);
 }
+
+ReminderLibrary::~ReminderLibrary() = default;
 
 NotificationScheduler *ReminderLibrary::scheduler() const
 {
@@ -52,7 +60,27 @@ NotificationScheduler *ReminderLibrary::scheduler() const
 }
 bool ReminderLibrary::isPersistent() const
 {
-    return false;
+    return startsAtLogin();
+}
+
+bool ReminderLibrary::startsAtLogin() const
+{
+    return m_autostart->isEnabled();
+}
+
+bool ReminderLibrary::setStartsAtLogin(bool enabled)
+{
+    return m_autostart->setEnabled(enabled);
+}
+
+bool ReminderLibrary::checkInRemindersEnabled() const
+{
+    return m_settings->value(QStringLiteral("reminders/enabled"), false).toBool();
+}
+
+void ReminderLibrary::setAutostartEntry(const AutostartEntry &entry)
+{
+    m_autostart = std::make_unique<AutostartEntry>(entry);
 }
 void ReminderLibrary::requestPermission()
 {
@@ -77,6 +105,7 @@ void ReminderLibrary::setNameTranslation(std::function<QString(const QString &)>
 void ReminderLibrary::apply()
 {
     m_scheduler->scheduleReminders(collectEntries());
+    emit applied();
 }
 
 QJsonArray ReminderLibrary::collectEntries() const
@@ -97,7 +126,7 @@ QJsonArray ReminderLibrary::collectEntries() const
 
 void ReminderLibrary::addCheckIns(QJsonArray &entries, const QString &title) const
 {
-    if (!m_settings->value(QStringLiteral("reminders/enabled"), false).toBool())
+    if (!checkInRemindersEnabled())
         return;
     // A hand-edited INI file turns an unquoted list into a list value.
     const QVariant stored = m_settings->value(QStringLiteral("reminders/times"), QString());
@@ -108,7 +137,8 @@ void ReminderLibrary::addCheckIns(QJsonArray &entries, const QString &title) con
         if (!isClockTime(time) || seen.contains(time))
             continue;
         seen.insert(time);
-        entries.append(daily(time, title, tr("How are you right now? Take a moment for yourself, if you like.")));
+        entries.append(daily(time, title, tr("How are you right now? Take a moment for yourself, if you like."),
+                             QStringLiteral("checkin")));
     }
 }
 
@@ -119,7 +149,8 @@ void ReminderLibrary::addTimerEnd(QJsonArray &entries, const QString &title) con
         return;
     const QString label = m_settings->value(QStringLiteral("timer/label"), QString()).toString().trimmed();
     const QString at = QDateTime::fromMSecsSinceEpoch(end).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-    entries.append(once(at, title, label.isEmpty() ? tr("The time is up.") : tr("The time is up: %1").arg(label)));
+    entries.append(once(at, title, label.isEmpty() ? tr("The time is up.") : tr("The time is up: %1").arg(label),
+                        QStringLiteral("timer")));
 }
 
 void ReminderLibrary::addRoutines(QJsonArray &entries, const QString &title) const
@@ -130,7 +161,9 @@ void ReminderLibrary::addRoutines(QJsonArray &entries, const QString &title) con
         if (!isClockTime(reminder))
             continue;
         const QString name = m_translateName(routine.value(QStringLiteral("name")).toString());
-        entries.append(daily(reminder, title, tr("Time for your routine \"%1\".").arg(name)));
+        const QString action
+            = QStringLiteral("show/routine/") + QString::number(routine.value(QStringLiteral("id")).toInteger());
+        entries.append(daily(reminder, title, tr("Time for your routine \"%1\".").arg(name), action));
     }
 }
 
@@ -156,6 +189,7 @@ void ReminderLibrary::addActivityWarnings(QJsonArray &entries, const QString &ti
         const QString name = m_translateName(activity.value(QStringLiteral("name")).toString());
         const QString body
             = minutes > 0 ? tr("In %n minute(s): %1", nullptr, minutes).arg(name) : tr("Now: %1").arg(name);
-        entries.append(once(warning.toString(QStringLiteral("yyyy-MM-ddTHH:mm:00")), title, body));
+        entries.append(
+            once(warning.toString(QStringLiteral("yyyy-MM-ddTHH:mm:00")), title, body, QStringLiteral("plan")));
     }
 }

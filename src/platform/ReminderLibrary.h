@@ -5,7 +5,9 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
+class AutostartEntry;
 class DatabaseLibrary;
 class DesktopTray;
 class NotificationScheduler;
@@ -23,10 +25,16 @@ public:
 
     ReminderLibrary(SettingsLibrary *settings, DatabaseLibrary *database, QObject *parent = nullptr);
 
+    ~ReminderLibrary() override;
+
     Q_INVOKABLE void apply();
     Q_INVOKABLE void requestPermission();
-    // Nothing is shown while the program is closed.
+    // Reminders only come while the program runs: true when it starts by itself at login.
     Q_INVOKABLE bool isPersistent() const;
+    // The autostart entry that starts the program in the tray at login.
+    Q_INVOKABLE bool startsAtLogin() const;
+    Q_INVOKABLE bool setStartsAtLogin(bool enabled);
+    bool checkInRemindersEnabled() const;
 
     QJsonArray collectEntries() const;
 
@@ -35,6 +43,12 @@ public:
     // Built-in routine and activity names are shown translated; the names users typed stay.
     void setNameTranslation(std::function<QString(const QString &)> translate);
     void setFallbackTray(DesktopTray *tray);
+    // Tests write the entry into a folder of their own.
+    void setAutostartEntry(const AutostartEntry &entry);
+
+signals:
+    // The list was handed to the notification layer; the settings may have changed.
+    void applied();
 
 private:
     void addCheckIns(QJsonArray &entries, const QString &title) const;
@@ -48,4 +62,5 @@ private:
     QPointer<DesktopTray> m_tray;
     std::function<QDateTime()> m_now;
     std::function<QString(const QString &)> m_translateName;
+    std::unique_ptr<AutostartEntry> m_autostart;
 };

@@ -2,6 +2,7 @@
 
 #include "ApplicationInfo.h"
 #include "PrivateFiles.h"
+#include "WindowActivation.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -28,6 +29,7 @@ Q_LOGGING_CATEGORY(lcSingleInstance, "tovelin.singleinstance", QtInfoMsg)
 
 const QByteArray SingleInstance::HEADER = QByteArrayLiteral("tovelin-handover 1");
 const QString SingleInstance::LOCK_FILE_NAME = QStringLiteral("tovelin.lock");
+const QByteArray SingleInstance::TOKEN_PREFIX = QByteArrayLiteral("--activation-token=");
 
 namespace
 {
@@ -209,8 +211,9 @@ void SingleInstance::receive(QLocalSocket *socket)
         reception->finished = true;
         reception->bytes.append(socket->readAll());
         QStringList arguments;
-        if (decode(reception->bytes, arguments)) {
-            emit handedOver(arguments);
+        QString token;
+        if (decode(reception->bytes, arguments, token)) {
+            emit handedOver(arguments, token);
         } else {
             qCWarning(lcSingleInstance) << "Dropped a malformed hand-over";
             emit handOverRefused();
@@ -219,9 +222,10 @@ void SingleInstance::receive(QLocalSocket *socket)
     timeout->start(m_receiveTimeout);
 }
 
-bool SingleInstance::handOver(const QStringList &arguments, int timeoutMilliseconds) const
+bool SingleInstance::handOver(const QStringList &arguments, const QString &activationToken,
+                              int timeoutMilliseconds) const
 {
-    const QByteArray message = encode(arguments);
+    const QByteArray message = encode(arguments, activationToken);
     const QDeadlineTimer deadline(timeoutMilliseconds);
     // The running process may hold the lock a moment before it listens.
     while (!deadline.hasExpired()) {
@@ -242,9 +246,11 @@ bool SingleInstance::handOver(const QStringList &arguments, int timeoutMilliseco
     return false;
 }
 
-QByteArray SingleInstance::encode(const QStringList &arguments)
+QByteArray SingleInstance::encode(const QStringList &arguments, const QString &activationToken)
 {
     QByteArray message = HEADER + '\n';
+    if (WindowActivation::isValidToken(activationToken))
+        message += TOKEN_PREFIX + activationToken.toLatin1() + '\n';
     for (const QString &argument : arguments.mid(0, MAXIMUM_ARGUMENTS)) {
         const QByteArray line = argument.toUtf8();
         if (line.contains('\n') || message.size() + line.size() + 1 > MAXIMUM_MESSAGE_BYTES)
@@ -254,8 +260,9 @@ QByteArray SingleInstance::encode(const QStringList &arguments)
     return message;
 }
 
-bool SingleInstance::decode(const QByteArray &message, QStringList &arguments)
+bool SingleInstance::decode(const QByteArray &message, QStringList &arguments, QString &activationToken)
 {
+    activationToken.clear();
     if (message.size() > MAXIMUM_MESSAGE_BYTES || !message.endsWith('\n') || message.contains('\0'))
         return false;
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -264,9 +271,18 @@ bool SingleInstance::decode(const QByteArray &message, QStringList &arguments)
         return false;
     QStringList lines = text.split(QLatin1Char('\n'));
     lines.removeLast();
-    if (lines.isEmpty() || lines.first() != QString::fromLatin1(HEADER) || lines.size() - 1 > MAXIMUM_ARGUMENTS)
+    if (lines.isEmpty() || lines.first() != QString::fromLatin1(HEADER))
         return false;
     lines.removeFirst();
+    // At most one token line, right after the header.
+    const QString prefix = QString::fromLatin1(TOKEN_PREFIX);
+    if (!lines.isEmpty() && lines.first().startsWith(prefix)) {
+        const QString token = lines.takeFirst().mid(prefix.size());
+        if (WindowActivation::isValidToken(token))
+            activationToken = token;
+    }
+    if (lines.size() > MAXIMUM_ARGUMENTS)
+        return false;
     arguments = lines;
     return true;
 }

@@ -36,19 +36,24 @@ public:
     QString lockPath() const;
     // Why the last claim was impossible, in words for the person.
     QString lockFailureMessage() const;
-    // False when no running process took the arguments in time.
-    bool handOver(const QStringList &arguments, int timeoutMilliseconds = 5000) const;
+    // False when no running process took the arguments in time. The
+    // activation token lets the running process take the focus.
+    bool handOver(const QStringList &arguments, const QString &activationToken = QString(),
+                  int timeoutMilliseconds = 5000) const;
 
     QString socketPath() const;
     bool isListening() const;
     // How long a connection may take to deliver its message.
     void setReceiveTimeout(int milliseconds);
 
-    static QByteArray encode(const QStringList &arguments);
-    static bool decode(const QByteArray &message, QStringList &arguments);
+    // The line that carries the activation token; no argument of ours starts so.
+    static const QByteArray TOKEN_PREFIX;
+    static QByteArray encode(const QStringList &arguments, const QString &activationToken = QString());
+    // A token that is no valid token is dropped; the arguments still count.
+    static bool decode(const QByteArray &message, QStringList &arguments, QString &activationToken);
 
 signals:
-    void handedOver(const QStringList &arguments);
+    void handedOver(const QStringList &arguments, const QString &activationToken);
     void handOverRefused();
 
 private:

@@ -33,6 +33,9 @@ void SpeechLibrary::say(const QString &text)
     chooseLocale();
     m_engine->setRate(speechRate);
     m_engine->stop();
+    // The length only: what a card says stays private, but the call can be seen.
+    qCInfo(lcSpeech).noquote() << "Reading aloud" << text.size() << "characters with" << m_engine->engine()
+                               << "in state" << m_engine->state();
     m_engine->say(text);
 }
 

@@ -2,7 +2,9 @@
 
 #include "Aes256Instructions.h"
 #include "Aes256Portable.h"
+#include "AesKnownAnswers.h"
 #include "PrivateFiles.h"
+#include "SharePagePolicy.h"
 
 #include <QFile>
 #include <QHash>
@@ -10,6 +12,7 @@
 #include <QJsonValue>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -17,6 +20,7 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -54,7 +58,28 @@ bool processorHasAes()
 bool useInstructions(CryptoLibrary::AesPath path)
 {
     // Asking for the instructions on a processor without them falls back rather than crash.
-    return path != CryptoLibrary::AesPath::Portable && CryptoLibrary::hasAesInstructions();
+    return path == CryptoLibrary::AesPath::Instructions && CryptoLibrary::hasAesInstructions();
+}
+
+// The result of the self-check, -1 while none ran in this process.
+std::atomic<int> checkedPathValue{-1};
+QMutex selfCheckMutex;
+
+const char *pathName(CryptoLibrary::AesPath path)
+{
+    return path == CryptoLibrary::AesPath::Instructions ? "instruction" : "portable";
+}
+
+CryptoLibrary::AesPath resolved(CryptoLibrary::AesPath path)
+{
+    return path == CryptoLibrary::AesPath::Automatic ? CryptoLibrary::checkedAesPath() : path;
+}
+
+QByteArray flippedBit(QByteArray bytes)
+{
+    if (!bytes.isEmpty())
+        bytes[0] = char(bytes[0] ^ 0x01);
+    return bytes;
 }
 
 QByteArray randomBytes(int count)
@@ -139,9 +164,68 @@ CryptoLibrary::CryptoLibrary(QObject *parent) : QObject(parent) { }
 
 bool CryptoLibrary::hasAesInstructions() { return Aes256Instructions::isBuilt() && processorHasAes(); }
 
+CryptoLibrary::AesPath CryptoLibrary::checkedAesPath()
+{
+    const int known = checkedPathValue.load(std::memory_order_acquire);
+    if (known >= 0)
+        return AesPath(known);
+    QMutexLocker lock(&selfCheckMutex);
+    if (checkedPathValue.load() >= 0)
+        return AesPath(checkedPathValue.load());
+    return chooseAesPath(hasAesInstructions() ? AesPath::Instructions : AesPath::Portable, {});
+}
+
+CryptoLibrary::AesPath CryptoLibrary::recheckAesPaths(AesPath preferred, const QList<AesPath> &faulty)
+{
+    QMutexLocker lock(&selfCheckMutex);
+    return chooseAesPath(preferred, faulty);
+}
+
+bool CryptoLibrary::passesKnownAnswers(AesPath path, bool faulty)
+{
+    if (path != AesPath::Portable && path != AesPath::Instructions)
+        return false;
+    const auto block = [path, faulty](const QByteArray &key, const QByteArray &in) {
+        const QByteArray out = aes256EncryptBlock(key, in, path);
+        return faulty ? flippedBit(out) : out;
+    };
+    const auto ctr = [path, faulty](const QByteArray &key, const QByteArray &iv, const QByteArray &data) {
+        const QByteArray out = aes256Ctr(key, iv, data, path);
+        return faulty ? flippedBit(out) : out;
+    };
+    return AesKnownAnswers::passes(block, ctr);
+}
+
+// Only paths this processor can run are candidates; the portable one always is.
+CryptoLibrary::AesPath CryptoLibrary::chooseAesPath(AesPath preferred, const QList<AesPath> &faulty)
+{
+    QList<AesPath> candidates;
+    if (preferred == AesPath::Instructions && hasAesInstructions())
+        candidates = {AesPath::Instructions, AesPath::Portable};
+    else if (hasAesInstructions())
+        candidates = {AesPath::Portable, AesPath::Instructions};
+    else
+        candidates = {AesPath::Portable};
+    AesPath chosen = AesPath::Unusable;
+    for (const AesPath candidate : std::as_const(candidates)) {
+        if (passesKnownAnswers(candidate, faulty.contains(candidate))) {
+            chosen = candidate;
+            break;
+        }
+    }
+    if (chosen == AesPath::Unusable)
+        qCCritical(lcCrypto) << "AES gives wrong known answers on every path: nothing will be encrypted or decrypted";
+    else if (chosen != candidates.first())
+        qCWarning(lcCrypto).nospace() << "AES gives wrong known answers on the " << pathName(candidates.first())
+                                      << " path; the " << pathName(chosen) << " path is used instead";
+    checkedPathValue.store(int(chosen), std::memory_order_release);
+    return chosen;
+}
+
 QByteArray CryptoLibrary::aes256EncryptBlock(const QByteArray &key, const QByteArray &block, AesPath path)
 {
-    if (key.size() != KEY_BYTES || block.size() != BLOCK_BYTES)
+    path = resolved(path);
+    if (key.size() != KEY_BYTES || block.size() != BLOCK_BYTES || path == AesPath::Unusable)
         return QByteArray();
     QByteArray result(BLOCK_BYTES, Qt::Uninitialized);
     if (useInstructions(path))
@@ -154,7 +238,8 @@ QByteArray CryptoLibrary::aes256EncryptBlock(const QByteArray &key, const QByteA
 QByteArray CryptoLibrary::aes256Ctr(const QByteArray &key, const QByteArray &iv, const QByteArray &data,
                                     AesPath path)
 {
-    if (key.size() != KEY_BYTES || iv.size() != BLOCK_BYTES || data.isEmpty())
+    path = resolved(path);
+    if (key.size() != KEY_BYTES || iv.size() != BLOCK_BYTES || data.isEmpty() || path == AesPath::Unusable)
         return QByteArray();
     QByteArray result(data.size(), Qt::Uninitialized);
     if (useInstructions(path))
@@ -207,6 +292,9 @@ bool CryptoLibrary::constantTimeEquals(const QByteArray &a, const QByteArray &b)
 
 QJsonObject CryptoLibrary::encrypt(const QByteArray &plaintext, const QString &password)
 {
+    // Nothing is written that could not be opened again.
+    if (checkedAesPath() == AesPath::Unusable)
+        return QJsonObject();
     const QByteArray salt = randomBytes(SALT_BYTES);
     QByteArray iv = randomBytes(BLOCK_BYTES);
     // A clear top bit keeps the 64-bit counter from wrapping inside one message.
@@ -228,6 +316,8 @@ QByteArray CryptoLibrary::decrypt(const QJsonObject &envelope, const QString &pa
 {
     if (ok)
         *ok = false;
+    if (checkedAesPath() == AesPath::Unusable)
+        return QByteArray();
     const qint32 iterations = readInteger(envelope.value(KEY_ITERATIONS));
     if (iterations < MIN_ITERATIONS || iterations > MAX_ITERATIONS
         || readInteger(envelope.value(KEY_VERSION)) != ENVELOPE_VERSION)
@@ -275,7 +365,10 @@ QString CryptoLibrary::createProtectedFile(const QString &title, const QString &
 {
     if (password.isEmpty())
         return QString();
-    const QString page = buildSharePage(title, encrypt(content.toUtf8(), password));
+    const QJsonObject envelope = encrypt(content.toUtf8(), password);
+    if (envelope.isEmpty())
+        return QString();
+    const QString page = buildSharePage(title, envelope);
     if (page.isEmpty())
         return QString();
     const QString path = PrivateFiles::writeOutputFile(safeFileName(fileName), page.toUtf8());
@@ -317,7 +410,7 @@ QString CryptoLibrary::buildSharePage(const QString &title, const QJsonObject &e
          tr("Created with Tovelin - shared by the person themselves, not a diagnosis.").toHtmlEscaped()},
         {QStringLiteral("PRINT"), tr("Print").toHtmlEscaped()},
         {QStringLiteral("PAYLOAD"), QString::fromUtf8(QJsonDocument(envelope).toJson(QJsonDocument::Compact))}};
-    return fillPlaceholders(page, values);
+    return SharePagePolicy::apply(fillPlaceholders(page, values));
 }
 
 QString CryptoLibrary::openProtectedFile(const QString &fileContent, const QString &password) const

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -12,8 +13,9 @@ class CryptoLibrary : public QObject
     Q_OBJECT
 
 public:
-    // Which AES code runs; Automatic takes the processor's AES instructions when it has them.
-    enum class AesPath { Automatic, Portable, Instructions };
+    // Which AES code runs. Automatic takes the path that passed the self-check of this
+    // run; Unusable stands for "no path passed", and every AES call then gives nothing.
+    enum class AesPath { Automatic, Portable, Instructions, Unusable };
 
     static constexpr int ENVELOPE_VERSION = 1;
     static constexpr int ENVELOPE_ITERATIONS = 310000;
@@ -23,6 +25,14 @@ public:
     explicit CryptoLibrary(QObject *parent = nullptr);
 
     static bool hasAesInstructions();
+    // The path Automatic stands for, checked once per run before the first use: the
+    // processor's instructions where it has them, else (or when their answers are
+    // wrong) the portable code.
+    static AesPath checkedAesPath();
+    // Runs the self-check again, starting with the preferred path; the faulty paths are
+    // made to give wrong answers, as a broken build would (for tests).
+    static AesPath recheckAesPaths(AesPath preferred, const QList<AesPath> &faulty = {});
+    static bool passesKnownAnswers(AesPath path, bool faulty = false);
     static QByteArray aes256EncryptBlock(const QByteArray &key, const QByteArray &block,
                                          AesPath path = AesPath::Automatic);
     static QByteArray aes256Ctr(const QByteArray &key, const QByteArray &iv, const QByteArray &data,
@@ -42,5 +52,6 @@ public:
     Q_INVOKABLE QString openProtectedFile(const QString &fileContent, const QString &password) const;
 
 private:
+    static AesPath chooseAesPath(AesPath preferred, const QList<AesPath> &faulty);
     QString buildSharePage(const QString &title, const QJsonObject &envelope) const;
 };

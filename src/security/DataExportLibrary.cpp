@@ -285,11 +285,14 @@ QString DataExportLibrary::createExport(const QString &options, const QString &p
     if (!ok)
         return QString();
     const QByteArray plain = QJsonDocument(content).toJson(QJsonDocument::Compact);
+    const QJsonObject envelope = CryptoLibrary::encrypt(qCompress(plain, 9), password);
+    if (envelope.isEmpty())
+        return QString();
     const QJsonObject file{{QStringLiteral("application"), DataExportFormat::APPLICATION},
                            {QStringLiteral("type"), DataExportFormat::TYPE},
                            {QStringLiteral("format"), 1},
                            {QStringLiteral("compression"), DataExportFormat::COMPRESSION},
-                           {QStringLiteral("encryption"), CryptoLibrary::encrypt(qCompress(plain, 9), password)}};
+                           {QStringLiteral("encryption"), envelope}};
     const QString fileName = QStringLiteral("Tovelin-%1-%2.%3").arg(period.from, period.to, DataExportFormat::EXTENSION);
     return PrivateFiles::writeOutputFile(fileName, QJsonDocument(file).toJson(QJsonDocument::Compact));
 }

@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "QuickActionLibrary.h"
 #include "StartUp.h"
 #include "TestDataDirectory.h"
@@ -94,6 +95,8 @@ private slots:
     void styleChoice();
     void commandLineAnswersWithoutStarting_data();
     void commandLineAnswersWithoutStarting();
+    void viewFileFromArguments_data();
+    void viewFileFromArguments();
 };
 
 void TestStartUp::quickActionArguments_data()
@@ -236,6 +239,30 @@ void TestStartUp::commandLineAnswersWithoutStarting()
     QVERIFY2(process.exitCode() == exitCode, qPrintable(printed));
     QVERIFY2(printed.contains(output), qPrintable(printed));
     QVERIFY(!QFileInfo::exists(data));
+}
+
+void TestStartUp::viewFileFromArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected");
+    const QString made = QDir::temp().filePath(QStringLiteral("tst_startup-view.tovelin"));
+    QFile file(made);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QTest::newRow("--view") << QStringList{"--view", "a b.tovelin"} << "a b.tovelin";
+    QTest::newRow("--view=") << QStringList{"--view=/x/y.tovelin"} << "/x/y.tovelin";
+    QTest::newRow("a path from the file manager") << QStringList{made} << made;
+    QTest::newRow("a file: URL from the file manager") << QStringList{QUrl::fromLocalFile(made).toString()} << made;
+    QTest::newRow("a quick action link") << QStringList{"tovelin://checkin/2"} << "";
+    QTest::newRow("a data file that is not there") << QStringList{"/nowhere/x.tovelin"} << "";
+    QTest::newRow("nothing") << QStringList() << "";
+}
+
+void TestStartUp::viewFileFromArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    QCOMPARE(CommandLine(QStringList{"tovelin"} + arguments).viewFile(), expected);
 }
 
 QTEST_GUILESS_MAIN(TestStartUp)

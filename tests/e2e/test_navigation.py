@@ -92,13 +92,14 @@ class StackJourneys(JourneyCase):
 
 class StartPageLayoutJourneys(JourneyCase):
     # Window width, then the widths of the Insights and Energy plan cards, the
-    # third and fourth of the four small cards a new profile shows (My moods,
-    # Triggers, Insights, Energy plan): one column, two, and three where the
-    # last card spans the rest of its row. The page has 16 padding, cards 12 apart.
+    # third and fourth of the five small cards a new profile shows (My moods,
+    # Triggers, Insights, Energy plan, Routines): one column, two, and three
+    # where the last card, Routines, spans the rest of its row. The page has 16
+    # padding, cards 12 apart.
     LAYOUTS = [
         (360, [328, 328]),
         (700, [328, 328]),
-        (1100, [348, 1068]),
+        (1100, [348, 348]),
     ]
 
     def test_cards_share_the_row_by_columns(self):

@@ -22,7 +22,14 @@ import time
 import unittest
 import warnings
 
-import pyatspi
+import gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+import pyatspi  # noqa: E402
+
+# A press waits for the program to carry it out: building a page can take
+# more than libatspi's 0.8 s on a loaded machine. A hang still fails, later.
+Atspi.set_timeout(10000, 30000)
 
 # libatspi flags its own action and component calls as deprecated.
 warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
@@ -219,7 +226,7 @@ class Tovelin:
         return self.environment["HOME"]
 
     @classmethod
-    def start(cls, settings=None, arguments=(), environment=None, size=None, prepare=None):
+    def start(cls, settings=None, arguments=(), environment=None, size=None, prepare=None, welcome=False):
         folder = tempfile.mkdtemp(prefix="tovelin-journey-")
         data_dir = os.path.join(folder, "data")
         os.mkdir(data_dir, 0o700)
@@ -261,12 +268,32 @@ class Tovelin:
             app.root = app._wait_for_tree()
             app.window = app._wait_for_window()
             wait_until(app.current_page, STARTUP_TIMEOUT, "the first page")
+            if not welcome:
+                app.close_welcome()
             if size:
                 app.resize(*size)
         except BaseException:
             app.close(check=False)
             raise
         return app
+
+    WELCOME_HEADLINES = ("Welcome", "Willkommen")
+
+    def close_welcome(self):
+        """A new profile starts with the welcome page on top of the start
+        page; journeys about other things begin without it. A start without
+        a window (in the background, or locked) shows it later, if at all."""
+        if self.window is None:
+            return
+        try:
+            self.wait_still(timeout=3)
+        except JourneyError:
+            pass  # a page that moves (the breathing circle) never stands still
+        page = self.current_page()
+        if page is not None and name(page) in self.WELCOME_HEADLINES:
+            self.key("Escape")
+            wait_until(lambda: self.headline() not in self.WELCOME_HEADLINES and self.current_page() is not None,
+                       what="the welcome page to close")
 
     def __enter__(self):
         return self
@@ -554,6 +581,62 @@ def controls(app):
     return found
 
 
+def locale_environment(locale):
+    """The environment of a program started in another language, for
+    Tovelin.start(environment=...): "de_DE.UTF-8" gives the German program."""
+    return {"LANG": locale, "LC_ALL": locale, "LANGUAGE": locale.split(".")[0]}
+
+
+INTERACTIVE_ROLES = ("push button", "toggle button", "check box", "radio button", "text", "password text",
+                     "slider", "spin button", "combo box")
+
+
+def part_of_combo_box(acc):
+    """The text field that Qt puts inside every combo box, which the combo
+    box's own name covers."""
+    return role(acc) == "text" and acc.parent is not None and role(acc.parent) == "combo box"
+
+
+def takes_focus(acc, timeout=1.0):
+    """Whether the control can be given the keyboard focus at all (a disabled
+    one cannot, though Qt 6.4 reports it as enabled)."""
+    names = actions(acc)
+    if "SetFocus" not in names:
+        return True
+    acc.queryAction().doAction(names.index("SetFocus"))
+    try:
+        wait_until(lambda: "focused" in states(acc), timeout, f"focus on {describe(acc)}")
+        return True
+    except JourneyError:
+        return False
+
+
+def unnamed_controls(app):
+    """Showing controls of the window or the open dialog that a screen reader
+    cannot name."""
+    dialogs = app.find_all("dialog")
+    found = []
+    for acc in app.find_all(within=dialogs[-1] if dialogs else None):
+        kind = role(acc)
+        in_tab_bar = kind == "page tab" and role(acc.parent) == "page tab list"
+        if (kind in INTERACTIVE_ROLES or in_tab_bar) and not name(acc).strip() and not part_of_combo_box(acc):
+            found.append(describe(acc))
+    return found
+
+
+def visible_texts(app, within=None):
+    """Every text a person sees or hears in the window: labels, headings,
+    buttons, check boxes and the page titles."""
+    texts = []
+    for acc in app.find_all(within=within):
+        if role(acc) in ("label", "heading", "static", "push button", "check box", "radio button",
+                         "page tab", "toggle button", "combo box", "menu item", "list item"):
+            text = name(acc).strip()
+            if text:
+                texts.append(text)
+    return texts
+
+
 def open_quick_check_in(app, emotion_word=None):
     """The start page's quick check-in: presses the card (or one of its faces
     by its emotion word) and waits for the mood page. Journeys use it once the
@@ -564,6 +647,22 @@ def open_quick_check_in(app, emotion_word=None):
     else:
         app.press(app.find("push button", re.escape(emotion_word), within=card))
     return app.wait_headline("Mood")
+
+
+def press_row(app, title):
+    """A row of a long menu, as a keyboard user reaches it: focus scrolls it
+    into view, then it is pressed. Rows below the fold are not showing."""
+    row = app.find("push button", title, only_showing=False)
+    app.set_focus(row)
+    app.press(row)
+
+
+def open_from_more(app, row, headline=None):
+    """Opens a page from the More menu by its row; returns its headline."""
+    app.press(app.tab("More"))
+    app.wait_headline("More")
+    press_row(app, row)
+    return app.wait_headline(headline or row)
 
 
 def save_in_dialog(app, title, file_name=None):
@@ -596,6 +695,22 @@ def cancel_dialog(app, title):
     app.wait_gone("dialog", title)
 
 
+def open_in_dialog(app, title, path, timeout=None):
+    """Opens a file in the open dialog titled `title` as a keyboard user does:
+    Ctrl+L shows the dialog's location field, the whole path is typed over
+    what it holds and Return opens the file. The dialog goes once the page
+    has read the file; `timeout` waits longer for a large one."""
+    dialog = app.find("dialog", title)
+    app.key("ctrl+l")
+    wait_until(lambda: next((a for _, a in walk(dialog)
+                             if role(a) == "text" and showing(a) and "focused" in states(a)), None),
+               what="the location field")
+    app.key("ctrl+a")
+    app.type_text(path)
+    app.key("Return")
+    app.wait_gone("dialog", title, timeout=timeout)
+
+
 def tree_text(root):
     """The tree as indented lines, for failure messages."""
     lines = []
@@ -616,3 +731,55 @@ class JourneyCase(unittest.TestCase):
         app = Tovelin.start(**options)
         self.addCleanup(app.close)
         return app
+
+
+# --- the window as the window manager sees it ------------------------------
+
+def close_window(window):
+    """Asks the window to close as a window manager's close button does
+    (WM_DELETE_WINDOW), which xdotool cannot send."""
+    import ctypes
+    import ctypes.util
+
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5),
+                    # An XEvent is 24 longs; the rest of the union stays empty.
+                    ("pad", ctypes.c_long * 24)]
+
+    display = x11.XOpenDisplay(None)
+    if not display:
+        raise JourneyError("no X display to send the close request to")
+    try:
+        event = ClientMessage()
+        event.type = 33  # ClientMessage
+        event.window = int(window)
+        event.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+        event.format = 32
+        event.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+        event.data[1] = 0  # CurrentTime
+        if not x11.XSendEvent(display, int(window), 0, 0, ctypes.byref(event)):
+            raise JourneyError(f"the close request to window {window} was not sent")
+        x11.XFlush(display)
+    finally:
+        x11.XCloseDisplay(display)
+
+
+def window_property(window, atom):
+    """An X property of the window as xprop prints it, or None when unset."""
+    result = subprocess.run(["xprop", "-id", str(window), atom], text=True,
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    text = result.stdout.strip()
+    if result.returncode != 0 or "not found" in text or "no such atom" in text:
+        return None
+    return text.split("=", 1)[1].strip() if "=" in text else None

@@ -1,5 +1,6 @@
 #include "NotificationScheduler.h"
 #include "PrivateSessionBus.h"
+#include "QuickActionLibrary.h"
 #include "TestDataDirectory.h"
 
 #include <QDBusConnection>
@@ -22,6 +23,7 @@ public:
         QString appName;
         QString summary;
         QString body;
+        QStringList actions;
         QVariantMap hints;
     };
     QList<Received> received;
@@ -30,10 +32,11 @@ public:
 public slots:
     QStringList GetCapabilities() { return capabilities; }
     uint Notify(const QString &appName, uint, const QString &, const QString &summary, const QString &body,
-        const QStringList &, const QVariantMap &hints, int)
+                const QStringList &actions, const QVariantMap &hints, int)
     {
-        received.append({ appName, summary, body, hints });
-        return uint(received.size());
+        received.append({appName, summary, body, actions, hints});
+        // Numbers of other clients' notifications come in between.
+        return uint(received.size()) + 100;
     }
     void CloseNotification(uint) { }
     QString GetServerInformation(QString &vendor, QString &version, QString &specVersion)
@@ -48,6 +51,21 @@ public slots:
 QJsonObject daily(const QString &time, const QString &body)
 {
     return { { "repeat", true }, { "time", time }, { "title", "Tovelin" }, { "body", body } };
+}
+
+QJsonObject withAction(QJsonObject record, const QString &action)
+{
+    record.insert("action", action);
+    return record;
+}
+
+// A signal of the notification service, as the desktop sends it when the person acts.
+void emitServiceSignal(const QString &name, const QVariantList &arguments)
+{
+    QDBusMessage message = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
+                                                      QStringLiteral("org.freedesktop.Notifications"), name);
+    message.setArguments(arguments);
+    QVERIFY(QDBusConnection(QStringLiteral("service")).send(message));
 }
 
 QJsonObject once(const QString &at, const QString &body)
@@ -73,6 +91,11 @@ private slots:
     void identifiersRenumbered();
     void fallbackWithoutService();
     void dailyTimeSkippedByClockChange();
+    void clickCarriesOutTheAction_data();
+    void clickCarriesOutTheAction();
+    void closedNotificationIsForgotten();
+    void fallbackCarriesTheAction();
+    void clickBecomesThePendingQuickAction();
 
 private:
     // A scheduler whose clock stands at the given moment now and runs on in real time.
@@ -216,7 +239,7 @@ void TestNotifications::fallbackWithoutService()
     QStringList fallback;
     const QDateTime now(QDate(2030, 3, 4), QTime(7, 59, 59, 700));
     auto scheduler = schedulerAt(now);
-    scheduler->setFallback([&](const QString &title, const QString &body) {
+    scheduler->setFallback([&](const QString &title, const QString &body, const QString &) {
         fallback << title + QStringLiteral(": ") + body;
         return true;
     });
@@ -227,7 +250,7 @@ void TestNotifications::fallbackWithoutService()
     // No bus at all: straight to the fallback.
     auto unconnected = schedulerAt(
         now, QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent"), QStringLiteral("none")));
-    unconnected->setFallback([&](const QString &, const QString &body) {
+    unconnected->setFallback([&](const QString &, const QString &body, const QString &) {
         fallback << body;
         return true;
     });
@@ -254,6 +277,116 @@ void TestNotifications::dailyTimeSkippedByClockChange()
     QCOMPARE(next.date(), QDate(2030, 4, 1));
     // Shown once, not again and again for the missing moment.
     QCOMPARE(m_service->received.size(), 1);
+}
+
+void TestNotifications::clickCarriesOutTheAction_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("capabilities");
+    QTest::addColumn<QStringList>("actionsSent");
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<bool>("ours");
+    QTest::addColumn<QStringList>("invoked");
+    const QStringList withButtons{"body", "actions"};
+    const QStringList plain{"body"};
+    const QStringList defaultOnly{"default", "Open"};
+    const QStringList bothActions{"default", "Open", "open", "Open"};
+    QTest::newRow("check-in, click on the notification") << "checkin" << plain << defaultOnly << ""
+                                                         << "default" << true << QStringList{"checkin|"};
+    QTest::newRow("timer, the Open button") << "timer" << withButtons << bothActions << ""
+                                            << "open" << true << QStringList{"timer|"};
+    QTest::newRow("plan with the server's activation token") << "plan" << withButtons << bothActions << "kwin-1234"
+                                                             << "default" << true << QStringList{"plan|kwin-1234"};
+    QTest::newRow("routine names its routine") << "show/routine/7" << plain << defaultOnly << ""
+                                               << "default" << true << QStringList{"show/routine/7|"};
+    QTest::newRow("an action key that is not ours") << "checkin" << withButtons << bothActions << ""
+                                                    << "snooze" << true << QStringList();
+    QTest::newRow("another program's notification") << "checkin" << plain << defaultOnly << ""
+                                                    << "default" << false << QStringList();
+    QTest::newRow("no action, no click target") << "" << withButtons << QStringList() << ""
+                                                << "default" << true << QStringList();
+}
+
+void TestNotifications::clickCarriesOutTheAction()
+{
+    QFETCH(QString, action);
+    QFETCH(QStringList, capabilities);
+    QFETCH(QStringList, actionsSent);
+    QFETCH(QString, token);
+    QFETCH(QString, clicked);
+    QFETCH(bool, ours);
+    QFETCH(QStringList, invoked);
+    m_service->capabilities = capabilities;
+    auto scheduler = schedulerAt(QDateTime(QDate(2030, 3, 4), QTime(7, 59, 59, 700)));
+    QStringList got;
+    connect(scheduler.get(), &NotificationScheduler::actionInvoked, this,
+            [&](const QString &quickAction, const QString &activationToken) {
+                got << quickAction + QLatin1Char('|') + activationToken;
+            });
+    scheduler->scheduleReminders({withAction(once("2030-03-04T08:00:00", "How are you right now?"), action)});
+    QTRY_COMPARE(m_service->received.size(), 1);
+    QCOMPARE(m_service->received.first().actions, actionsSent);
+    QTRY_COMPARE(scheduler->openNotificationCount(), action.isEmpty() ? 0 : 1);
+
+    const uint number = ours ? 101u : 55u;
+    if (!token.isEmpty())
+        emitServiceSignal(QStringLiteral("ActivationToken"), {number, token});
+    emitServiceSignal(QStringLiteral("ActionInvoked"), {number, clicked});
+    if (invoked.isEmpty()) {
+        // A signal that does come shows that nothing would have come of the click.
+        emitServiceSignal(QStringLiteral("NotificationClosed"), {101u, 2u});
+        QTRY_COMPARE(scheduler->openNotificationCount(), 0);
+    }
+    QTRY_COMPARE(got, invoked);
+}
+
+void TestNotifications::closedNotificationIsForgotten()
+{
+    auto scheduler = schedulerAt(QDateTime(QDate(2030, 3, 4), QTime(7, 59, 59, 700)));
+    QStringList got;
+    connect(scheduler.get(), &NotificationScheduler::actionInvoked, this,
+            [&](const QString &quickAction, const QString &) { got << quickAction; });
+    const QString at = QStringLiteral("2030-03-04T08:00:00");
+    scheduler->scheduleReminders(
+        {withAction(once(at, "The time is up."), "timer"), withAction(once(at, "Now: Walk"), "plan")});
+    QTRY_COMPARE(scheduler->openNotificationCount(), 2);
+    emitServiceSignal(QStringLiteral("NotificationClosed"), {101u, 1u});
+    QTRY_COMPARE(scheduler->openNotificationCount(), 1);
+    // Signals come in order: once the second click is seen, the first was seen and dropped.
+    emitServiceSignal(QStringLiteral("ActionInvoked"), {101u, QStringLiteral("default")});
+    emitServiceSignal(QStringLiteral("ActionInvoked"), {102u, QStringLiteral("default")});
+    QTRY_COMPARE(got, QStringList{"plan"});
+}
+
+void TestNotifications::fallbackCarriesTheAction()
+{
+    auto unconnected
+        = schedulerAt(QDateTime(QDate(2030, 3, 4), QTime(7, 59, 59, 700)),
+                      QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent"), QStringLiteral("none")));
+    QStringList actions;
+    unconnected->setFallback([&](const QString &, const QString &, const QString &action) {
+        actions << action;
+        return true;
+    });
+    unconnected->scheduleReminders({withAction(daily("08:00", "Time for your routine"), "show/routine/3")});
+    QTRY_COMPARE(actions, QStringList{"show/routine/3"});
+    QDBusConnection::disconnectFromBus(QStringLiteral("none"));
+}
+
+// Wired as the start-up wires it: the window then takes the pending action.
+void TestNotifications::clickBecomesThePendingQuickAction()
+{
+    auto scheduler = schedulerAt(QDateTime(QDate(2030, 3, 4), QTime(7, 59, 59, 700)));
+    QuickActionLibrary quickActions;
+    connect(scheduler.get(), &NotificationScheduler::actionInvoked, &quickActions,
+            &QuickActionLibrary::requestWithActivation);
+    QSignalSpy requested(&quickActions, &QuickActionLibrary::actionRequested);
+    scheduler->scheduleReminders({withAction(daily("08:00", "Time for your routine"), "show/routine/12")});
+    QTRY_COMPARE(scheduler->openNotificationCount(), 1);
+    emitServiceSignal(QStringLiteral("ActionInvoked"), {101u, QStringLiteral("default")});
+    QTRY_COMPARE(requested.count(), 1);
+    QCOMPARE(quickActions.takePendingAction(), QStringLiteral("show/routine/12"));
 }
 
 QTEST_GUILESS_MAIN(TestNotifications)

@@ -1,6 +1,7 @@
 #include "QuickActionLibrary.h"
 #include "SingleInstance.h"
 #include "TestDataDirectory.h"
+#include "WindowActivation.h"
 
 #include <QLocalSocket>
 #include <QMenu>
@@ -53,6 +54,10 @@ private slots:
     void badInputThroughAllDoors();
     void malformedHandOver_data();
     void malformedHandOver();
+    void handOverActivationToken_data();
+    void handOverActivationToken();
+    void encodedTokenTravels_data();
+    void encodedTokenTravels();
     void secondClaimFails();
 
 private:
@@ -98,6 +103,22 @@ void TestQuickActions::request_data()
                                               << "";
     QTest::newRow("unknown name") << "settings"
                                   << "";
+    QTest::newRow("routine reminder") << "show/routine/12"
+                                      << "show/routine/12";
+    QTest::newRow("routine without id") << "show/routine/"
+                                        << "";
+    QTest::newRow("routine id zero") << "show/routine/0"
+                                     << "";
+    QTest::newRow("routine id not a number") << "show/routine/x1"
+                                             << "";
+    QTest::newRow("routine id overflow") << "show/routine/99999999999"
+                                         << "";
+    QTest::newRow("routine with a tail") << "show/routine/3/4"
+                                         << "";
+    QTest::newRow("show with another argument") << "show/2"
+                                                << "";
+    QTest::newRow("routine on another name") << "plan/routine/3"
+                                             << "";
     QTest::newRow("empty") << ""
                            << "";
 }
@@ -302,6 +323,88 @@ void TestQuickActions::malformedHandOver()
     QVERIFY(instance.handOver({ "--open=plan" }));
     QTRY_COMPARE(received.count(), 1);
     QCOMPARE(received.first().first().toStringList(), QStringList { "--open=plan" });
+}
+
+void TestQuickActions::handOverActivationToken_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("token");
+    const QByteArray header = SingleInstance::HEADER + "\n";
+    const QByteArray prefix = SingleInstance::TOKEN_PREFIX;
+    const QStringList plan{"--open=plan"};
+    QTest::newRow("present") << header + prefix + "kwin-4711_TIME123456\n--open=plan\n"
+                             << true << plan << "kwin-4711_TIME123456";
+    QTest::newRow("absent") << header + "--open=plan\n" << true << plan << "";
+    QTest::newRow("overlong") << header + prefix + QByteArray(WindowActivation::MAXIMUM_TOKEN_LENGTH + 1, 'a')
+                                     + "\n--open=plan\n"
+                              << true << plan << "";
+    QTest::newRow("longest") << header + prefix + QByteArray(WindowActivation::MAXIMUM_TOKEN_LENGTH, 'a') + "\n"
+                             << true << QStringList() << QString(WindowActivation::MAXIMUM_TOKEN_LENGTH, 'a');
+    QTest::newRow("binary control bytes") << header + prefix + "ab\x01\x1b[2J\x7f\n--open=plan\n" << true << plan << "";
+    QTest::newRow("binary, not UTF-8") << header + prefix + "\xff\xfe\x80\n--open=plan\n"
+                                       << false << QStringList() << "";
+    QTest::newRow("NUL in the token") << header + prefix + QByteArray("ab\0cd\n", 6) << false << QStringList() << "";
+    QTest::newRow("blank inside") << header + prefix + "ab cd\n--open=plan\n" << true << plan << "";
+    QTest::newRow("not ASCII") << header + prefix + "t\xc3\xb6ken\n--open=plan\n" << true << plan << "";
+    QTest::newRow("empty") << header + prefix + "\n--open=plan\n" << true << plan << "";
+    QTest::newRow("only after the header") << header + "--open=plan\n" + prefix + "late\n"
+                                           << true << QStringList{"--open=plan", prefix + "late"} << "";
+    QByteArray many = header + prefix + "t\n";
+    for (int i = 0; i < SingleInstance::MAXIMUM_ARGUMENTS; ++i)
+        many += "--open=breathe\n";
+    QTest::newRow("token does not count as an argument")
+        << many << true << QStringList(SingleInstance::MAXIMUM_ARGUMENTS, QStringLiteral("--open=breathe")) << "t";
+}
+
+void TestQuickActions::handOverActivationToken()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(bool, accepted);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, token);
+    SingleInstance instance(m_directory->path(), m_runtime.path());
+    QCOMPARE(instance.claim(), SingleInstance::Claim::Granted);
+    QSignalSpy received(&instance, &SingleInstance::handedOver);
+    QSignalSpy refused(&instance, &SingleInstance::handOverRefused);
+    sendRaw(instance.socketPath(), message);
+    QTRY_COMPARE(received.count() + refused.count(), 1);
+    QCOMPARE(received.count(), accepted ? 1 : 0);
+    if (!accepted)
+        return;
+    QCOMPARE(received.first().at(0).toStringList(), arguments);
+    QCOMPARE(received.first().at(1).toString(), token);
+}
+
+// What a later start writes: a token that is no token never leaves it.
+void TestQuickActions::encodedTokenTravels_data()
+{
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<QString>("arrives");
+    QTest::newRow("X11 startup id") << "tovelin-1-host-launcher_TIME98765"
+                                    << "tovelin-1-host-launcher_TIME98765";
+    QTest::newRow("Wayland token") << "8f3c2a1e-0b7d-4c55-9e2a-1f6b0d3c4e5a"
+                                   << "8f3c2a1e-0b7d-4c55-9e2a-1f6b0d3c4e5a";
+    QTest::newRow("none") << ""
+                          << "";
+    QTest::newRow("overlong") << QString(5000, QLatin1Char('x')) << "";
+    QTest::newRow("line break") << "a\n--open=overload"
+                                << "";
+    QTest::newRow("binary") << QString::fromLatin1("\x01\x02\xff", 3) << "";
+}
+
+void TestQuickActions::encodedTokenTravels()
+{
+    QFETCH(QString, token);
+    QFETCH(QString, arrives);
+    SingleInstance instance(m_directory->path(), m_runtime.path());
+    QCOMPARE(instance.claim(), SingleInstance::Claim::Granted);
+    QSignalSpy received(&instance, &SingleInstance::handedOver);
+    QVERIFY(SingleInstance(m_directory->path(), m_runtime.path()).handOver({"--open=cards"}, token));
+    QTRY_COMPARE(received.count(), 1);
+    QCOMPARE(received.first().at(0).toStringList(), QStringList{"--open=cards"});
+    QCOMPARE(received.first().at(1).toString(), arrives);
 }
 
 void TestQuickActions::secondClaimFails()

@@ -57,6 +57,7 @@ private slots:
     void orderAndCutAtSixty();
     void closedDatabaseEndsTheList();
     void applyReplacesTheScheduledList();
+    void everyKindCarriesItsAction();
 };
 
 void TestReminders::initTestCase()
@@ -229,6 +230,23 @@ void TestReminders::applyReplacesTheScheduledList()
     emit fixture.database.library().databaseReloaded();
     QCOMPARE(fixture.reminders.scheduler()->pendingIdentifiers(), QStringList { "tovelin.reminder.0" });
     QCOMPARE(fixture.reminders.scheduler()->nextDue("tovelin.reminder.0"), QDateTime(QDate(2030, 3, 5), QTime(10, 0)));
+}
+
+// A click on the notification carries out this quick action.
+void TestReminders::everyKindCarriesItsAction()
+{
+    Fixture fixture;
+    fixture.settings.setValue("reminders/enabled", true);
+    fixture.settings.setValue("reminders/times", "08:00");
+    fixture.settings.setValue("timer/end", afternoon.addSecs(300).toMSecsSinceEpoch());
+    DatabaseLibrary &database = fixture.database.library();
+    const int walk = database.addRoutine("Walk");
+    QVERIFY(database.updateRoutine(walk, "Walk", "07:15"));
+    fixture.plan("2030-03-04", "Shopping", "15:00");
+    QStringList actions;
+    for (const QJsonValue &entry : fixture.reminders.collectEntries())
+        actions << entry.toObject().value("action").toString();
+    QCOMPARE(actions, (QStringList{"checkin", "timer", "show/routine/" + QString::number(walk), "plan"}));
 }
 
 QTEST_GUILESS_MAIN(TestReminders)

@@ -2,6 +2,7 @@
 
 #include "ApplicationInfo.h"
 #include "BackEndObjects.h"
+#include "ResourceProbe.h"
 #include "StartUp.h"
 
 #include <QQmlContext>
@@ -15,6 +16,8 @@ void QmlTestSetup::applicationAvailable()
     m_database = std::make_unique<DatabaseLibrary>(ApplicationInfo::VERSION, QString());
     m_profiles = std::make_unique<ProfileLibrary>(m_database.get(), m_settings.get());
     m_profiles->openCurrentProfile();
+    // A new profile shows the welcome page at start; the tests of other pages begin without it.
+    m_database->setConfiguration(QStringLiteral("show.welcome_page"), QStringLiteral("0"));
     m_insights = std::make_unique<InsightsLibrary>(m_database.get());
     m_report = std::make_unique<ReportLibrary>(m_insights.get());
     m_reminders = std::make_unique<ReminderLibrary>(m_settings.get(), m_database.get());
@@ -24,6 +27,7 @@ void QmlTestSetup::applicationAvailable()
     m_dataExport = std::make_unique<DataExportLibrary>(m_database.get());
     m_quickActions = std::make_unique<QuickActionLibrary>();
     m_speech = std::make_unique<SpeechLibrary>();
+    m_folderLock = std::make_unique<DataFolderLock>(m_directory->path(), m_database.get());
 }
 
 void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
@@ -32,10 +36,18 @@ void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
                               m_reminders.get(), m_auth.get(), m_share.get(), m_crypto.get(), m_dataExport.get(),
                               m_quickActions.get(), m_speech.get(), nullptr});
     engine->rootContext()->setContextProperty(QStringLiteral("testBuiltInStyles"), StartUp::builtInStyles());
+    // Files that tests make (received share files, saved copies) go here.
+    engine->rootContext()->setContextProperty(QStringLiteral("testFolder"), m_directory->path());
+    // The engine owns its image providers.
+    auto *probe = new ResourceProbe;
+    engine->addImageProvider(QStringLiteral("probe"), probe);
+    engine->rootContext()->setContextProperty(QStringLiteral("resourceProbe"), probe);
+    engine->rootContext()->setContextProperty(QStringLiteral("testDataFolderLock"), m_folderLock.get());
 }
 
 void QmlTestSetup::cleanupTestCase()
 {
+    m_folderLock.reset();
     m_speech.reset();
     m_quickActions.reset();
     m_dataExport.reset();

@@ -3,6 +3,7 @@
 #include "AuthLibrary.h"
 #include "CryptoLibrary.h"
 #include "DataExportLibrary.h"
+#include "DataFolderLock.h"
 #include "DatabaseLibrary.h"
 #include "InsightsLibrary.h"
 #include "ProfileLibrary.h"
@@ -43,4 +44,5 @@ private:
     std::unique_ptr<DataExportLibrary> m_dataExport;
     std::unique_ptr<QuickActionLibrary> m_quickActions;
     std::unique_ptr<SpeechLibrary> m_speech;
+    std::unique_ptr<DataFolderLock> m_folderLock;
 };

@@ -36,7 +36,7 @@ TestCase {
         for (const activity of Constants.parseJson(databaseLibrary.getActivities(Constants.isoDay(new Date())), []))
             databaseLibrary.removeActivity(activity.id)
         Constants.s("energy.budget", "12")
-        for (const key of ["warning.dismissed", "dashboard.insights", "dashboard.energy", "aboutme.name"])
+        for (const key of ["warning.dismissed", "dashboard.insights", "dashboard.energy", "dashboard.routines", "aboutme.name"])
             databaseLibrary.removeConfiguration(key)
     }
 
@@ -88,19 +88,22 @@ TestCase {
 
     function test_spans_data() {
         return [
-            { tag: "one column", width: 400, columns: 1, insights: "1", energy: "1", spans: [1, 1] },
-            { tag: "two columns", width: 700, columns: 2, insights: "1", energy: "1", spans: [1, 1] },
-            { tag: "three columns", width: 1100, columns: 3, insights: "1", energy: "1", spans: [1, 3] },
-            { tag: "one card fills two", width: 700, columns: 2, insights: "1", energy: "0", spans: [2, 1] }
+            { tag: "one column", width: 400, columns: 1, insights: "1", energy: "1", routines: "0", spans: [1, 1, 1] },
+            { tag: "two columns", width: 700, columns: 2, insights: "1", energy: "1", routines: "0", spans: [1, 1, 1] },
+            { tag: "three columns", width: 1100, columns: 3, insights: "1", energy: "1", routines: "0", spans: [1, 3, 1] },
+            { tag: "one card fills two", width: 700, columns: 2, insights: "1", energy: "0", routines: "0", spans: [2, 1, 1] },
+            { tag: "routines fill the row", width: 1100, columns: 3, insights: "1", energy: "1", routines: "1", spans: [1, 1, 2] }
         ]
     }
     function test_spans(data) {
         window.width = data.width
         Constants.s("dashboard.insights", data.insights)
         Constants.s("dashboard.energy", data.energy)
+        Constants.s("dashboard.routines", data.routines)
         dashboard.refresh()
         tryCompare(dashboard, "columns", data.columns)
         compare(dashboard.spanOf("insights"), data.spans[0])
         compare(dashboard.spanOf("energy"), data.spans[1])
+        compare(dashboard.spanOf("routines"), data.spans[2])
     }
 }

@@ -169,6 +169,8 @@ TestCase {
             { tag: "plan", action: "plan", locked: false, kind: "plan", tab: 2 },
             { tag: "timer", action: "timer", locked: false, kind: "timer", tab: 4 },
             { tag: "show", action: "show", locked: false, kind: "show", tab: -1 },
+            { tag: "routine reminder", action: "show/routine/7", locked: false, kind: "show", tab: -1 },
+            { tag: "locked routine reminder waits", action: "show/routine/7", locked: true, kind: "wait", tab: -1 },
             { tag: "locked checkin waits", action: "checkin/2", locked: true, kind: "wait", tab: -1 },
             { tag: "locked plan waits", action: "plan", locked: true, kind: "wait", tab: -1 },
             { tag: "locked cards on the lock screen", action: "cards", locked: true, kind: "emergency", tab: -1 },
@@ -193,6 +195,19 @@ TestCase {
     }
     function test_checkInEmotion(data) {
         compare(Actions.checkInEmotion(data.argument), data.emotion)
+    }
+
+    function test_routineOf_data() {
+        return [
+            { tag: "routine", argument: "routine/7", id: 7 }, { tag: "none", argument: "", id: 0 },
+            { tag: "zero", argument: "routine/0", id: 0 }, { tag: "word", argument: "routine/x", id: 0 },
+            { tag: "negative", argument: "routine/-3", id: 0 }, { tag: "no id", argument: "routine/", id: 0 },
+            { tag: "more after", argument: "routine/7/8", id: 0 }, { tag: "other name", argument: "card/7", id: 0 },
+            { tag: "overlong", argument: "routine/12345678901", id: 0 }, { tag: "undefined", argument: undefined, id: 0 }
+        ]
+    }
+    function test_routineOf(data) {
+        compare(Actions.routineOf(data.argument), data.id)
     }
 
     function test_shouldLock_data() {

@@ -49,6 +49,7 @@ TestCase {
     }
 
     function cleanup() {
+        testDataFolderLock.unlock()
         for (const entry of Constants.parseJson(databaseLibrary.getTriggers(2000), []))
             databaseLibrary.removeTrigger(entry.id)
         for (const trigger of Constants.parseJson(databaseLibrary.getDefaultTriggers(), []))
@@ -225,10 +226,12 @@ TestCase {
         page.insert(0)
         activePage("Trigger")
         page.rowsModel.setProperty(rowOf(page, "Test crowd"), "position", 4)
-        verify(databaseLibrary.removeDefaultTrigger("Test crowd"))
+        // The database refuses every write, as on a read-only disk.
+        verify(testDataFolderLock.lock())
         const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"saved\" }", testCase)
         spy.target = page
         pressSave()
+        testDataFolderLock.unlock()
         compare(spy.count, 1)
         compare(spy.signalArguments[0][2], "insert")
         compare(spy.signalArguments[0][3], true)

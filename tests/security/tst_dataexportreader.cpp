@@ -144,7 +144,7 @@ void TestDataExportReader::files()
     const DataExportReader::Contents contents = DataExportReader::open(text, given);
     QCOMPARE(contents.status, expected);
     QStringList found;
-    for (const QString &key : {"moods", "triggers", "activities", "routines", "aboutMe"}) {
+    for (const char *key : {"moods", "triggers", "activities", "routines", "aboutMe"}) {
         if (contents.payload.contains(key))
             found.append(key);
     }

@@ -5,9 +5,12 @@
 #include "TestDataDirectory.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 namespace {
@@ -44,8 +47,12 @@ private slots:
     void openWithoutPayload_data();
     void openWithoutPayload();
     void opensInChromium();
+    void policyNamesOnlyTheOwnParts();
+    void shownContentLoadsAndRunsNothingInChromium();
 
 private:
+    QJsonObject openInChromium(const QString &path);
+
     std::unique_ptr<TestDataDirectory> m_directory;
     CryptoLibrary m_crypto;
 };
@@ -197,19 +204,28 @@ void TestShareFile::openWithoutPayload()
     QCOMPARE(m_crypto.openProtectedFile(fileContent, PASSWORD), QString());
 }
 
-void TestShareFile::opensInChromium()
+QJsonObject TestShareFile::openInChromium(const QString &path)
 {
     const QString script = QStringLiteral(TOVELIN_SOURCE_DIR "/tests/security/browser/open-share-file.mjs");
-    QVERIFY2(QFileInfo::exists(QStringLiteral(TOVELIN_SOURCE_DIR "/tests/security/browser/node_modules/playwright-core")),
-             "playwright-core is missing: run scripts/setup-debian.sh (make setup)");
-    const QString path = m_crypto.createProtectedFile(TITLE, CONTENT, PASSWORD, FILE_NAME);
-    QVERIFY(!path.isEmpty());
+    if (!QFileInfo::exists(QStringLiteral(TOVELIN_SOURCE_DIR "/tests/security/browser/node_modules/playwright-core")))
+        return QJsonObject{{"failure", "playwright-core is missing: run scripts/setup-debian.sh (make setup)"}};
     // The recipient's typing is trimmed by the page.
     const ExternalProcess::Result result = ExternalProcess::run(
         QStringLiteral("node"), {script, path, QStringLiteral("abcd-efgh-jkmm"), QStringLiteral("  ") + PASSWORD + " "},
         QByteArray(), 180000);
-    QVERIFY2(result.finished, result.describe().constData());
-    const QJsonObject seen = QJsonDocument::fromJson(result.output).object();
+    if (!result.finished)
+        return QJsonObject{{"failure", QString::fromUtf8(result.describe())}};
+    return QJsonDocument::fromJson(result.output).object();
+}
+
+void TestShareFile::opensInChromium()
+{
+    const QString path = m_crypto.createProtectedFile(TITLE, CONTENT, PASSWORD, FILE_NAME);
+    QVERIFY(!path.isEmpty());
+    const QJsonObject seen = openInChromium(path);
+    QVERIFY2(!seen.contains("failure"), qPrintable(seen.value("failure").toString()));
+    // The page's own script and style are allowed; nothing was refused.
+    QCOMPARE(seen.value("refused").toArray().size(), 0);
     const QJsonObject before = seen.value("before").toObject();
     const QJsonObject wrong = seen.value("wrong").toObject();
     const QJsonObject right = seen.value("right").toObject();
@@ -232,6 +248,54 @@ void TestShareFile::opensInChromium()
     QVERIFY(!right.value("unlockVisible").toBool());
     QVERIFY(right.value("printVisible").toBool());
     QCOMPARE(right.value("error").toString(), QString());
+}
+
+void TestShareFile::policyNamesOnlyTheOwnParts()
+{
+    const QString page = readText(m_crypto.createProtectedFile(TITLE, CONTENT, PASSWORD, FILE_NAME));
+    const QRegularExpression element(QStringLiteral(
+        "<head>\\s*<meta charset=\"utf-8\">\\s*<meta http-equiv=\"Content-Security-Policy\" content=\"([^\"]*)\">"));
+    const QRegularExpressionMatch match = element.match(page);
+    QVERIFY2(match.hasMatch(), "the policy must come before anything it governs");
+    const QStringList directives = match.captured(1).split(QStringLiteral("; "));
+    QCOMPARE(directives.value(0), QStringLiteral("default-src 'none'"));
+    const QRegularExpression hashOnly(QStringLiteral("^(script|style)-src 'sha256-[A-Za-z0-9+/]{43}='$"));
+    QVERIFY2(hashOnly.match(directives.value(1)).hasMatch(), qPrintable(directives.value(1)));
+    QVERIFY2(hashOnly.match(directives.value(2)).hasMatch(), qPrintable(directives.value(2)));
+    QVERIFY(directives.contains(QStringLiteral("base-uri 'none'")));
+    QVERIFY(directives.contains(QStringLiteral("form-action 'none'")));
+    QVERIFY(!page.contains(QStringLiteral("unsafe-")));
+    QCOMPARE(page.count(QStringLiteral("Content-Security-Policy")), 1);
+}
+
+// Content that would load an image, a style sheet and a frame from a server
+// here, and run a handler, shows in the browser without doing any of it.
+void TestShareFile::shownContentLoadsAndRunsNothingInChromium()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    const QString origin = QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort());
+    const QString hostile
+        = QStringLiteral("<p>Hello</p><img src=\"%1/image.png\"><img src=\"missing.png\" "
+                         "onerror=\"document.title='ran'\"><link rel=\"stylesheet\" href=\"%1/s.css\">"
+                         "<iframe src=\"%1/frame\"></iframe><div style=\"background:url(%1/b.png)\">x</div>")
+              .arg(origin);
+    const QString path = m_crypto.createProtectedFile(TITLE, hostile, PASSWORD, FILE_NAME);
+    QVERIFY(!path.isEmpty());
+    const QJsonObject seen = openInChromium(path);
+    QVERIFY2(!seen.contains("failure"), qPrintable(seen.value("failure").toString()));
+    const QJsonObject right = seen.value("right").toObject();
+    QVERIFY(right.value("contentVisible").toBool());
+    QCOMPARE(right.value("titleAfterContent").toString(), TITLE);
+    QVERIFY(!seen.value("refused").toArray().isEmpty());
+    // Chromium may open a connection ahead of time; no request may travel over it.
+    QByteArray requested;
+    while (server.waitForNewConnection(300)) {
+        QTcpSocket *socket = server.nextPendingConnection();
+        socket->waitForReadyRead(500);
+        requested += socket->readAll();
+    }
+    QVERIFY2(requested.isEmpty(), requested.constData());
 }
 
 QTEST_GUILESS_MAIN(TestShareFile)

@@ -1,8 +1,10 @@
 pragma Singleton
 import QtQuick
+import "logic/AboutMe.mjs" as AboutMe
 import "logic/Dates.mjs" as Dates
 import "logic/Palettes.mjs" as Palettes
 import "logic/Values.mjs" as Values
+import "logic/Content.mjs" as Content
 
 // Theme, fonts, settings access and the helpers every page shares.
 QtObject {
@@ -42,6 +44,8 @@ QtObject {
     readonly property color calm: palette.calm
     readonly property color focus: palette.focus
     readonly property var smileyColors: palette.smileys
+    // The day colours are light in every theme but the dark one.
+    readonly property color dayNumberOnColor: "#000000"
 
     readonly property int cardBorderWidth: activeTheme === "contrast" ? 2 : 1
     // Tiles and the selected tab's pill are white on white in high contrast; a line shows them.
@@ -107,6 +111,40 @@ QtObject {
     readonly property int triggerStatisticsBackIndex: 1
     readonly property var periods: [7, 30, 90, 365, 0]
     readonly property var periodNames: periods.map(function(days) { return constants.periodName(days) })
+
+    // Built-in strategies, suggestions, routine steps and cards, seeded in
+    // English; the trigger, scale and routine names are the back end's.
+    readonly property var builtInNames: [
+        QT_TR_NOOP("Put on headphones"), QT_TR_NOOP("Go to a quiet place"), QT_TR_NOOP("Breathe slowly"),
+        QT_TR_NOOP("Drink a glass of water"), QT_TR_NOOP("Work or school"), QT_TR_NOOP("Appointment"),
+        QT_TR_NOOP("Meeting people"), QT_TR_NOOP("Shopping"), QT_TR_NOOP("Housework"), QT_TR_NOOP("Phone call"),
+        QT_TR_NOOP("Rest"), QT_TR_NOOP("Get up"), QT_TR_NOOP("Brush teeth"), QT_TR_NOOP("Get dressed"),
+        QT_TR_NOOP("Have breakfast"), QT_TR_NOOP("Pack bag"), QT_TR_NOOP("Look at tomorrow's plan"),
+        QT_TR_NOOP("Lay out clothes"), QT_TR_NOOP("Screens off"), QT_TR_NOOP("Check time and place"),
+        QT_TR_NOOP("Plan the way there"), QT_TR_NOOP("Write down questions"), QT_TR_NOOP("Pack headphones"),
+        QT_TR_NOOP("Plan a break afterwards"), QT_TR_NOOP("Keys"), QT_TR_NOOP("Phone and charger"),
+        QT_TR_NOOP("Wallet or ticket"), QT_TR_NOOP("Bottle of water"), QT_TR_NOOP("Snack"),
+        QT_TR_NOOP("Medication"), QT_TR_NOOP("Headphones or earplugs"), QT_TR_NOOP("Sunglasses or cap"),
+        QT_TR_NOOP("Stim toy or fidget"), QT_TR_NOOP("Something soft or a familiar smell"),
+        QT_TR_NOOP("Chewing gum or something to chew"), QT_TR_NOOP("Communication cards (in the app)"),
+        QT_TR_NOOP("I am overwhelmed right now and can't talk well. Please give me some quiet and time. I will get back to you."),
+        QT_TR_NOOP("I need a break."), QT_TR_NOOP("It is too loud for me."),
+        QT_TR_NOOP("Please write it down for me."), QT_TR_NOOP("I can't speak right now, but I can hear you."),
+        QT_TR_NOOP("Please speak slowly and one thing at a time."), QT_TR_NOOP("I need to be alone for a moment."),
+        QT_TR_NOOP("Yes"), QT_TR_NOOP("No")
+    ]
+
+    // The knowledge articles, in the order the knowledge page lists them.
+    readonly property var knowledgeTopics: [
+        { key: "overload", symbol: "🌪️", title: qsTr("Sensory overload"), teaser: qsTr("When everything is too much at once"), related: "overload" },
+        { key: "shutdown", symbol: "🔌", title: qsTr("Meltdown and shutdown"), teaser: qsTr("Two reactions to overload"), related: "cards" },
+        { key: "masking", symbol: "🎭", title: qsTr("Masking"), teaser: qsTr("Hiding how you really are costs energy"), related: "aboutme" },
+        { key: "spoons", symbol: "🥄", title: qsTr("Spoon theory"), teaser: qsTr("A picture for limited energy"), related: "plan" },
+        { key: "stimming", symbol: "🌀", title: qsTr("Stimming"), teaser: qsTr("Movements and sounds that do you good"), related: "sensory" },
+        { key: "executive", symbol: "🧩", title: qsTr("Executive functions"), teaser: qsTr("Starting, planning, switching"), related: "routines" },
+        { key: "time", symbol: "⏳", title: qsTr("Time blindness"), teaser: qsTr("When time is hard to feel"), related: "timer" },
+        { key: "burnout", symbol: "🪫", title: qsTr("Autistic burnout"), teaser: qsTr("Deep exhaustion over a long time"), related: "insights" }
+    ]
 
     function makeFont(size, weight, italic) {
         return Qt.font({ family: fontFamily, pointSize: Values.pointSize(size, fontScale), weight: weight,
@@ -209,18 +247,19 @@ QtObject {
         return qsTr("%1 h %2 min").arg(parts.hours).arg(parts.minutes)
     }
 
-    function formatDay(text) {
+    function formatDay(text, locale) {
         const date = Dates.parseDay(text)
-        return date === null ? "" : date.toLocaleDateString(Qt.locale(), Locale.ShortFormat)
+        return date === null ? "" : date.toLocaleDateString(locale === undefined ? Qt.locale() : locale, Locale.ShortFormat)
     }
 
     function wellbeingDayColor(wellbeing) {
         return Palettes.wellbeingDayColor(activeTheme, wellbeing)
     }
 
-    // Built-in names are stored in English; the back end holds their translations.
+    // Built-in names are stored in English and shown translated.
     function t(name) {
-        return insightsLibrary.displayName(String(name))
+        const text = String(name)
+        return builtInNames.indexOf(text) >= 0 ? qsTr(text) : insightsLibrary.displayName(text)
     }
 
     function synchronizeModelWithDatabase(data, model, get) {
@@ -250,17 +289,12 @@ QtObject {
     }
 
     function loadLocalizedFile(prefix, suffix) {
-        const fallback = String(localeName).substring(0, 2) === "de" ? "de_DE" : "en_EN"
-        const names = [localeName, fallback, "en_EN"]
-        for (const name of names) {
-            const content = databaseLibrary.loadFile(prefix + name + suffix)
-            if (content !== "")
-                return content
-        }
-        return ""
+        return Content.loadLocalized(function(path) { return databaseLibrary.loadFile(path) }, prefix, suffix,
+                                     typeof localeName === "undefined" ? "" : localeName)
     }
-    function loadWelcomeText() {
-        return loadLocalizedFile(":/system/welcome/" + applicationVersion + ".", ".html")
+    function loadWelcomeText(version) {
+        const shown = version === undefined ? applicationVersion : version
+        return loadLocalizedFile(":/system/welcome/" + shown + ".", ".html")
     }
     function loadHelpText() {
         return loadLocalizedFile(":/system/help/", ".html")
@@ -271,6 +305,53 @@ QtObject {
 
     function escapeHtml(text) {
         return Values.escapeHtml(text)
+    }
+
+    // The sensory profile and "About me": their tables and the profile's lines.
+    readonly property var senses: [
+        { key: "hearing", symbol: "👂", title: qsTr("Hearing"), hint: qsTr("Noise, volume, voices, sudden sounds") },
+        { key: "sight", symbol: "👁️", title: qsTr("Seeing"), hint: qsTr("Light, colors, movement, busy rooms") },
+        { key: "touch", symbol: "✋", title: qsTr("Touch"), hint: qsTr("Clothes, labels, being touched, textures") },
+        { key: "smell", symbol: "👃", title: qsTr("Smell"), hint: qsTr("Perfume, food, cleaning products") },
+        { key: "taste", symbol: "👅", title: qsTr("Taste"), hint: qsTr("Flavors, textures of food, temperature") },
+        { key: "balance", symbol: "🎢", title: qsTr("Balance and movement"), hint: qsTr("Swinging, spinning, lifts, car rides") },
+        { key: "body", symbol: "🤸", title: qsTr("Body awareness"),
+          hint: qsTr("Pressure, strength, where your body is, e.g. weighted blankets") },
+        { key: "interoception", symbol: "❤️", title: qsTr("Body signals"),
+          hint: qsTr("Hunger, thirst, needing the toilet, pain, tiredness") }
+    ]
+    readonly property var sensoryLevels: [
+        { key: "over", title: qsTr("Over-sensitive"), description: qsTr("quickly too much, I avoid it") },
+        { key: "under", title: qsTr("Under-sensitive"), description: qsTr("I notice little, I seek it") },
+        { key: "mixed", title: qsTr("Both / depends on the day"), description: qsTr("sometimes too much, sometimes too little") },
+        { key: "balanced", title: qsTr("Not noticeable"), description: qsTr("usually fine") }
+    ]
+    readonly property var aboutMeSections: [
+        { key: "intro", heading: qsTr("About me"),
+          hint: qsTr("What should others know first? E.g. \"I am autistic and sometimes need more time to answer.\"") },
+        { key: "communication", heading: qsTr("How to communicate with me"),
+          hint: qsTr("E.g. \"Please be clear and direct. Write important things down for me.\"") },
+        { key: "difficult", heading: qsTr("What is difficult for me"),
+          hint: qsTr("E.g. loud rooms, sudden changes, many people at once, phone calls") },
+        { key: "helps", heading: qsTr("What helps me"),
+          hint: qsTr("E.g. advance notice of changes, a quiet place, breaks, headphones") },
+        { key: "signs", heading: qsTr("How you notice that it is getting too much for me"),
+          hint: qsTr("E.g. I get very quiet, I cover my ears, I only answer briefly") },
+        { key: "then", heading: qsTr("What you can do then"),
+          hint: qsTr("E.g. give me quiet and time, don't touch me, talk to me later") },
+        { key: "strengths", heading: qsTr("My strengths and interests"),
+          hint: qsTr("E.g. I am reliable, notice details and know a lot about trains") },
+        { key: "contact", heading: qsTr("Contact in an emergency"), hint: qsTr("Name and phone number of a person you trust") }
+    ]
+
+    function sensoryLevelTitle(key) {
+        return AboutMe.levelTitle(sensoryLevels, key)
+    }
+
+    function sensoryProfileLines() {
+        return AboutMe.sensoryProfileLines(senses, function(key) { return g("sensory." + key, "") },
+                                           function(key) { return g("sensory." + key + ".notes", "") },
+                                           function(key) { return constants.sensoryLevelTitle(key) })
     }
 
     readonly property Connections settingsWatch: Connections {

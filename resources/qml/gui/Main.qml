@@ -10,7 +10,7 @@ import VisualTimer
 import "qrc:/qml/common/logic/Actions.mjs" as Actions
 import "." as Gui
 
-ApplicationWindow {
+ThemedWindow {
     id: applicationWindow
 
     required property var builtInStyles
@@ -47,30 +47,6 @@ ApplicationWindow {
     minimumWidth: 360
     minimumHeight: 520
     visible: !(typeof startInBackground !== "undefined" && startInBackground === true)
-    color: Constants.background
-    font: Constants.styleText
-
-    palette.window: Constants.background
-    palette.windowText: Constants.text
-    palette.base: Constants.card
-    palette.alternateBase: Constants.cardPressed
-    palette.text: Constants.text
-    palette.button: Constants.card
-    palette.buttonText: Constants.text
-    palette.highlight: Constants.accent
-    palette.highlightedText: Constants.accentText
-    palette.placeholderText: Constants.secondaryText
-    palette.toolTipBase: Constants.card
-    palette.toolTipText: Constants.text
-    palette.light: Constants.card
-    palette.midlight: Constants.cardPressed
-    palette.mid: Constants.separator
-    palette.dark: Constants.secondaryText
-
-    Material.theme: Constants.isDark ? Material.Dark : Material.Light
-    Material.accent: Constants.accent
-    Material.background: Constants.background
-    Material.foreground: Constants.text
 
     function pageExists(name) {
         if (knownPages[name] === undefined)
@@ -99,7 +75,7 @@ ApplicationWindow {
     }
 
     function rootProperties(index) {
-        return index === 4 ? { stackView: stackView, window: applicationWindow } : { stackView: stackView }
+        return index === 4 || index === 1 ? { stackView: stackView, window: applicationWindow } : { stackView: stackView }
     }
 
     function openTab(index) {
@@ -176,7 +152,18 @@ ApplicationWindow {
             if (stackView.currentItem && stackView.currentItem.openTimer)
                 stackView.currentItem.openTimer({})
             return
+        case "show":
+            openRoutine(Actions.routineOf(plan.argument))
+            return
         }
+    }
+
+    // A routine reminder leads to its routine, once there is a page for it.
+    function openRoutine(routineId) {
+        if (routineId <= 0 || !pageExists("RoutinePageComponent"))
+            return
+        showTabRoot(0)
+        pushPage("RoutinePageComponent", { routineId: routineId })
     }
 
     function quickCheckIn(emotion) {
@@ -330,6 +317,8 @@ ApplicationWindow {
         id: stackView
         property var actionToolButton: actionButton
         anchors.fill: parent
+        // Under the lock nothing may be read out, not even by a screen reader.
+        visible: !applicationWindow.locked
         focus: true
         onCurrentItemChanged: applicationWindow.onStackChanged()
         Keys.onTabPressed: (event) => applicationWindow.startReadingPage(event)
@@ -345,7 +334,9 @@ ApplicationWindow {
     TimerEndDialog {
         id: timerEndDialog
         objectName: "timerEndDialog"
-        wanted: VisualTimer.finished && !(stackView.currentItem && stackView.currentItem.objectName === "timerPage")
+        // Under the lock it would take the keyboard from the PIN pad; it waits for the unlock.
+        wanted: VisualTimer.finished && !applicationWindow.locked
+                && !(stackView.currentItem && stackView.currentItem.objectName === "timerPage")
         width: Math.min(applicationWindow.width - 32, 360)
     }
 
@@ -392,6 +383,12 @@ ApplicationWindow {
     Connections {
         target: quickActionLibrary
         function onActionRequested() { applicationWindow.handleAction(quickActionLibrary.takePendingAction()) }
+    }
+    // A page that learns its headline after opening (a routine's name) shows it too.
+    Connections {
+        target: stackView.currentItem
+        ignoreUnknownSignals: true
+        function onHeadlineChanged() { headerTitle.text = stackView.currentItem.headline }
     }
     Connections {
         target: profileLibrary

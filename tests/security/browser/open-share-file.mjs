@@ -1,6 +1,7 @@
 // Opens a protected share file in Debian's chromium and reports what a person sees.
 // Usage: node open-share-file.mjs FILE WRONG_PASSWORD RIGHT_PASSWORD
-// Prints one JSON object with the page's state after each attempt.
+// Prints one JSON object with the page's state after each attempt, and what
+// the page's Content Security Policy refused.
 import { chromium } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -50,11 +51,18 @@ try {
   });
   const page = context.pages()[0] || await context.newPage();
   page.setDefaultTimeout(60000);
+  const refused = [];
+  page.on('console', (message) => {
+    if (/Content Security Policy/.test(message.text())) refused.push(message.text());
+  });
   await page.goto(pathToFileURL(file).href);
   const before = await state(page);
   const wrong = await attempt(page, wrongPassword);
   const right = await attempt(page, rightPassword);
-  process.stdout.write(JSON.stringify({ before, wrong, right }));
+  // Every image of the shown content has loaded or failed.
+  await page.waitForFunction(() => Array.from(document.images).every((image) => image.complete));
+  right.titleAfterContent = await page.title();
+  process.stdout.write(JSON.stringify({ before, wrong, right, refused }));
 } catch (error) {
   process.stderr.write(String(error && error.stack || error));
   process.exitCode = 1;

@@ -41,6 +41,13 @@ export function checkInEmotion(argument) {
     return emotion >= 0 && emotion <= 4 ? emotion : -1
 }
 
+// A routine reminder's argument "routine/ID": the routine's id, or 0 for anything else.
+export function routineOf(argument) {
+    const match = /^routine\/(\d{1,9})$/.exec(String(argument === undefined || argument === null ? "" : argument))
+    const id = match ? parseInt(match[1], 10) : 0
+    return id > 0 ? id : 0
+}
+
 // The lock engages after at least the delay of inactivity.
 export function shouldLock(lockEnabled, inactiveSince, now, delaySeconds) {
     return lockEnabled && inactiveSince > 0 && now - inactiveSince >= delaySeconds * 1000

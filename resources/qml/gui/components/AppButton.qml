@@ -9,6 +9,8 @@ AbstractButton {
     property bool primary: false
     property bool flat: false
     property bool danger: false
+    // A long label wraps instead of widening the page.
+    property bool wraps: false
 
     readonly property color fillColor: primary ? Constants.accent
                                                : (danger ? Constants.dangerSoft : (flat ? "transparent" : Constants.accentSoft))
@@ -39,7 +41,8 @@ AbstractButton {
         color: appButton.labelColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
+        elide: appButton.wraps ? Text.ElideNone : Text.ElideRight
+        wrapMode: appButton.wraps ? Text.WordWrap : Text.NoWrap
     }
     background: Rectangle {
         radius: height / 2

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Constants
 import "qrc:/qml/common/logic/Calendar.mjs" as CalendarRules
+import "qrc:/qml/common/logic/RecordChecks.mjs" as RecordChecks
 
 // When something happened: quick choices, the day with its calendar, and the
 // time on two wheels. The start year of the functions is accepted and unused.
@@ -18,6 +19,7 @@ ColumnLayout {
     property date now: new Date()
     readonly property int dayKind: CalendarRules.dayKind(settedDate, now)
     readonly property bool canStepForward: CalendarRules.stepDay(settedDate, 1, now) !== null
+    readonly property bool canStepBack: RecordChecks.canStepBack(settedDate)
 
     Layout.fillWidth: true
     spacing: 8
@@ -38,6 +40,8 @@ ColumnLayout {
     }
     function stepDay(delta) {
         now = new Date()
+        if (delta < 0 && !canStepBack)
+            return
         const next = CalendarRules.stepDay(settedDate, delta, now)
         if (next !== null)
             setDateTime(0, next)
@@ -82,6 +86,7 @@ ColumnLayout {
             flat: true
             text: "‹"
             Accessible.name: qsTr("One day back")
+            enabled: dateTime.canStepBack
             onClicked: dateTime.stepDay(-1)
         }
         AbstractButton {
@@ -161,6 +166,7 @@ ColumnLayout {
         id: calendar
         parent: Overlay.overlay
         selectedDate: dateTime.settedDate
+        minimumDay: RecordChecks.FIRST_DAY
         showTodayButton: true
         onPicked: (day) => dateTime.setDateTime(0, CalendarRules.onDay(day, dateTime.settedDate))
     }

@@ -38,6 +38,8 @@ Dialog {
     readonly property var durations: [0, 15, 30, 45, 60, 90, 120, 180, 240]
     readonly property string errorText: validate(name)
     readonly property bool valid: errorText === ""
+    // Once the name was edited, an empty or blank one says why Save is off.
+    property bool edited: false
 
     signal saved(string name, int value, int type)
     signal removed()
@@ -57,6 +59,7 @@ Dialog {
     }
 
     onOpened: {
+        edited = false
         if (multiLine)
             textArea.forceActiveFocus()
         else
@@ -101,7 +104,7 @@ Dialog {
                 text: editDialog.name
                 font: Constants.styleText
                 Accessible.name: editDialog.nameLabel
-                onTextEdited: editDialog.name = text
+                onTextEdited: { editDialog.edited = true; editDialog.name = text }
                 onAccepted: editDialog.trySave()
             }
             TextArea {
@@ -119,7 +122,7 @@ Dialog {
             }
             Label {
                 Layout.fillWidth: true
-                visible: editDialog.name.trim() !== "" && !editDialog.valid
+                visible: (editDialog.edited || editDialog.name !== "") && !editDialog.valid
                 text: editDialog.errorText
                 font: Constants.styleSmall
                 color: Constants.danger
@@ -127,10 +130,12 @@ Dialog {
             }
 
             Label {
+                Layout.fillWidth: true
                 visible: editDialog.showValue
                 text: editDialog.valueLabel
                 font: Constants.styleDescription
                 color: Constants.text
+                wrapMode: Text.WordWrap
             }
             RowLayout {
                 visible: editDialog.showValue

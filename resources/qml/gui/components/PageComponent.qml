@@ -22,7 +22,17 @@ Page {
     background: Rectangle { color: Constants.pageBackground }
     Accessible.name: headline
 
-    StackView.onActivated: reload()
+    // Back on this page, the control that still has the keyboard may have
+    // moved out of sight while the page re-read its data.
+    StackView.onActivated: {
+        reload()
+        revealAfterReload.restart()
+    }
+    Timer {
+        id: revealAfterReload
+        interval: 0
+        onTriggered: pageComponent.revealFocus(pageComponent.Window.window ? pageComponent.Window.window.activeFocusItem : null)
+    }
     Component.onDestruction: {
         if (stackView !== null && stackView.actionToolButton)
             stackView.actionToolButton.resetExecution()

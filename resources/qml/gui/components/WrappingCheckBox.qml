@@ -10,6 +10,27 @@ CheckBox {
     Layout.fillWidth: true
     font: Constants.styleText
     Accessible.name: text
+    // The style's box takes the palette's faint mid colour, which vanishes on
+    // the dark card; the secondary text colour shows in every palette.
+    indicator: Rectangle {
+        implicitWidth: 20
+        implicitHeight: 20
+        x: wrappingCheckBox.leftPadding
+        y: wrappingCheckBox.topPadding + (wrappingCheckBox.availableHeight - height) / 2
+        radius: 4
+        color: wrappingCheckBox.checked ? Constants.accent : Constants.card
+        border.width: 2
+        border.color: wrappingCheckBox.checked ? Constants.accent : Constants.secondaryText
+        Text {
+            anchors.centerIn: parent
+            visible: wrappingCheckBox.checked
+            text: "✓"
+            font.pixelSize: 15
+            font.bold: true
+            color: Constants.accentText
+            Accessible.ignored: true
+        }
+    }
     contentItem: Label {
         leftPadding: wrappingCheckBox.indicator.width + wrappingCheckBox.spacing
         text: wrappingCheckBox.text

@@ -159,13 +159,15 @@ Item {
                         focusPolicy: Qt.StrongFocus
                         onClicked: lockStack.pop()
                     }
-                    Label {
+                    // A Text keeps its heading role; a Label loses it in Qt 6.4.
+                    Text {
                         Layout.fillWidth: true
                         text: lockScreen.headlineOf(lockStack.currentItem)
                         font: Constants.styleTitle
                         color: Constants.text
                         elide: Text.ElideRight
                         Accessible.role: Accessible.Heading
+                        Accessible.name: text
                     }
                     Label {
                         text: "🔒"
@@ -185,67 +187,105 @@ Item {
         }
     }
 
-    Flickable {
+    // Emergency help stays at the bottom, in sight at any window height;
+    // the PIN pad scrolls above it when the window is short.
+    Page {
         id: lockPage
         objectName: "lockPage"
         visible: false
-        contentWidth: width
-        contentHeight: lockContent.implicitHeight + 48
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
+        // Read as the page that shows while everything else is hidden.
+        title: qsTr("Tovelin is locked")
+        padding: 0
+        background: null
+        readonly property bool roomForIcon: height >= 640
         // Back from an emergency page, the keyboard belongs to the pad again.
         StackView.onActivated: pad.forceActiveFocus()
-        ScrollBar.vertical: ScrollBar { }
 
-        ColumnLayout {
-            id: lockContent
-            x: 16
-            y: 24
-            width: lockPage.width - 32
-            spacing: 14
+        Flickable {
+            id: pinArea
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: emergencyArea.visible ? emergencyArea.top : parent.bottom
+            contentWidth: width
+            contentHeight: lockContent.implicitHeight + lockContent.y + 8
 
-            Image {
-                Layout.alignment: Qt.AlignHCenter
-                Layout.preferredWidth: 80
-                Layout.preferredHeight: 80
-                source: "qrc:/images/system/Icon.png"
-                sourceSize: Qt.size(160, 160)
-                fillMode: Image.PreserveAspectFit
-                Accessible.ignored: true
+            // A message above the keys must not push the last row out of sight.
+            function keepKeysInSight() {
+                contentY = Math.max(0, contentHeight - height)
             }
-            Label {
-                Layout.fillWidth: true
-                text: qsTr("Tovelin is locked")
-                font: Constants.styleHeadline
-                color: Constants.text
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                Accessible.role: Accessible.Heading
+            onContentHeightChanged: if (pad.message !== "") keepKeysInSight()
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar { }
+
+            ColumnLayout {
+                id: lockContent
+                x: 16
+                y: lockPage.roomForIcon ? 24 : 8
+                width: pinArea.width - 32
+                spacing: lockPage.roomForIcon ? 14 : 6
+
+                Image {
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredWidth: 80
+                    Layout.preferredHeight: 80
+                    visible: lockPage.roomForIcon
+                    source: "qrc:/images/system/Icon.png"
+                    sourceSize: Qt.size(160, 160)
+                    fillMode: Image.PreserveAspectFit
+                    Accessible.ignored: true
+                }
+                // A Text keeps its heading role; a Label loses it in Qt 6.4.
+                Text {
+                    Layout.fillWidth: true
+                    text: qsTr("Tovelin is locked")
+                    font: Constants.styleHeadline
+                    color: Constants.text
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+                PinPad {
+                    id: pad
+                    objectName: "lockPinPad"
+                    Layout.alignment: Qt.AlignHCenter
+                    spacing: lockPage.roomForIcon ? 12 : 8
+                    onSubmitted: (pin) => lockScreen.checkEntered(pin)
+                }
+                AppButton {
+                    Layout.alignment: Qt.AlignHCenter
+                    visible: lockScreen.biometricEnabled
+                    text: lockScreen.biometricButtonText
+                    onClicked: authLibrary.authenticate(qsTr("Unlock Tovelin"))
+                }
             }
-            PinPad {
-                id: pad
-                objectName: "lockPinPad"
-                Layout.alignment: Qt.AlignHCenter
-                onSubmitted: (pin) => lockScreen.checkEntered(pin)
-            }
-            AppButton {
-                Layout.alignment: Qt.AlignHCenter
-                visible: lockScreen.biometricEnabled
-                text: lockScreen.biometricButtonText
-                onClicked: authLibrary.authenticate(qsTr("Unlock Tovelin"))
-            }
-            Label {
-                Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: 8
-                visible: lockScreen.emergencyAllowed
-                text: qsTr("Without PIN")
-                font: Constants.styleSmall
-                color: Constants.secondaryText
+        }
+
+        Rectangle {
+            id: emergencyArea
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            visible: lockScreen.emergencyAllowed
+            height: emergencyColumn.implicitHeight + 12
+            color: Constants.background
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: Constants.separator
             }
             ColumnLayout {
-                Layout.alignment: Qt.AlignHCenter
-                visible: lockScreen.emergencyAllowed
-                spacing: 8
+                id: emergencyColumn
+                anchors.centerIn: parent
+                spacing: 4
+                Label {
+                    Layout.alignment: Qt.AlignHCenter
+                    text: qsTr("Without PIN")
+                    font: Constants.styleSmall
+                    color: Constants.secondaryText
+                }
                 AppButton {
                     objectName: "lockOverload"
                     Layout.alignment: Qt.AlignHCenter

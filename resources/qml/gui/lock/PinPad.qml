@@ -16,6 +16,8 @@ FocusScope {
     property int minimumLength: PinLogic.minimumLength
     property int maximumLength: PinLogic.maximumLength
     property bool locked: false
+    // Room between the rows and keys; a short window asks for less.
+    property int spacing: 12
     signal submitted(string pin)
 
     readonly property bool canSubmit: PinLogic.canSubmit(pin, locked, minimumLength)
@@ -55,7 +57,7 @@ FocusScope {
     ColumnLayout {
         id: layout
         anchors.fill: parent
-        spacing: 12
+        spacing: pinPad.spacing
 
         Label {
             Layout.alignment: Qt.AlignHCenter
@@ -103,7 +105,7 @@ FocusScope {
             id: keys
             Layout.alignment: Qt.AlignHCenter
             columns: 3
-            spacing: 12
+            spacing: pinPad.spacing
             Repeater {
                 model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "⌫", "0", "OK"]
                 delegate: AbstractButton {

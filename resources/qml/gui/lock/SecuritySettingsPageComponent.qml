@@ -112,6 +112,8 @@ PageComponent {
         model: [qsTr("Immediately when leaving the app"), qsTr("After 1 minute"), qsTr("After 5 minutes"),
                 qsTr("After 15 minutes")]
         Accessible.name: qsTr("Lock again")
+        // The name replaces the shown choice; say the choice too.
+        Accessible.description: currentText
         onActivated: (index) => securityPage.writeSetting("lock/delay", PinLogic.delayChoices[index])
     }
 

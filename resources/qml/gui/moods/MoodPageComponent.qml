@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Constants
+import "qrc:/qml/common/logic/RecordChecks.mjs" as RecordChecks
 import "qrc:/qml/common/logic/Checkin.mjs" as Checkin
 
 // One check-in: how it feels, energy, stress, the extra scales, notes and when.
@@ -75,8 +76,20 @@ PageComponent {
                 scalesModel.remove(i)
     }
 
+    // A day still ahead or before 2000 is refused before anything is written.
+    function momentRefused(stamp) {
+        const problem = RecordChecks.momentProblem(stamp, new Date())
+        if (problem === "")
+            return false
+        message.show(problem === "future" ? qsTr("This day is still ahead. Please choose today or an earlier day.")
+                                          : qsTr("Please choose a day from 1 January 2000 on."))
+        return true
+    }
+
     function save() {
         const stamp = dateTime.settedDate
+        if (momentRefused(stamp))
+            return
         const type = settedId > 0 ? "update" : "insert"
         let error = false
         if (settedId > 0) {

@@ -24,7 +24,7 @@ PageComponent {
         { title: qsTr("Me and others"), rows: [
             { page: "AboutMePageComponent", symbol: "🪪", title: qsTr("About me"), subtitle: qsTr("For school, work or doctors") },
             { page: "SensoryProfilePageComponent", symbol: "👂", title: qsTr("Sensory profile"), subtitle: qsTr("How your senses work") },
-            { page: "SharePageComponent", symbol: "🔐", title: qsTr("Share with trusted people"), subtitle: qsTr("Password protected file, without a server") } ] },
+            { page: "TrustedSharePageComponent", symbol: "🔐", title: qsTr("Share with trusted people"), subtitle: qsTr("Password protected file, without a server") } ] },
         { title: qsTr("Knowledge and help"), rows: [
             { page: "KnowledgePageComponent", symbol: "📚", title: qsTr("Knowledge"), subtitle: qsTr("Overload, masking, spoons ... in plain language") },
             { page: "HelpPageComponent", symbol: "❓", title: qsTr("Help"), subtitle: qsTr("What Tovelin can do") } ] },

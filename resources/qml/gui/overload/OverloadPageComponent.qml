@@ -84,6 +84,8 @@ PageComponent {
         focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.Button
         Accessible.name: overloadPage.breathing ? qsTr("Stop breathing exercise") : qsTr("Start breathing exercise")
+        // The phase words are drawn only; a screen reader hears them here.
+        Accessible.description: overloadPage.breathing ? overloadPage.phaseText : ""
         Accessible.onPressAction: overloadPage.toggleBreathing()
         Keys.onReturnPressed: overloadPage.toggleBreathing()
         Keys.onEnterPressed: overloadPage.toggleBreathing()

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Constants
+import "qrc:/qml/common/logic/ProfileNames.mjs" as ProfileNames
 
 // Several people, or one person's separate lives, each with their own entries.
 PageComponent {
@@ -112,14 +113,17 @@ PageComponent {
     }
     EditDialog {
         id: profileDialog
+        objectName: "profileDialog"
         nameLabel: qsTr("Name of the profile")
         removeQuestion: qsTr("Do you really want to remove this profile? All of its data will be deleted permanently.")
         validate: function(text) {
-            const name = text.trim()
-            if (name === "")
-                return qsTr("Please enter a name.")
             const id = profilesPage.chosen === null ? "" : profilesPage.chosen.id
-            return profileLibrary.existsProfileName(name, id) ? qsTr("This name already exists.") : ""
+            const problem = ProfileNames.nameProblem(text, function(name) { return profileLibrary.existsProfileName(name, id) })
+            if (problem === "empty")
+                return qsTr("Please enter a name.")
+            if (problem === "long")
+                return qsTr("Please choose a shorter name (at most %1 characters).").arg(ProfileNames.maximumLength)
+            return problem === "taken" ? qsTr("This name already exists.") : ""
         }
         onSaved: (name) => profilesPage.save(name)
         onRemoved: profilesPage.report(profileLibrary.removeProfile(profilesPage.chosen.id))

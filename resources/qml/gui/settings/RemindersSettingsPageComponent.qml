@@ -11,6 +11,9 @@ PageComponent {
 
     property bool enabled_: Constants.gsBool("reminders/enabled", false)
     property var times: SettingsLogic.parseTimes(Constants.gs("reminders/times", "19:00"))
+    // Reminders only come while Tovelin runs; starting it at login keeps them coming.
+    property bool startsAtLogin: reminderLibrary.startsAtLogin()
+    property bool persistent: reminderLibrary.isPersistent()
 
     headline: qsTr("Reminders")
 
@@ -28,8 +31,20 @@ PageComponent {
             reminderLibrary.requestPermission()
             if (times.length === 0)
                 times = [{ hour: 19, minute: 0 }]
+        } else if (startsAtLogin) {
+            // Without reminders there is nothing to start for at login.
+            setStartsAtLogin(false)
         }
         save()
+    }
+
+    function setStartsAtLogin(on) {
+        if (on === startsAtLogin)
+            return
+        if (!reminderLibrary.setStartsAtLogin(on))
+            failureDialog.open()
+        startsAtLogin = reminderLibrary.startsAtLogin()
+        persistent = reminderLibrary.isPersistent()
     }
 
     function setTime(index, hour, minute) {
@@ -108,12 +123,41 @@ PageComponent {
             remindersPage.save()
         }
     }
+    Switch {
+        id: loginSwitch
+        Layout.fillWidth: true
+        text: qsTr("Start Tovelin in the tray when I log in")
+        checked: remindersPage.startsAtLogin
+        enabled: remindersPage.enabled_ || remindersPage.startsAtLogin
+        font: Constants.styleText
+        Accessible.name: text
+        // The sentence is long for a narrow window: it wraps instead of being cut.
+        contentItem: Label {
+            leftPadding: loginSwitch.indicator.width + loginSwitch.spacing
+            text: loginSwitch.text
+            font: loginSwitch.font
+            color: Constants.text
+            wrapMode: Text.WordWrap
+            verticalAlignment: Text.AlignVCenter
+            Accessible.ignored: true
+        }
+        FocusFrame { control: loginSwitch; radius_: 4 }
+        onCheckedChanged: {
+            remindersPage.setStartsAtLogin(checked)
+            checked = Qt.binding(function() { return remindersPage.startsAtLogin })
+        }
+    }
     TextBlock {
         Layout.topMargin: 8
-        text: reminderLibrary.isPersistent()
+        text: remindersPage.persistent
               ? qsTr("The reminders are shown by your system, even when Tovelin is closed. If nothing appears, please allow notifications for Tovelin in the system settings.")
               : qsTr("On this system, reminders are shown via the tray icon while Tovelin is running (it may be in the background).")
         font: Constants.styleSmall
         color: Constants.secondaryText
+    }
+
+    MessageDialog {
+        id: failureDialog
+        text: qsTr("That did not work. Please try again.")
     }
 }

@@ -1,6 +1,400 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Constants
+import "qrc:/qml/common/logic/Insights.mjs" as Insights
 
-// The root page of its tab; its content arrives with its area.
+// The root page of the Insights tab: a period's course per day, possible
+// connections, triggers and scales.
 PageComponent {
+    id: insightsPage
+    objectName: "insightsPage"
+
+    property var window: null
+    property int periodDays: 30
+    property var statistics: ({ days: [], triggers: [], scales: [], summary: {}, from: "", to: "" })
+    property var correlations: ({ items: [], evaluatedDays: 0, minimumDays: 3 })
+    property var warning: ({ warning: false, reasons: [] })
+    property bool showWarning: false
+    property bool showAllFactors: false
+    property bool showWellbeing: true
+    property bool showEnergy: true
+    property bool showStress: true
+
+    readonly property var summary: statistics.summary !== undefined && statistics.summary !== null ? statistics.summary : ({})
+    readonly property int moodEntries: Number(summary.moodEntries) || 0
+    readonly property var split: Insights.splitCorrelations(correlations.items)
+    readonly property string connectionsIntro: Insights.connectionsIntro(split)
+    readonly property var chartSeries: [
+        { key: "wellbeing", color: Constants.wellbeing, visible: showWellbeing, name: qsTr("Well-being") },
+        { key: "energy", color: Constants.energy, visible: showEnergy, name: qsTr("Energy") },
+        { key: "stress", color: Constants.stress, visible: showStress, name: qsTr("Stress") }
+    ]
+
     headline: qsTr("Insights")
+
+    // Rows are updated in place, so a period switch only changes their texts.
+    ListModel { id: notableModel }
+    ListModel { id: triggerModel }
+    ListModel { id: scaleModel }
+
+    function fillModels() {
+        Constants.synchronizeModelWithDatabase(split.notable, notableModel, function(index, item) {
+            return { outcome: String(item.outcome), sentence: String(item.text) }
+        })
+        Constants.synchronizeModelWithDatabase(statistics.triggers, triggerModel, function(index, item) {
+            return { name: String(item.name), average: Number(item.average) || 0 }
+        })
+        Constants.synchronizeModelWithDatabase(statistics.scales, scaleModel, function(index, item) {
+            return { name: String(item.name), type: Number(item.type) || 0, average: Number(item.average) || 0,
+                     count: Number(item.count) || 0 }
+        })
+    }
+
+    function outcomeColor(outcome) {
+        const key = Insights.outcomeColorKey(outcome)
+        return key === "stress" ? Constants.stress : (key === "energy" ? Constants.energy : Constants.wellbeing)
+    }
+
+    function choosePeriod(index) {
+        periodDays = Constants.periods[index]
+        Constants.s("insights.period", String(periodDays))
+        refresh()
+    }
+
+    function refresh() {
+        const read = Constants.parseJson(insightsLibrary.getStatistics(periodDays), {})
+        statistics = {
+            days: Array.isArray(read.days) ? read.days : [],
+            triggers: Array.isArray(read.triggers) ? read.triggers : [],
+            scales: Array.isArray(read.scales) ? read.scales : [],
+            summary: read.summary !== undefined && read.summary !== null ? read.summary : {},
+            from: read.from !== undefined ? String(read.from) : "",
+            to: read.to !== undefined ? String(read.to) : ""
+        }
+        const connections = Constants.parseJson(insightsLibrary.getCorrelations(periodDays), {})
+        correlations = {
+            items: Array.isArray(connections.items) ? connections.items : [],
+            evaluatedDays: Number(connections.evaluatedDays) || 0,
+            minimumDays: connections.minimumDays !== undefined ? Number(connections.minimumDays) : 3
+        }
+        fillModels()
+        readWarning()
+    }
+
+    function readWarning() {
+        const result = Constants.parseJson(insightsLibrary.getEarlyWarning(), {})
+        warning = { warning: result.warning === true, reasons: Array.isArray(result.reasons) ? result.reasons : [] }
+        showWarning = warning.warning && Constants.g("warning.enabled", "1") === "1"
+                && Constants.g("warning.dismissed", "") !== Constants.isoDay(new Date())
+    }
+
+    function seriesSentence(entry) {
+        const found = Insights.seriesSummary(statistics.days, entry.key)
+        if (found === null)
+            return ""
+        return qsTr("%1: on average %2 %, lowest %3 % on %4, highest %5 % on %6.")
+                .arg(entry.name).arg(found.average).arg(found.lowest).arg(Constants.formatDay(found.lowestDay))
+                .arg(found.highest).arg(Constants.formatDay(found.highestDay))
+    }
+
+    // What the chart shows, in words, for a screen reader.
+    function chartSummary() {
+        const days = statistics.days
+        if (days.length === 0)
+            return ""
+        const parts = [qsTr("%1 to %2. Days with entries: %3.").arg(Constants.formatDay(statistics.from))
+                       .arg(Constants.formatDay(statistics.to)).arg(days.length)]
+        for (const entry of chartSeries) {
+            if (entry.visible)
+                parts.push(seriesSentence(entry))
+        }
+        if (!showWellbeing && !showEnergy && !showStress)
+            parts.push(qsTr("No curve is shown."))
+        return parts.join(" ")
+    }
+
+    function openPage(name) {
+        if (window !== null)
+            window.pushPage(name)
+    }
+
+    function pageAvailable(name) {
+        return window !== null && window.pageExists(name)
+    }
+
+    onReload: refresh()
+    Component.onCompleted: {
+        periodBox.currentIndex = Insights.periodIndex(Constants.periods, Constants.g("insights.period", "30"))
+        periodDays = Constants.periods[periodBox.currentIndex]
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 8
+        AppButton {
+            objectName: "calendarButton"
+            Layout.fillWidth: true
+            visible: insightsPage.pageAvailable("CalendarPageComponent")
+            text: qsTr("Calendar")
+            onClicked: insightsPage.openPage("CalendarPageComponent")
+        }
+        AppButton {
+            objectName: "weekReviewButton"
+            Layout.fillWidth: true
+            visible: insightsPage.pageAvailable("WeekReviewPageComponent")
+            text: qsTr("Week review")
+            onClicked: insightsPage.openPage("WeekReviewPageComponent")
+        }
+    }
+
+    ComboBox {
+        id: periodBox
+        objectName: "periodBox"
+        Layout.fillWidth: true
+        model: Constants.periodNames
+        font: Constants.styleText
+        Accessible.name: qsTr("Period")
+        onActivated: (index) => insightsPage.choosePeriod(index)
+        FocusFrame { control: periodBox; radius_: 4 }
+    }
+
+    TextBlock {
+        objectName: "noEntries"
+        visible: insightsPage.moodEntries === 0
+        text: qsTr("There are no mood entries in this period yet. Track your mood for a few days and come back here.")
+    }
+
+    EarlyWarningCard {
+        objectName: "insightsWarning"
+        visible: insightsPage.showWarning
+        Layout.fillWidth: true
+        reasons: insightsPage.warning.reasons
+        canOpenHelp: insightsPage.pageAvailable("OverloadPageComponent")
+        onClicked: insightsPage.openPage("OverloadPageComponent")
+        onHelpRequested: insightsPage.openPage("OverloadPageComponent")
+        onDismissed: {
+            Constants.s("warning.dismissed", Constants.isoDay(new Date()))
+            insightsPage.showWarning = false
+        }
+    }
+
+    Card {
+        objectName: "courseCard"
+        Layout.fillWidth: true
+        // Hidden cards are not laid out; their width is ready when they appear.
+        width: parent.width
+        visible: insightsPage.moodEntries > 0
+        SectionLabel {
+            Layout.topMargin: 0
+            text: qsTr("Course per day")
+        }
+        LineChart {
+            id: chart
+            objectName: "lineChart"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 200
+            days: insightsPage.statistics.days
+            fromDay: insightsPage.statistics.from
+            toDay: insightsPage.statistics.to
+            series: insightsPage.chartSeries
+            spokenSummary: insightsPage.chartSummary()
+        }
+        Flow {
+            Layout.fillWidth: true
+            spacing: 12
+            ColorCheckBox {
+                objectName: "showWellbeing"
+                text: qsTr("Well-being")
+                seriesColor: Constants.wellbeing
+                checked: insightsPage.showWellbeing
+                onCheckedChanged: insightsPage.showWellbeing = checked
+            }
+            ColorCheckBox {
+                objectName: "showEnergy"
+                text: qsTr("Energy")
+                seriesColor: Constants.energy
+                checked: insightsPage.showEnergy
+                onCheckedChanged: insightsPage.showEnergy = checked
+            }
+            ColorCheckBox {
+                objectName: "showStress"
+                text: qsTr("Stress")
+                seriesColor: Constants.stress
+                checked: insightsPage.showStress
+                onCheckedChanged: insightsPage.showStress = checked
+            }
+        }
+        TextBlock {
+            objectName: "averages"
+            text: qsTr("Average: well-being %1 %, energy %2 %, stress %3 % (%n entries)", "", insightsPage.moodEntries)
+                  .arg(Insights.percent(insightsPage.summary.wellbeing))
+                  .arg(Insights.percent(insightsPage.summary.energy))
+                  .arg(Insights.percent(insightsPage.summary.stress))
+        }
+        TextBlock {
+            text: qsTr("Well-being: 100 % = very good, 0 % = very bad.")
+            font: Constants.styleSmall
+            color: Constants.secondaryText
+        }
+    }
+
+    Card {
+        objectName: "connectionsCard"
+        Layout.fillWidth: true
+        // Hidden cards are not laid out; their width is ready when they appear.
+        width: parent.width
+        visible: insightsPage.correlations.items.length > 0
+        SectionLabel {
+            Layout.topMargin: 0
+            text: qsTr("Possible connections")
+        }
+        TextBlock {
+            objectName: "connectionsIntro"
+            visible: insightsPage.connectionsIntro !== ""
+            text: insightsPage.connectionsIntro === "noClearDifference"
+                  ? qsTr("No clear differences found so far.")
+                  : qsTr("There is not enough data yet to compare days with each other.")
+        }
+        Repeater {
+            model: notableModel
+            delegate: RowLayout {
+                id: notableRow
+                required property string outcome
+                required property string sentence
+                Layout.fillWidth: true
+                spacing: 10
+                Rectangle {
+                    Layout.preferredWidth: 6
+                    Layout.fillHeight: true
+                    radius: 3
+                    color: insightsPage.outcomeColor(notableRow.outcome)
+                    Accessible.ignored: true
+                }
+                TextBlock {
+                    text: notableRow.sentence
+                }
+            }
+        }
+        AppButton {
+            objectName: "showAllFactors"
+            flat: true
+            visible: insightsPage.split.other.length > 0 || insightsPage.split.missing.length > 0
+            text: insightsPage.showAllFactors ? qsTr("Show less") : qsTr("Show all factors")
+            onClicked: insightsPage.showAllFactors = !insightsPage.showAllFactors
+        }
+        Repeater {
+            model: insightsPage.showAllFactors ? insightsPage.split.other : []
+            delegate: TextBlock {
+                required property var modelData
+                text: "• " + String(modelData.text)
+            }
+        }
+        Repeater {
+            model: insightsPage.showAllFactors ? insightsPage.split.missing : []
+            delegate: TextBlock {
+                required property var modelData
+                text: "• " + String(modelData.text)
+                color: Constants.secondaryText
+            }
+        }
+        TextBlock {
+            text: qsTr("Days with high values (6 to 10) are compared with days with low values (0 to 3). At least %1 days of each are needed. Only clear differences that are unlikely to be chance are shown at the top. A connection does not prove a cause, but it can be a good starting point for thinking about it or for a conversation.")
+                  .arg(insightsPage.correlations.minimumDays)
+            font: Constants.styleSmall
+            color: Constants.secondaryText
+        }
+    }
+
+    Card {
+        objectName: "triggersCard"
+        Layout.fillWidth: true
+        // Hidden cards are not laid out; their width is ready when they appear.
+        width: parent.width
+        visible: triggerModel.count > 0
+        SectionLabel {
+            Layout.topMargin: 0
+            text: qsTr("Triggers (average, 0 to 10)")
+        }
+        Repeater {
+            model: triggerModel
+            delegate: ColumnLayout {
+                id: triggerRow
+                required property string name
+                required property real average
+                readonly property string averageText: average.toLocaleString(Qt.locale(), "f", 1)
+                Layout.fillWidth: true
+                spacing: 4
+                Accessible.role: Accessible.StaticText
+                Accessible.name: Constants.t(name) + ": " + averageText
+                RowLayout {
+                    Layout.fillWidth: true
+                    Label {
+                        Layout.fillWidth: true
+                        text: Constants.t(triggerRow.name)
+                        font: Constants.styleText
+                        color: Constants.text
+                        elide: Text.ElideRight
+                        Accessible.ignored: true
+                    }
+                    Label {
+                        text: triggerRow.averageText
+                        font: Constants.styleText
+                        color: Constants.text
+                        Accessible.ignored: true
+                    }
+                }
+                Rectangle {
+                    Layout.fillWidth: true
+                    implicitHeight: 10
+                    radius: 5
+                    color: Constants.grid
+                    Accessible.ignored: true
+                    Rectangle {
+                        width: parent.width * Insights.barFraction(triggerRow.average)
+                        height: parent.height
+                        radius: 5
+                        color: Constants.bar
+                    }
+                }
+            }
+        }
+    }
+
+    Card {
+        objectName: "scalesCard"
+        Layout.fillWidth: true
+        // Hidden cards are not laid out; their width is ready when they appear.
+        width: parent.width
+        visible: scaleModel.count > 0
+        SectionLabel {
+            Layout.topMargin: 0
+            text: qsTr("Additional scales")
+        }
+        Repeater {
+            model: scaleModel
+            delegate: TextBlock {
+                required property string name
+                required property int type
+                required property real average
+                required property int count
+                readonly property var line: Insights.scaleLine({ type: type, average: average, count: count })
+                text: line.yesNo
+                      ? qsTr("%1: yes in %2 % of %3 entries").arg(Constants.t(name)).arg(line.value).arg(line.count)
+                      : qsTr("%1: %2 of 10 on average (%3 entries)").arg(Constants.t(name))
+                        .arg(line.value.toLocaleString(Qt.locale(), "f", 1)).arg(line.count)
+            }
+        }
+    }
+
+    AppButton {
+        objectName: "reportButton"
+        Layout.alignment: Qt.AlignHCenter
+        // With large fonts the label shortens rather than widening the page.
+        Layout.maximumWidth: insightsPage.availableWidth
+        visible: insightsPage.pageAvailable("ReportPageComponent")
+        text: qsTr("Create PDF report")
+        onClicked: insightsPage.openPage("ReportPageComponent")
+    }
 }

@@ -10,7 +10,11 @@ PageComponent {
 
     property string oldName: ""
     property string name: ""
-    readonly property bool canSave: Triggers.canRename(name, databaseLibrary.existsDefaultTrigger(name.trim(), oldName))
+    readonly property bool clashes: databaseLibrary.existsDefaultTrigger(name.trim(), oldName)
+    readonly property bool canSave: Triggers.canRename(name, clashes)
+    // Says why there is no save button.
+    readonly property string hint: name.trim() === "" ? qsTr("A trigger needs a name.")
+                                                       : (clashes ? qsTr("There is already a trigger with this name.") : "")
 
     readonly property alias removeQuestion: removeQuestion
     readonly property alias message: message
@@ -73,8 +77,16 @@ PageComponent {
         text: defaultTriggerPage.name
         font: Constants.styleText
         Accessible.name: qsTr("Trigger name")
+        Accessible.description: defaultTriggerPage.hint
         onTextEdited: defaultTriggerPage.name = text
         onAccepted: defaultTriggerPage.save()
+    }
+    TextBlock {
+        objectName: "triggerNameHint"
+        visible: defaultTriggerPage.hint !== ""
+        text: defaultTriggerPage.hint
+        font: Constants.styleSmall
+        color: Constants.secondaryText
     }
     RemoveButton {
         objectName: "defaultTriggerRemove"

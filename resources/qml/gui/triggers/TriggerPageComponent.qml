@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Constants
+import "qrc:/qml/common/logic/RecordChecks.mjs" as RecordChecks
 import "qrc:/qml/common/logic/History.mjs" as History
 import "qrc:/qml/common/logic/Triggers.mjs" as Triggers
 
@@ -77,15 +78,40 @@ PageComponent {
         return true
     }
 
+    // A trigger removed elsewhere while this page was open can take no value;
+    // its row goes, so the rest of the entry can still be saved.
+    function dropRemovedTriggers() {
+        const names = Constants.parseJson(databaseLibrary.getDefaultTriggers(), []).map(function(trigger) { return String(trigger.name) })
+        // An empty answer may be a failed read; the rows stay and the save says what went wrong.
+        if (names.length === 0)
+            return
+        for (let i = rowsModel.count - 1; i >= 0; --i)
+            if (names.indexOf(rowsModel.get(i).name) < 0)
+                rowsModel.remove(i)
+    }
+
     function offerSave() {
         if (!loadFailed && StackView.status === StackView.Active)
             stackView.actionToolButton.setExecution(1, "qrc:/images/icons/ok.svg", triggerPage.save)
+    }
+
+    // A day still ahead or before 2000 is refused before anything is written.
+    function momentRefused(stamp) {
+        const problem = RecordChecks.momentProblem(stamp, new Date())
+        if (problem === "")
+            return false
+        message.show(problem === "future" ? qsTr("This day is still ahead. Please choose today or an earlier day.")
+                                          : qsTr("Please choose a day from 1 January 2000 on."))
+        return true
     }
 
     function save() {
         if (loadFailed)
             return
         const stamp = dateTime.settedDate
+        if (momentRefused(stamp))
+            return
+        dropRemovedTriggers()
         const type = settedId <= 0 ? "insert" : "update"
         const result = databaseLibrary.createOrUpdateTrigger(Triggers.saveList(rows()), stamp, settedId, notes)
         if (result >= 0) {

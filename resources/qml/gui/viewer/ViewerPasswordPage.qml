@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Constants
+
+// Asks for the password the sender told separately. The file is only read.
+PageComponent {
+    id: passwordPage
+
+    required property var window
+    readonly property string problem: viewerLibrary.problem()
+    property string message: ""
+
+    headline: qsTr("Open file")
+
+    function tryOpen() {
+        const answer = Constants.parseJson(viewerLibrary.open(passwordField.text), {})
+        if (answer.payload === undefined) {
+            message = answer.message || qsTr("The file is damaged and cannot be shown.")
+            passwordField.selectAll()
+            passwordField.forceActiveFocus()
+            return
+        }
+        window.showContents(answer.payload, answer.incomplete || [])
+    }
+
+    onReload: if (problem === "") passwordField.forceActiveFocus()
+
+    TextBlock {
+        text: viewerLibrary.fileName
+        textFormat: Text.PlainText
+        font: Constants.styleSection
+    }
+    TextBlock {
+        visible: passwordPage.problem !== ""
+        text: passwordPage.problem
+    }
+    TextBlock {
+        visible: passwordPage.problem === ""
+        text: qsTr("This file holds entries that someone shared with you. Enter the password they told you.")
+    }
+    TextBlock {
+        visible: passwordPage.problem === ""
+        text: qsTr("Password")
+        font: Constants.styleSection
+        Accessible.ignored: true
+    }
+    TextField {
+        id: passwordField
+        visible: passwordPage.problem === ""
+        Layout.fillWidth: true
+        echoMode: showPassword.checked ? TextInput.Normal : TextInput.Password
+        font: Constants.styleText
+        placeholderText: qsTr("Password")
+        Accessible.name: qsTr("Password")
+        onAccepted: passwordPage.tryOpen()
+    }
+    WrappingCheckBox {
+        id: showPassword
+        visible: passwordPage.problem === ""
+        text: qsTr("Show password")
+    }
+    TextBlock {
+        visible: passwordPage.message !== ""
+        text: passwordPage.message
+        color: Constants.warning
+        Accessible.role: Accessible.AlertMessage
+    }
+    AppButton {
+        visible: passwordPage.problem === ""
+        primary: true
+        text: qsTr("Open")
+        enabled: passwordField.text !== ""
+        onClicked: passwordPage.tryOpen()
+    }
+}

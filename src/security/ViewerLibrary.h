@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// What the viewer window asks of a data export file: whether it is one, and its
+// contents once the password is given. The file is read once, when the window
+// asks for it; nothing is written and no profile is opened.
+class ViewerLibrary : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString fileName READ fileName CONSTANT)
+
+public:
+    explicit ViewerLibrary(const QString &path, QObject *parent = nullptr);
+
+    QString fileName() const;
+    // "" when the password may be asked for, else the message for the person.
+    Q_INVOKABLE QString problem() const;
+    // Compact JSON {"payload": {...}, "incomplete": [...]} or {"message": "..."}.
+    Q_INVOKABLE QString open(const QString &password) const;
+
+private:
+    QString m_path;
+    QByteArray m_text;
+    bool m_read = false;
+};

@@ -1,0 +1,103 @@
+"""The viewer of a data file made for professionals: `tovelin --view FILE`,
+the password, and the entries read-only, without any profile or data folder."""
+import json
+import os
+import subprocess
+import tempfile
+
+from test_screenshots import OUTPUT_DIR, THEMES, colour_count
+from tovelin_driver import JourneyCase, SOURCE_DIR, find_all, tree_text
+
+PASSWORD = "for the doctor"
+PAYLOAD = {
+    "format": 1, "appVersion": "1.0.2", "created": "2026-03-03T10:00:00", "from": "2026-03-01",
+    "to": "2026-03-02", "language": "en", "name": "Kim <b>K</b>",
+    "moods": [{"stamp": "2026-03-01T08:00:00", "emotion": 1, "energy": 70, "stress": 20,
+               "notes": "slept <i>well</i>", "scales": [{"name": "Sleep", "type": 0, "value": 8}]},
+              {"stamp": "2026-03-02T09:00:00", "emotion": 2, "energy": 50, "stress": 50}],
+    "triggers": [{"stamp": "2026-03-01T09:00:00.000", "notes": "bus",
+                  "items": [{"name": "Volume", "intensity": 8}, {"name": "Light", "intensity": 4}]}],
+    "activities": [{"day": "2026-03-01", "time": "09:30", "duration": 30, "name": "Shopping", "cost": 2,
+                    "done": True}],
+    "energyBudget": 12,
+    "routines": [{"name": "Morning", "kind": "routine", "steps": ["Get up", "Shower"],
+                  "done": {"2026-03-01": 2}}],
+    "aboutMe": [{"heading": "What helps me", "text": "Quiet rooms and <script>clear</script> words."}],
+}
+
+
+def write_export(folder):
+    """A file written from the format by the independent Python writer."""
+    job = {"payload": PAYLOAD, "password": PASSWORD, "iter": 1000}
+    text = subprocess.run(["python3", os.path.join(SOURCE_DIR, "tests", "security", "export_writer.py")],
+                          input=json.dumps(job).encode(), capture_output=True, check=True).stdout
+    path = os.path.join(folder, "Tovelin-2026-03-01-2026-03-02.tovelin")
+    with open(path, "wb") as file:
+        file.write(text)
+    return path
+
+
+class ViewerJourney(JourneyCase):
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="tovelin-viewer-")
+        self.file = write_export(self.folder)
+
+    def unlock(self, app, password=PASSWORD):
+        field = app.find("password text")
+        app.set_focus(field)
+        app.key("ctrl+a")
+        app.type_text(password)
+        app.key("Return")
+
+    def test_opens_read_only_without_a_profile(self):
+        app = self.launch(arguments=["--view", self.file], prepare=lambda data: os.rmdir(data))
+        app.wait_headline("Open file")
+        self.unlock(app, "for the Doctor")
+        app.find("label", "The password is not correct, or the file was changed.")
+        self.unlock(app)
+        app.wait_headline("Shared entries")
+        # Texts from the file are shown as they are, never as markup.
+        app.find("label", "Kim <b>K</b>")
+        app.press(app.find("push button", "Moods"))
+        app.wait_headline("Moods")
+        app.find("label", "08:00: Good, energy 70, stress 20")
+        app.find("label", "slept <i>well</i>")
+        app.key("Escape")
+        app.wait_headline("Shared entries")
+        app.press(app.find("push button", "Triggers"))
+        app.wait_headline("Triggers")
+        app.find("label", "Volume: 8 of 10, Light: 4 of 10")
+        app.key("Escape")
+        app.press(app.find("push button", "About me", only_showing=False))
+        app.wait_headline("About me")
+        app.find("heading", "What helps me")
+        app.find("label", "Quiet rooms and <script>clear</script> words.")
+        app.close()
+        self.assertFalse(os.path.exists(app.data_dir), "the viewer made a data folder")
+
+    def test_a_file_that_is_no_export_says_so(self):
+        other = os.path.join(self.folder, "notes.tovelin")
+        with open(other, "w") as file:
+            file.write('{"application": "Other"}')
+        app = self.launch(arguments=["--view", other])
+        app.find("label", "This is not a Tovelin data file.")
+        self.assertEqual(find_all(app.root, "password text"), [], tree_text(app.root))
+
+    def test_pages_in_each_palette(self):
+        os.makedirs(OUTPUT_DIR, exist_ok=True)
+        for theme in THEMES:
+            with self.subTest(theme=theme):
+                app = self.launch(arguments=["--view", self.file], settings={"display/theme": theme})
+                self.unlock(app)
+                app.wait_headline("Shared entries")
+                self.shoot(app, f"viewer-overview-{theme}")
+                app.press(app.find("push button", "Moods"))
+                app.wait_headline("Moods")
+                self.shoot(app, f"viewer-moods-{theme}")
+                app.close()
+
+    def shoot(self, app, page):
+        app.wait_still()
+        path = os.path.join(OUTPUT_DIR, f"{page}.png")
+        app.screenshot(path)
+        self.assertGreater(colour_count(path), 20, path)
