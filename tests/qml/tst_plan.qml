@@ -124,6 +124,7 @@ TestCase {
     function test_startPageCardOpensThePlan() {
         window.openTab(0)
         tryVerify(function() { return stackView.currentItem.objectName === "dashboard" })
+        tryVerify(function() { return stackView.currentItem.cardsReady })
         const card = findWhere(stackView.currentItem, function(item) {
             return item.headline === "Energy plan" && item.visible
         })
