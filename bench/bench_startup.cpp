@@ -51,6 +51,8 @@ public:
         if (library.loadUpdateOrCreateDatabase(path).hasErrors()
             || !ProfileGenerator().generate(library.database(), 10))
             qFatal("could not generate the ten-year profile");
+        // The welcome page would cover the start page whose first frame is measured.
+        library.setConfiguration(QStringLiteral("show.welcome_page"), QStringLiteral("0"));
     }
 
     std::vector<std::string> environment(std::initializer_list<const char *> switches) const

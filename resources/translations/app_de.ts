@@ -915,81 +915,6 @@ Mit „%1 --help“ siehst du die Optionen.
         <source>Breathe, what helps me, communication cards</source>
         <translation>Atmen, was mir hilft, Kommunikationskarten</translation>
     </message>
-    <message>
-        <source>My moods</source>
-        <translation>Meine Stimmungen</translation>
-    </message>
-    <message>
-        <source>Track your moods over time</source>
-        <translation>Verfolge deine Stimmungen über die Zeit</translation>
-    </message>
-    <message>
-        <source>Triggers</source>
-        <translation>Auslöser</translation>
-    </message>
-    <message>
-        <source>Track your triggers</source>
-        <translation>Halte deine Auslöser fest</translation>
-    </message>
-    <message>
-        <source>Average for today</source>
-        <translation>Durchschnitt für heute</translation>
-    </message>
-    <message>
-        <source>Average for the last %1 days</source>
-        <translation>Durchschnitt der letzten %1 Tage</translation>
-    </message>
-    <message>
-        <source>Insights</source>
-        <translation>Einblicke</translation>
-    </message>
-    <message>
-        <source>Courses and possible connections</source>
-        <translation>Verläufe und mögliche Zusammenhänge</translation>
-    </message>
-    <message>
-        <source>Last 30 days</source>
-        <translation>Letzte 30 Tage</translation>
-    </message>
-    <message>
-        <source>Well-being %1 %, energy %2 %, stress %3 %</source>
-        <translation>Wohlbefinden %1 %, Energie %2 %, Stress %3 %</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n possible connection(s) found</source>
-        <translation>
-            <numerusform>%n möglicher Zusammenhang gefunden</numerusform>
-            <numerusform>%n mögliche Zusammenhänge gefunden</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Energy plan</source>
-        <translation>Energieplan</translation>
-    </message>
-    <message>
-        <source>Plan your day according to your energy</source>
-        <translation>Plane deinen Tag nach deiner Energie</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation>Heute</translation>
-    </message>
-    <message>
-        <source>%1 of %2 energy units planned, %3 of %4 done</source>
-        <translation>%1 von %2 Energieeinheiten geplant, %3 von %4 erledigt</translation>
-    </message>
-    <message>
-        <source>Next: %1</source>
-        <translation>Als Nächstes: %1</translation>
-    </message>
-    <message>
-        <source>Routines</source>
-        <translation>Routinen</translation>
-    </message>
-    <message>
-        <source>Step by step through the day</source>
-        <translation>Schritt für Schritt durch den Tag</translation>
-    </message>
 </context>
 <context>
     <name>DataExportPageComponent</name>
@@ -4046,6 +3971,84 @@ Tovelin %1 auf %2
     <message>
         <source>How do you feel?</source>
         <translation>Wie fühlst du dich?</translation>
+    </message>
+</context>
+<context>
+    <name>StartSmallCards</name>
+    <message>
+        <source>My moods</source>
+        <translation>Meine Stimmungen</translation>
+    </message>
+    <message>
+        <source>Track your moods over time</source>
+        <translation>Verfolge deine Stimmungen über die Zeit</translation>
+    </message>
+    <message>
+        <source>Triggers</source>
+        <translation>Auslöser</translation>
+    </message>
+    <message>
+        <source>Track your triggers</source>
+        <translation>Halte deine Auslöser fest</translation>
+    </message>
+    <message>
+        <source>Average for today</source>
+        <translation>Durchschnitt für heute</translation>
+    </message>
+    <message>
+        <source>Average for the last %1 days</source>
+        <translation>Durchschnitt der letzten %1 Tage</translation>
+    </message>
+    <message>
+        <source>Insights</source>
+        <translation>Einblicke</translation>
+    </message>
+    <message>
+        <source>Courses and possible connections</source>
+        <translation>Verläufe und mögliche Zusammenhänge</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Letzte 30 Tage</translation>
+    </message>
+    <message>
+        <source>Well-being %1 %, energy %2 %, stress %3 %</source>
+        <translation>Wohlbefinden %1 %, Energie %2 %, Stress %3 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n possible connection(s) found</source>
+        <translation>
+            <numerusform>%n möglicher Zusammenhang gefunden</numerusform>
+            <numerusform>%n mögliche Zusammenhänge gefunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Energy plan</source>
+        <translation>Energieplan</translation>
+    </message>
+    <message>
+        <source>Plan your day according to your energy</source>
+        <translation>Plane deinen Tag nach deiner Energie</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>%1 of %2 energy units planned, %3 of %4 done</source>
+        <translation>%1 von %2 Energieeinheiten geplant, %3 von %4 erledigt</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>Als Nächstes: %1</translation>
+    </message>
+    <message>
+        <source>Routines</source>
+        <translation>Routinen</translation>
+    </message>
+    <message>
+        <source>Step by step through the day</source>
+        <translation>Schritt für Schritt durch den Tag</translation>
     </message>
 </context>
 <context>

@@ -2,16 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>DashboardPageComponent</name>
-    <message numerus="yes">
-        <source>%n possible connection(s) found</source>
-        <translation>
-            <numerusform>%n possible connection found</numerusform>
-            <numerusform>%n possible connections found</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>DayPageComponent</name>
     <message numerus="yes">
         <source>Routines: %n step(s) ticked off</source>
@@ -112,6 +102,16 @@
         <translation>
             <numerusform>%n step</numerusform>
             <numerusform>%n steps</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StartSmallCards</name>
+    <message numerus="yes">
+        <source>%n possible connection(s) found</source>
+        <translation>
+            <numerusform>%n possible connection found</numerusform>
+            <numerusform>%n possible connections found</numerusform>
         </translation>
     </message>
 </context>

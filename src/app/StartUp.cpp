@@ -26,6 +26,7 @@
 #include <QLoggingCategory>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QQuickStyle>
 #include <QSettings>
 #include <QStandardPaths>
@@ -69,6 +70,11 @@ void StartUp::registerFonts()
 {
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/OpenDyslexic-Regular.otf"));
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/OpenDyslexic-Bold.otf"));
+}
+
+bool StartUp::fontsNeededAtStart(const SettingsLibrary &settings)
+{
+    return settings.value(QStringLiteral("display/dyslexic_font")).isValid();
 }
 
 void StartUp::applyDataDirectoryOverride()
@@ -162,4 +168,16 @@ void StartUp::publish(QQmlEngine *engine, const BackEndObjects &objects)
     context->setContextProperty(QStringLiteral("websiteAddress"), ApplicationInfo::WEBSITE);
     context->setContextProperty(QStringLiteral("startInBackground"), objects.startInBackground);
     context->setContextProperty(QStringLiteral("unavailableDataFolder"), objects.unavailableDataFolder);
+}
+
+void StartUp::afterFirstFrame(QObject *root, std::function<void()> work)
+{
+    auto *window = qobject_cast<QQuickWindow *>(root);
+    if (!window || !window->isVisible()) {
+        work();
+        return;
+    }
+    // The signal may come from the render thread; the work belongs to this one.
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, std::move(work),
+                     Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }

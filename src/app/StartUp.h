@@ -3,12 +3,16 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+
 struct BackEndObjects;
 
 class QCoreApplication;
+class QObject;
 class QQmlApplicationEngine;
 class QQmlEngine;
 class QSettings;
+class SettingsLibrary;
 
 // The steps of the start-up that are more than one call, kept apart from
 // main() so that tests can run them one by one.
@@ -18,6 +22,9 @@ public:
     static void setIdentity();
     static void installTranslations(QCoreApplication *application);
     static void registerFonts();
+    // Whether the fonts are needed before the first frame: only a reader who has
+    // chosen a font of ours sees one there.
+    static bool fontsNeededAtStart(const SettingsLibrary &settings);
     static void applyDataDirectoryOverride();
     static void chooseStyle(QSettings &styleStore);
     static bool isStyleInstalled(const QString &style);
@@ -28,4 +35,8 @@ public:
     // Everything the QML sees: the back-end objects, the plain values and the
     // singletons. The application and every QML test go through here.
     static void publish(QQmlEngine *engine, const BackEndObjects &objects);
+    // Runs work once the window has shown its first frame, so that what the
+    // first frame does not need does not hold it up; at once if no frame will
+    // come soon (a hidden window, or no window at all).
+    static void afterFirstFrame(QObject *root, std::function<void()> work);
 };

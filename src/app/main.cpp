@@ -29,6 +29,8 @@
 #include <QQmlApplicationEngine>
 #include <QSettings>
 
+#include <memory>
+
 int main(int argc, char *argv[])
 {
     StartUp::setIdentity();
@@ -52,7 +54,6 @@ int main(int argc, char *argv[])
 
     QGuiApplication::setDesktopFileName(ApplicationInfo::DESKTOP_ID);
     StartUp::installTranslations(&application);
-    StartUp::registerFonts();
     StartUp::applyDataDirectoryOverride();
 
     // A later start hands its actions to the running one and never opens the database.
@@ -70,6 +71,9 @@ int main(int argc, char *argv[])
     }
 
     SettingsLibrary settingsLibrary;
+    const bool fontsRegistered = StartUp::fontsNeededAtStart(settingsLibrary);
+    if (fontsRegistered)
+        StartUp::registerFonts();
     DatabaseLibrary databaseLibrary(ApplicationInfo::VERSION, QString());
     ProfileLibrary profileLibrary(&databaseLibrary, &settingsLibrary);
     const ErrorStackLibrary openErrors = profileLibrary.openCurrentProfile();
@@ -89,16 +93,10 @@ int main(int argc, char *argv[])
     quickActionLibrary.handleArguments(QuickActionLibrary::outsideArguments(QCoreApplication::arguments()));
     QObject::connect(&singleInstance, &SingleInstance::handedOver, &quickActionLibrary,
                      &QuickActionLibrary::handleHandOver);
-    DesktopTray desktopTray(&quickActionLibrary);
-    reminderLibrary.setFallbackTray(&desktopTray);
+    std::unique_ptr<DesktopTray> desktopTray;
     // A click on a reminder takes the path of every other quick action, lock screen included.
     QObject::connect(reminderLibrary.scheduler(), &NotificationScheduler::actionInvoked, &quickActionLibrary,
                      &QuickActionLibrary::requestWithActivation);
-    // With reminders on, closing the window leaves the program in the tray.
-    const auto keepRunning = [&] { desktopTray.setKeepRunning(reminderLibrary.checkInRemindersEnabled()); };
-    QObject::connect(&reminderLibrary, &ReminderLibrary::applied, &desktopTray, keepRunning);
-    reminderLibrary.apply();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/system/Icon.png")));
     QIcon::setThemeName(QStringLiteral("gallery"));
 
     QSettings styleStore;
@@ -123,5 +121,17 @@ int main(int argc, char *argv[])
         return -1;
     }
     FrameProbe::attachIfRequested(engine.rootObjects().constFirst());
+    StartUp::afterFirstFrame(engine.rootObjects().constFirst(), [&] {
+        if (!fontsRegistered)
+            StartUp::registerFonts();
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/system/Icon.png")));
+        desktopTray = std::make_unique<DesktopTray>(&quickActionLibrary);
+        reminderLibrary.setFallbackTray(desktopTray.get());
+        // With reminders on, closing the window leaves the program in the tray.
+        DesktopTray *tray = desktopTray.get();
+        QObject::connect(&reminderLibrary, &ReminderLibrary::applied, tray,
+                         [&reminderLibrary, tray] { tray->setKeepRunning(reminderLibrary.checkInRemindersEnabled()); });
+        reminderLibrary.apply();
+    });
     return QApplication::exec();
 }

@@ -7,10 +7,12 @@ QJsonArray InsightsLibrary::notes(int days) const
 {
     QJsonArray notes;
     const QString condition = dateCondition(QStringLiteral("stamp"), days);
-    SqliteStatement rows = query(QStringLiteral("SELECT stamp, 'mood' AS type, notes FROM moods WHERE %1 AND "
-                                                "TRIM(IFNULL(notes, '')) <> '' UNION ALL SELECT stamp, 'trigger' AS "
-                                                "type, notes FROM triggers WHERE %2 AND TRIM(IFNULL(notes, '')) <> '' "
-                                                "ORDER BY stamp")
+    // Sorting the few rows found keeps the planner on the day indexes instead
+    // of reading a whole history in stamp order.
+    SqliteStatement rows = query(QStringLiteral("SELECT stamp, type, notes FROM (SELECT stamp, 'mood' AS type, notes "
+                                                "FROM moods WHERE %1 AND TRIM(IFNULL(notes, '')) <> '' UNION ALL "
+                                                "SELECT stamp, 'trigger' AS type, notes FROM triggers WHERE %2 AND "
+                                                "TRIM(IFNULL(notes, '')) <> '') ORDER BY +stamp")
                                      .arg(condition, condition));
     while (rows.next())
         notes.append(QJsonObject{{QStringLiteral("stamp"), rows.text(0)},

@@ -65,6 +65,7 @@ private slots:
     void boundedPeriodsUseIndexes();
     void yearAndMonthListsUseIndexes_data();
     void yearAndMonthListsUseIndexes();
+    void latestCheckInIsReadWithoutSorting();
 };
 
 void TestQueryPlans::boundedPeriodsUseIndexes_data()
@@ -139,4 +140,24 @@ void TestQueryPlans::yearAndMonthListsUseIndexes()
 }
 
 QTEST_GUILESS_MAIN(TestQueryPlans)
+// The quick check-in and the plan read the latest check-in; sorting the whole
+// history for it cost every Plan tab visit milliseconds on ten years.
+void TestQueryPlans::latestCheckInIsReadWithoutSorting()
+{
+    TestDatabase db;
+    QByteArrayList recorded;
+    {
+        StatementRecorder recorder(db.database());
+        db.library().getLastMood();
+        recorded = recorder.statements();
+    }
+    QVERIFY(!recorded.isEmpty());
+    for (const QByteArray &sql : recorded) {
+        QSqlQuery plan(db.database());
+        QVERIFY(plan.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + QString::fromUtf8(sql)));
+        while (plan.next())
+            QVERIFY2(!plan.value(3).toString().contains(QLatin1String("TEMP B-TREE")), sql.constData());
+    }
+}
+
 #include "tst_queryplans.moc"

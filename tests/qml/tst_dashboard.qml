@@ -28,6 +28,7 @@ TestCase {
         window = createTemporaryObject(component, testCase, { builtInStyles: testBuiltInStyles })
         tryVerify(function() { return findByName(window.contentItem, "dashboard") !== null })
         dashboard = findByName(window.contentItem, "dashboard")
+        tryCompare(dashboard, "cardsReady", true)
     }
 
     function cleanup() {

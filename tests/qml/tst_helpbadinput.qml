@@ -119,12 +119,11 @@ TestCase {
         window.locked = true
         VisualTimer.start(1, "Tea")
         tryCompare(VisualTimer, "finished", true, 3000)
-        const dialog = findChild(window, "timerEndDialog")
         wait(100)
-        compare(dialog.visible, false)
+        verify(window.timerEndDialog === null || !window.timerEndDialog.visible)
         window.unlock()
-        tryCompare(dialog, "visible", true)
-        dialog.okButton.clicked()
+        tryVerify(function() { return window.timerEndDialog !== null && window.timerEndDialog.visible })
+        window.timerEndDialog.okButton.clicked()
         compare(VisualTimer.finished, false)
     }
 

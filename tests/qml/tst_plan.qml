@@ -39,6 +39,16 @@ TestCase {
         return found
     }
 
+    // The page builds its menu and dialogs when first needed.
+    function isOpened(name) {
+        const popup = findChild(page, name)
+        return popup !== null && popup.opened
+    }
+    function openedPopup(name) {
+        tryVerify(function() { return isOpened(name) }, 5000, name + " did not open")
+        return findChild(page, name)
+    }
+
     // As a screen reader presses: after Tab has reached the control.
     function press(item) {
         item.forceActiveFocus(Qt.TabFocusReason)
@@ -124,6 +134,7 @@ TestCase {
     function test_startPageCardOpensThePlan() {
         window.openTab(0)
         tryVerify(function() { return stackView.currentItem.objectName === "dashboard" })
+        tryVerify(function() { return stackView.currentItem.cardsReady })
         const card = findWhere(stackView.currentItem, function(item) {
             return item.headline === "Energy plan" && item.visible
         })
@@ -157,13 +168,12 @@ TestCase {
     function test_crossingWarnsOnceAndKeeps() {
         Constants.s("energy.budget", "6")
         showTestDay()
-        const dialog = findNamed(page, "fullDayDialog")
         press(templateButton("Work or school (4)"))
         press(templateButton("Shopping (2)"))
         compare(page.net, 6)
-        compare(dialog.opened, false)
+        verify(!isOpened("fullDayDialog"))
         press(templateButton("Phone call (1)"))
-        tryCompare(dialog, "opened", true)
+        const dialog = openedPopup("fullDayDialog")
         compare(findNamed(dialog, "fullDayText").text,
                 "With \"Phone call\" you have planned more than your energy for this day (7 of 6). Maybe you can move something or plan a break.")
         press(findNamed(dialog, "keepIt"))
@@ -179,11 +189,10 @@ TestCase {
     function test_crossingMovesToTheNextDay() {
         Constants.s("energy.budget", "3")
         showTestDay()
-        const dialog = findNamed(page, "fullDayDialog")
         press(templateButton("Appointment (3)"))
         const runs = page.reminderRuns
         press(templateButton("Shopping (2)"))
-        tryCompare(dialog, "opened", true)
+        const dialog = openedPopup("fullDayDialog")
         press(findNamed(dialog, "moveToNextDay"))
         tryCompare(dialog, "visible", false)
         compare(activitiesOf(testDayString).map(function(a) { return a.name }), ["Appointment"])
@@ -219,9 +228,8 @@ TestCase {
 
     function test_otherActivityThroughTheDialog() {
         showTestDay()
-        const dialog = findNamed(page, "activityDialog")
         press(findNamed(page, "otherActivity"))
-        tryCompare(dialog, "opened", true)
+        const dialog = openedPopup("activityDialog")
         compare(dialog.title, "New activity")
         compare(dialog.value, 1)
         compare(dialog.hasTime, false)
@@ -246,9 +254,8 @@ TestCase {
 
     function test_untimedActivityKeepsNoDuration() {
         showTestDay()
-        const dialog = findNamed(page, "activityDialog")
         page.openNewActivity()
-        tryCompare(dialog, "opened", true)
+        const dialog = openedPopup("activityDialog")
         dialog.name = "Tidy up"
         dialog.duration = 45
         dialog.trySave()
@@ -259,9 +266,8 @@ TestCase {
         showTestDay()
         verify(databaseLibrary.addActivity(testDayString, "Shopping", 2, "09:00", 30) > 0)
         page.refresh()
-        const menu = findNamed(page, "activityMenu")
         press(findNamed(findNamed(page, "activityRow0"), "moreActions"))
-        tryCompare(menu, "opened", true)
+        const menu = openedPopup("activityMenu")
         findNamed(menu, "menuEdit").Accessible.pressAction()
         tryCompare(menu, "visible", false)
         const dialog = findNamed(page, "activityDialog")
@@ -315,9 +321,8 @@ TestCase {
         showTestDay()
         verify(databaseLibrary.addActivity(testDayString, "Moving house", 9, "", 0) > 0)
         page.refresh()
-        const dialog = findNamed(page, "activityDialog")
         page.openEditActivity(page.activities[0])
-        tryCompare(dialog, "opened", true)
+        const dialog = openedPopup("activityDialog")
         compare(dialog.value, 9)
         dialog.name = "Moving flat"
         dialog.trySave()
@@ -330,9 +335,8 @@ TestCase {
         verify(databaseLibrary.addActivity(testDayString, "Rest", -2, "", 240) > 0)
         verify(databaseLibrary.addActivity(testDayString, "Phone call", 1, "", 0) > 0)
         page.refresh()
-        const menu = findNamed(page, "activityMenu")
         page.openActions(page.activities[1], findNamed(findNamed(page, "activityRow1"), "moreActions"))
-        tryCompare(menu, "opened", true)
+        const menu = openedPopup("activityMenu")
         findNamed(menu, "menuMove").triggered()
         compare(activitiesOf(nextDayString).map(function(a) { return a.name }), ["Phone call"])
         compare(page.activities.length, 1)
@@ -412,8 +416,8 @@ TestCase {
         showTestDay()
         verify(databaseLibrary.addActivity(testDayString, "Shopping", 2, "", 0) > 0)
         page.refresh()
-        const problem = findNamed(page, "planProblemDialog")
         compare(page.addAndCheck(data.name === undefined ? "Walk" : data.name, data.cost, "09:00", data.duration), -1)
+        const problem = findNamed(page, "planProblemDialog")
         tryCompare(problem, "opened", true)
         compare(problem.text, data.message)
         compare(activitiesOf(testDayString).map(function(a) { return a.name }), ["Shopping"])
@@ -441,9 +445,8 @@ TestCase {
         compare(page.effectiveBudget, 0)
         verify(findNamed(page, "zeroBudgetText").visible)
         tryCompare(findNamed(page, "budgetFill"), "width", 0)
-        const dialog = findNamed(page, "fullDayDialog")
         press(templateButton("Phone call (1)"))
-        tryCompare(dialog, "opened", true)
+        const dialog = openedPopup("fullDayDialog")
         press(findNamed(dialog, "keepIt"))
         compare(activitiesOf(testDayString).length, 1)
         tryCompare(findNamed(page, "budgetFill"), "width", findNamed(page, "budgetBar").width)

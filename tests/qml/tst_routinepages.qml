@@ -606,6 +606,7 @@ TestCase {
     }
 
     function test_startPageCardOpensTheOverview() {
+        tryVerify(function() { return stackView.currentItem.cardsReady === true })
         const card = findWhere(stackView.currentItem, function(item) {
             return item.headline === "Routines" && item.subHeadline === "Step by step through the day"
         })

@@ -138,7 +138,7 @@ TestCase {
         tryCompare(VisualTimer, "finished", true, 3000)
         compare(VisualTimer.running, false)
         compare(settingsLibrary.value("timer/end"), "0")
-        const dialog = findChild(window, "timerEndDialog")
+        const dialog = window.timerEndDialog
         tryCompare(dialog, "visible", true)
         dialog.okButton.clicked()
         compare(VisualTimer.finished, false)
@@ -157,8 +157,7 @@ TestCase {
         window.handleAction("timer")
         VisualTimer.start(1, "")
         tryCompare(VisualTimer, "finished", true, 3000)
-        const dialog = findChild(window, "timerEndDialog")
-        compare(dialog.visible, false)
+        verify(window.timerEndDialog === null || !window.timerEndDialog.visible)
         VisualTimer.acknowledge()
     }
 

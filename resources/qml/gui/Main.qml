@@ -3,7 +3,6 @@ import QtQml
 import QtQml.Models
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Constants
 import VisualTimer
@@ -26,6 +25,8 @@ ThemedWindow {
     property bool locked: false
     property double inactiveSince: 0
     property string actionAfterUnlock: ""
+    // The lock screen is built the first time the window locks: most starts never need it.
+    property bool lockScreenNeeded: false
     property int dataRevision: 0
     property bool showBackgroundImage: Constants.g("show.background_images", "1") === "1"
     property bool emotionAsText: Constants.emotionAsText()
@@ -66,6 +67,15 @@ ThemedWindow {
     }
 
     // The start page is built in; the other roots load only when their tab opens.
+    function createDialog(name, properties) {
+        const component = Qt.createComponent(pageUrl(name))
+        if (component.status !== Component.Ready) {
+            console.warn(component.errorString())
+            return null
+        }
+        return component.createObject(applicationWindow.contentItem, properties)
+    }
+
     function rootComponent(index) {
         const names = ["", "InsightsPageComponent", "EnergyPlanPageComponent", "CommunicationCardsPageComponent",
                        "MorePageComponent"]
@@ -173,6 +183,8 @@ ThemedWindow {
         page.prefill(emotion, lastMood.energy !== undefined ? lastMood.energy : 50,
                      lastMood.stress !== undefined ? lastMood.stress : 50)
     }
+
+    onLockedChanged: if (locked) lockScreenNeeded = true
 
     function unlock() {
         locked = false
@@ -327,24 +339,24 @@ ThemedWindow {
         onTabClicked: (index) => applicationWindow.openTab(index)
     }
 
-    TimerEndDialog {
-        id: timerEndDialog
-        objectName: "timerEndDialog"
-        // Under the lock it would take the keyboard from the PIN pad; it waits for the unlock.
-        wanted: VisualTimer.finished && !applicationWindow.locked
-                && !(stackView.currentItem && stackView.currentItem.objectName === "timerPage")
-        width: Math.min(applicationWindow.width - 32, 360)
-    }
-
-    DataProblemDialog {
-        id: dataProblemDialog
-        objectName: "dataProblemDialog"
-        folder: applicationWindow.dataUsable ? "" : unavailableDataFolder
+    // The dialogs are built the first time they are wanted: most starts need neither.
+    readonly property bool timerEndWanted: VisualTimer.finished && !locked
+                                           && !(stackView.currentItem && stackView.currentItem.objectName === "timerPage")
+    property var timerEndDialog: null
+    onTimerEndWantedChanged: {
+        if (!timerEndWanted || timerEndDialog !== null)
+            return
+        timerEndDialog = createDialog("TimerEndDialog", {
+            objectName: "timerEndDialog",
+            // Under the lock it would take the keyboard from the PIN pad; it waits for the unlock.
+            wanted: Qt.binding(function() { return applicationWindow.timerEndWanted }),
+            width: Qt.binding(function() { return Math.min(applicationWindow.width - 32, 360) })
+        })
     }
 
     Loader {
         id: lockScreenLoader
-        active: applicationWindow.hasLockScreen
+        active: applicationWindow.hasLockScreen && applicationWindow.lockScreenNeeded
         source: active ? applicationWindow.pageUrl("LockScreen") : ""
         function openEmergency(name) {
             if (item && item.openEmergency)
@@ -411,10 +423,14 @@ ThemedWindow {
         if (hasLockScreen && lockEnabled())
             locked = true
         VisualTimer.load()
+        if (!dataUsable) {
+            const problem = createDialog("DataProblemDialog", { objectName: "dataProblemDialog",
+                                                                folder: unavailableDataFolder })
+            if (problem !== null)
+                Qt.callLater(problem.open)
+        }
         if (Constants.g("show.welcome_page", "false") === "1" && Constants.loadWelcomeText() !== "")
             pushPage("WelcomePageComponent")
-        if (!dataUsable)
-            Qt.callLater(dataProblemDialog.open)
         Qt.callLater(function() { applicationWindow.handleAction(quickActionLibrary.takePendingAction()) })
     }
 }

@@ -9,3 +9,5 @@ CREATE INDEX IF NOT EXISTS moods_day ON moods (date(stamp));
 CREATE INDEX IF NOT EXISTS triggers_day ON triggers (date(stamp));
 --X
 CREATE INDEX IF NOT EXISTS triggers_data_triggers_id ON triggers_data (triggers_id);
+--X
+CREATE INDEX IF NOT EXISTS moods_latest ON moods (stamp, id);

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
+// Named, so that the window and its controls stay those of the chosen style.
+import QtQuick.Controls.Material as M
 import Constants
 
 // A top-level window in the person's palette and text size: the program's own
@@ -26,8 +27,8 @@ ApplicationWindow {
     palette.mid: Constants.separator
     palette.dark: Constants.secondaryText
 
-    Material.theme: Constants.isDark ? Material.Dark : Material.Light
-    Material.accent: Constants.accent
-    Material.background: Constants.background
-    Material.foreground: Constants.text
+    M.Material.theme: Constants.isDark ? M.Material.Dark : M.Material.Light
+    M.Material.accent: Constants.accent
+    M.Material.background: Constants.background
+    M.Material.foreground: Constants.text
 }

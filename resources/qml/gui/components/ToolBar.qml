@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls as Controls
-import QtQuick.Controls.Material
+import QtQuick.Controls.Material as M
 import Constants
 
 // The header bar. Under the Material style the foreground is set for the
@@ -9,7 +9,7 @@ Controls.ToolBar {
     // Room above and below the title and the round buttons.
     topPadding: 6
     bottomPadding: 6
-    Material.foreground: Constants.text
-    Material.background: Constants.headerColor
+    M.Material.foreground: Constants.text
+    M.Material.background: Constants.headerColor
     background: Rectangle { color: Constants.headerColor }
 }

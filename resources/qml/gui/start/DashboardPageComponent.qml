@@ -35,6 +35,7 @@ PageComponent {
     property bool showRoutines: true
     property string aboutMeName: ""
     property date today: new Date()
+    property bool cardsReady: false
 
     readonly property int columns: CardLayout.columnsForWidth(cardsArea.width)
     readonly property var routinesWithSteps: routines.filter(function(routine) { return routine.stepCount > 0 }).slice(0, 3)
@@ -72,17 +73,23 @@ PageComponent {
 
     function refresh() {
         today = new Date()
-        readMonthAverage()
-        readInsights()
-        readPlan()
         readWarning()
-        routines = Constants.parseJson(databaseLibrary.getRoutines(Constants.isoDay(today)), [])
+        if (cardsReady)
+            readCardData()
         showCheckIn = Constants.g("dashboard.checkin", "1") === "1"
         showOverload = Constants.g("dashboard.overload", "1") === "1"
         showInsights = Constants.g("dashboard.insights", "1") === "1"
         showEnergy = Constants.g("dashboard.energy", "1") === "1"
         showRoutines = Constants.g("dashboard.routines", "1") === "1"
         aboutMeName = Constants.g("aboutme.name", "")
+    }
+
+    // What only the small cards show.
+    function readCardData() {
+        readMonthAverage()
+        readInsights()
+        readPlan()
+        routines = Constants.parseJson(databaseLibrary.getRoutines(Constants.isoDay(today)), [])
     }
 
     function readMonthAverage() {
@@ -210,155 +217,15 @@ PageComponent {
             onCheckIn: (emotion) => dashboard.window.quickCheckIn(emotion)
         }
 
-        BigButton {
-            visible: dashboard.visibleSmallCards.indexOf("moods") >= 0
-            Layout.columnSpan: dashboard.spanOf("moods")
-            Layout.preferredWidth: dashboard.widthOf("moods")
+        Loader {
+            id: smallCardsLoader
+            Layout.columnSpan: dashboard.columns
             Layout.fillWidth: true
-            Layout.fillHeight: true
-            headline: qsTr("My moods")
-            icon_: "🙂"
-            subHeadline: qsTr("Track your moods over time")
-            picture: "qrc:/images/buttons/mood.png"
-            showPicture: dashboard.window.showBackgroundImage
-            onClicked: dashboard.window.pushPage("MoodsPageComponent")
-            MonthAverage {
-                visible: dashboard.showEmotion
-                emotion: dashboard.smileyEmotion
-                energy: dashboard.energy
-                stress: dashboard.stress
-                emotionAsText: dashboard.window.emotionAsText
-            }
-        }
-        BigButton {
-            visible: dashboard.visibleSmallCards.indexOf("triggers") >= 0
-            Layout.columnSpan: dashboard.spanOf("triggers")
-            Layout.preferredWidth: dashboard.widthOf("triggers")
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            headline: qsTr("Triggers")
-            icon_: "🔊"
-            subHeadline: qsTr("Track your triggers")
-            picture: "qrc:/images/buttons/trigger.png"
-            showPicture: dashboard.window.showBackgroundImage
-            onClicked: dashboard.window.pushPage("TriggersPageComponent")
-            Label {
-                visible: dashboard.window.triggersModel.count > 0
-                text: dashboard.window.triggerStatisticsDays === 1 ? qsTr("Average for today")
-                                                                   : qsTr("Average for the last %1 days").arg(dashboard.window.triggerStatisticsDays)
-                font: Constants.styleDescription
-                color: Constants.text
-            }
-            Repeater {
-                model: dashboard.window.triggersModel
-                delegate: TriggerItemRow {
-                    // The row's own name, filled from the model; a new property would hide it.
-                    required name
-                    required property real position
-                    value: Math.round(position * 10) / 10
-                }
-            }
-        }
-        BigButton {
-            visible: dashboard.visibleSmallCards.indexOf("insights") >= 0
-            Layout.columnSpan: dashboard.spanOf("insights")
-            Layout.preferredWidth: dashboard.widthOf("insights")
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            headline: qsTr("Insights")
-            icon_: "📈"
-            subHeadline: qsTr("Courses and possible connections")
-            onClicked: dashboard.window.openTab(1)
-            Label {
-                visible: (dashboard.insights.moodEntries || 0) > 0
-                text: qsTr("Last 30 days")
-                font: Constants.styleDescription
-                color: Constants.text
-            }
-            Label {
-                Layout.fillWidth: true
-                visible: (dashboard.insights.moodEntries || 0) > 0
-                text: qsTr("Well-being %1 %, energy %2 %, stress %3 %")
-                      .arg(dashboard.percent(dashboard.insights.wellbeing))
-                      .arg(dashboard.percent(dashboard.insights.energy))
-                      .arg(dashboard.percent(dashboard.insights.stress))
-                font: Constants.styleText
-                color: Constants.text
-                wrapMode: Text.WordWrap
-            }
-            Label {
-                Layout.fillWidth: true
-                visible: (dashboard.insights.moodEntries || 0) > 0 && dashboard.notableCount > 0
-                text: qsTr("%n possible connection(s) found", "", dashboard.notableCount)
-                font: Constants.styleText
-                color: Constants.accent
-                wrapMode: Text.WordWrap
-            }
-        }
-        BigButton {
-            visible: dashboard.visibleSmallCards.indexOf("energy") >= 0
-            Layout.columnSpan: dashboard.spanOf("energy")
-            Layout.preferredWidth: dashboard.widthOf("energy")
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            headline: qsTr("Energy plan")
-            icon_: "🥄"
-            subHeadline: qsTr("Plan your day according to your energy")
-            onClicked: dashboard.window.openTab(2)
-            Label {
-                visible: dashboard.activityCount > 0
-                text: qsTr("Today")
-                font: Constants.styleDescription
-                color: Constants.text
-            }
-            Label {
-                Layout.fillWidth: true
-                visible: dashboard.activityCount > 0
-                text: qsTr("%1 of %2 energy units planned, %3 of %4 done")
-                      .arg(dashboard.plannedEnergy).arg(dashboard.energyBudget)
-                      .arg(dashboard.doneCount).arg(dashboard.activityCount)
-                font: Constants.styleText
-                color: dashboard.plannedEnergy > dashboard.energyBudget ? Constants.warning : Constants.text
-                wrapMode: Text.WordWrap
-            }
-            Label {
-                Layout.fillWidth: true
-                visible: dashboard.activityCount > 0 && dashboard.nextActivity !== ""
-                text: qsTr("Next: %1").arg(dashboard.nextActivity)
-                font: Constants.styleText
-                color: Constants.text
-                elide: Text.ElideRight
-            }
-        }
-        BigButton {
-            visible: dashboard.visibleSmallCards.indexOf("routines") >= 0
-            Layout.columnSpan: dashboard.spanOf("routines")
-            Layout.preferredWidth: dashboard.widthOf("routines")
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            headline: qsTr("Routines")
-            icon_: "✅"
-            subHeadline: qsTr("Step by step through the day")
-            onClicked: dashboard.window.pushPage("RoutinesPageComponent")
-            Repeater {
-                model: dashboard.routinesWithSteps
-                delegate: ColumnLayout {
-                    id: routineRow
-                    required property var modelData
-                    Layout.fillWidth: true
-                    spacing: 4
-                    Label {
-                        Layout.fillWidth: true
-                        text: Constants.t(routineRow.modelData.name) + ": " + routineRow.modelData.doneCount
-                              + " / " + routineRow.modelData.stepCount
-                        font: Constants.styleText
-                        color: Constants.text
-                        elide: Text.ElideRight
-                    }
-                    ProgressRow {
-                        value: routineRow.modelData.doneCount / routineRow.modelData.stepCount
-                    }
-                }
+            asynchronous: true
+            Component.onCompleted: setSource("qrc:/qml/gui/StartSmallCards.qml", { dashboard: dashboard })
+            onLoaded: {
+                dashboard.cardsReady = true
+                dashboard.readCardData()
             }
         }
     }

@@ -34,6 +34,15 @@ PageComponent {
     objectName: "energyPlanPage"
     headline: qsTr("Energy plan")
 
+    property var activityMenu: null
+    property var activityDialog: null
+    property PlanFullDayDialog fullDayDialog: null
+    property MessageDialog problemDialog: null
+
+    function built(existing, component) {
+        return existing !== null ? existing : component.createObject(planPage)
+    }
+
     // --- reading --------------------------------------------------------
 
     function refresh() {
@@ -131,6 +140,7 @@ PageComponent {
     }
 
     function showProblem(error) {
+        problemDialog = built(problemDialog, problemDialogComponent)
         problemDialog.text = problemText(error)
         problemDialog.open()
     }
@@ -150,6 +160,7 @@ PageComponent {
             return -1
         }
         if (EnergyPlan.crossesBudget(checked.cost, netBefore, net, effectiveBudget)) {
+            fullDayDialog = built(fullDayDialog, fullDayDialogComponent)
             fullDayDialog.activityId = id
             fullDayDialog.activityName = checked.name
             fullDayDialog.net = net
@@ -242,6 +253,7 @@ PageComponent {
     // --- the activity dialog ---------------------------------------------
 
     function openNewActivity() {
+        activityDialog = built(activityDialog, activityDialogComponent)
         activityDialog.activityId = -1
         activityDialog.title = qsTr("New activity")
         activityDialog.name = ""
@@ -258,6 +270,7 @@ PageComponent {
 
     function openEditActivity(activity) {
         const start = EnergyPlan.minutesOf(activity.time)
+        activityDialog = built(activityDialog, activityDialogComponent)
         activityDialog.activityId = activity.id
         activityDialog.title = qsTr("Edit activity")
         activityDialog.name = Constants.t(activity.name)
@@ -283,6 +296,7 @@ PageComponent {
     }
 
     function openActions(activity, anchor) {
+        activityMenu = built(activityMenu, activityMenuComponent)
         activityMenu.activity = activity
         activityMenu.popup(anchor, 0, anchor.height)
     }
@@ -290,10 +304,6 @@ PageComponent {
     // The suggestions are read again on return too: the settings page opened
     // from here may have changed them.
     onReload: {
-        readTemplates()
-        refresh()
-    }
-    Component.onCompleted: {
         readTemplates()
         refresh()
     }
@@ -409,57 +419,70 @@ PageComponent {
         onClicked: planPage.openSettings()
     }
 
-    Menu {
-        id: activityMenu
-        objectName: "activityMenu"
-        property var activity: null
-        MenuItem {
-            objectName: "menuMove"
-            text: qsTr("Move to the next day")
-            Accessible.onPressAction: if (enabled) triggered()
-            onTriggered: planPage.moveToNextDay(activityMenu.activity.id)
-        }
-        MenuItem {
-            objectName: "menuTimer"
-            text: qsTr("Start visual timer")
-            enabled: planPage.window !== null && planPage.window.pageExists("TimerPageComponent")
-            Accessible.onPressAction: if (enabled) triggered()
-            onTriggered: planPage.startTimer(activityMenu.activity)
-        }
-        MenuItem {
-            objectName: "menuEdit"
-            text: qsTr("Edit")
-            Accessible.onPressAction: if (enabled) triggered()
-            onTriggered: planPage.openEditActivity(activityMenu.activity)
+    // The menu and the dialogs are built the first time they are needed.
+    Component {
+        id: activityMenuComponent
+        Menu {
+            id: activityMenuPopup
+            objectName: "activityMenu"
+            property var activity: null
+            MenuItem {
+                objectName: "menuMove"
+                text: qsTr("Move to the next day")
+                Accessible.onPressAction: if (enabled) triggered()
+                onTriggered: planPage.moveToNextDay(activityMenuPopup.activity.id)
+            }
+            MenuItem {
+                objectName: "menuTimer"
+                text: qsTr("Start visual timer")
+                enabled: planPage.window !== null && planPage.window.pageExists("TimerPageComponent")
+                Accessible.onPressAction: if (enabled) triggered()
+                onTriggered: planPage.startTimer(activityMenuPopup.activity)
+            }
+            MenuItem {
+                objectName: "menuEdit"
+                text: qsTr("Edit")
+                Accessible.onPressAction: if (enabled) triggered()
+                onTriggered: planPage.openEditActivity(activityMenuPopup.activity)
+            }
         }
     }
 
-    EditDialog {
-        id: activityDialog
-        objectName: "activityDialog"
-        property int activityId: -1
-        nameLabel: qsTr("What do you want to do?")
-        showValue: true
-        valueLabel: qsTr("Energy units (negative: recharges)")
-        valueFrom: -3
-        valueTo: 5
-        value: 1
-        valueText: function(number) { return EnergyPlan.signedCost(number) }
-        showTime: true
-        showDuration: true
-        removeQuestion: qsTr("Do you really want to remove this activity?")
-        onSaved: (name, value) => planPage.saveActivity(name, value)
-        onRemoved: planPage.removeActivity(activityDialog.activityId)
+    Component {
+        id: activityDialogComponent
+        EditDialog {
+            id: activityDialogPopup
+            objectName: "activityDialog"
+            property int activityId: -1
+            nameLabel: qsTr("What do you want to do?")
+            showValue: true
+            valueLabel: qsTr("Energy units (negative: recharges)")
+            valueFrom: -3
+            valueTo: 5
+            value: 1
+            valueText: function(number) { return EnergyPlan.signedCost(number) }
+            showTime: true
+            showDuration: true
+            removeQuestion: qsTr("Do you really want to remove this activity?")
+            onSaved: (name, value) => planPage.saveActivity(name, value)
+            onRemoved: planPage.removeActivity(activityDialogPopup.activityId)
+        }
     }
 
-    PlanFullDayDialog {
-        id: fullDayDialog
-        objectName: "fullDayDialog"
-        onMoveRequested: (id) => planPage.moveToNextDay(id)
+    Component {
+        id: fullDayDialogComponent
+        PlanFullDayDialog {
+            id: fullDayDialogPopup
+            objectName: "fullDayDialog"
+            onMoveRequested: (id) => planPage.moveToNextDay(id)
+        }
     }
 
-    MessageDialog {
-        id: problemDialog
-        objectName: "planProblemDialog"
+    Component {
+        id: problemDialogComponent
+        MessageDialog {
+            id: problemDialogPopup
+            objectName: "planProblemDialog"
+        }
     }
 }

@@ -12,6 +12,7 @@ Dialog {
     // not break that, so the dialog follows this flag instead of a visible binding.
     property bool wanted: false
     onWantedChanged: wanted ? open() : close()
+    Component.onCompleted: if (wanted) open()
     readonly property alias okButton: okButton
     readonly property alias moreButton: moreButton
 
