@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>AboutMePageComponent</name>
@@ -288,7 +289,7 @@
     </message>
     <message>
         <source>%1: %2
-Try '%1 --help' for the options.
+Try &apos;%1 --help&apos; for the options.
 </source>
         <translation>%1: %2
 Mit „%1 --help“ siehst du die Optionen.
@@ -529,7 +530,7 @@ Mit „%1 --help“ siehst du die Optionen.
         <translation>Über mich</translation>
     </message>
     <message>
-        <source>What should others know first? E.g. "I am autistic and sometimes need more time to answer."</source>
+        <source>What should others know first? E.g. &quot;I am autistic and sometimes need more time to answer.&quot;</source>
         <translation>Was sollen andere zuerst wissen? Z. B. „Ich bin autistisch und brauche manchmal mehr Zeit zum Antworten.“</translation>
     </message>
     <message>
@@ -537,7 +538,7 @@ Mit „%1 --help“ siehst du die Optionen.
         <translation>So kommunizierst du mit mir</translation>
     </message>
     <message>
-        <source>E.g. "Please be clear and direct. Write important things down for me."</source>
+        <source>E.g. &quot;Please be clear and direct. Write important things down for me.&quot;</source>
         <translation>Z. B. „Bitte sei klar und direkt. Schreib mir Wichtiges auf.“</translation>
     </message>
     <message>
@@ -569,7 +570,7 @@ Mit „%1 --help“ siehst du die Optionen.
         <translation>Was du dann tun kannst</translation>
     </message>
     <message>
-        <source>E.g. give me quiet and time, don't touch me, talk to me later</source>
+        <source>E.g. give me quiet and time, don&apos;t touch me, talk to me later</source>
         <translation>Z. B. gib mir Ruhe und Zeit, fass mich nicht an, sprich später mit mir</translation>
     </message>
     <message>
@@ -653,7 +654,7 @@ Mit „%1 --help“ siehst du die Optionen.
         <translation>Tasche packen</translation>
     </message>
     <message>
-        <source>Look at tomorrow's plan</source>
+        <source>Look at tomorrow&apos;s plan</source>
         <translation>Den Plan für morgen anschauen</translation>
     </message>
     <message>
@@ -733,7 +734,7 @@ Mit „%1 --help“ siehst du die Optionen.
         <translation>Kommunikationskarten (in der App)</translation>
     </message>
     <message>
-        <source>I am overwhelmed right now and can't talk well. Please give me some quiet and time. I will get back to you.</source>
+        <source>I am overwhelmed right now and can&apos;t talk well. Please give me some quiet and time. I will get back to you.</source>
         <translation>Ich bin gerade überlastet und kann nicht gut sprechen. Bitte gib mir etwas Ruhe und Zeit. Ich melde mich wieder bei dir.</translation>
     </message>
     <message>
@@ -749,7 +750,7 @@ Mit „%1 --help“ siehst du die Optionen.
         <translation>Bitte schreib es mir auf.</translation>
     </message>
     <message>
-        <source>I can't speak right now, but I can hear you.</source>
+        <source>I can&apos;t speak right now, but I can hear you.</source>
         <translation>Ich kann gerade nicht sprechen, aber ich höre dich.</translation>
     </message>
     <message>
@@ -907,7 +908,7 @@ Mit „%1 --help“ siehst du die Optionen.
         <translation>Timer: noch %1</translation>
     </message>
     <message>
-        <source>I'm overwhelmed</source>
+        <source>I&apos;m overwhelmed</source>
         <translation>Mir ist alles zu viel</translation>
     </message>
     <message>
@@ -962,7 +963,7 @@ Mit „%1 --help“ siehst du die Optionen.
         <translation>Über mich und Sinnesprofil</translation>
     </message>
     <message>
-        <source>The texts from "About me"</source>
+        <source>The texts from &quot;About me&quot;</source>
         <translation>Die Texte aus „Über mich“</translation>
     </message>
     <message>
@@ -1018,7 +1019,7 @@ Mit „%1 --help“ siehst du die Optionen.
         <translation>Die Datei wurde erstellt. Gib das Passwort getrennt weiter: %1</translation>
     </message>
     <message>
-        <source>Create a protected file with your data, e.g. for your doctor, your therapist or your parents. They open it with the free program "Tovelin Viewer" for Windows and macOS. They can look at the data, but not change or save it.</source>
+        <source>Create a protected file with your data, e.g. for your doctor, your therapist or your parents. They open it with the free program &quot;Tovelin Viewer&quot; for Windows and macOS. They can look at the data, but not change or save it.</source>
         <translation>Erstelle eine geschützte Datei mit deinen Daten, z. B. für deine Ärztin, deinen Therapeuten oder deine Eltern. Sie öffnen sie mit dem kostenlosen Programm „Tovelin Viewer“ für Windows und macOS. Sie können die Daten ansehen, aber nicht ändern oder speichern.</translation>
     </message>
     <message>
@@ -1086,8 +1087,8 @@ Mit „%1 --help“ siehst du die Optionen.
         <translation>Tovelin-Daten (*.tovelin)</translation>
     </message>
     <message>
-        <source>On Linux, Tovelin itself opens the file: open it from the file manager, or run "tovelin --view" with the file.</source>
-        <translation>Unter Linux öffnet Tovelin die Datei selbst: öffne sie im Dateimanager oder starte "tovelin --view" mit der Datei.</translation>
+        <source>On Linux, Tovelin itself opens the file: open it from the file manager, or run &quot;tovelin --view&quot; with the file.</source>
+        <translation>Unter Linux öffnet Tovelin die Datei selbst: öffne sie im Dateimanager oder starte &quot;tovelin --view&quot; mit der Datei.</translation>
     </message>
 </context>
 <context>
@@ -1325,7 +1326,7 @@ Mit „%1 --help“ siehst du die Optionen.
 <context>
     <name>DisplaySettingsPageComponent</name>
     <message>
-        <source>"I'm overwhelmed" button</source>
+        <source>&quot;I&apos;m overwhelmed&quot; button</source>
         <translation>Knopf „Mir ist alles zu viel“</translation>
     </message>
     <message>
@@ -1786,7 +1787,7 @@ Mit „%1 --help“ siehst du die Optionen.
         <translation>Die Sicherung wurde gespeichert.</translation>
     </message>
     <message>
-        <source>All current entries and settings of the profile "%1" will be replaced by the backup. Do you want to continue?</source>
+        <source>All current entries and settings of the profile &quot;%1&quot; will be replaced by the backup. Do you want to continue?</source>
         <translation>Alle aktuellen Einträge und Einstellungen des Profils „%1“ werden durch die Sicherung ersetzt. Möchtest du fortfahren?</translation>
     </message>
     <message>
@@ -2007,19 +2008,19 @@ Mit „%1 --help“ siehst du die Optionen.
         <translation>Wohlbefinden</translation>
     </message>
     <message>
-        <source>On days with "%1", your %2 was %3 % on average. On days without, it was %4 %.</source>
+        <source>On days with &quot;%1&quot;, your %2 was %3 % on average. On days without, it was %4 %.</source>
         <translation>An Tagen mit „%1“ lag der Wert für %2 im Schnitt bei %3 %. An Tagen ohne lag er bei %4 %.</translation>
     </message>
     <message>
-        <source>On days with high "%1" (6 to 10), your %2 was %3 % on average. On days with low "%1" (0 to 3), it was %4 %.</source>
+        <source>On days with high &quot;%1&quot; (6 to 10), your %2 was %3 % on average. On days with low &quot;%1&quot; (0 to 3), it was %4 %.</source>
         <translation>An Tagen mit hohem Wert für „%1“ (6 bis 10) lag der Wert für %2 im Schnitt bei %3 %. An Tagen mit niedrigem Wert für „%1“ (0 bis 3) lag er bei %4 %.</translation>
     </message>
     <message>
-        <source>"%1": not enough data yet (days with: %2, days without: %3, at least %4 each are needed).</source>
+        <source>&quot;%1&quot;: not enough data yet (days with: %2, days without: %3, at least %4 each are needed).</source>
         <translation>„%1“: noch nicht genug Daten (Tage mit: %2, Tage ohne: %3, nötig sind jeweils mindestens %4).</translation>
     </message>
     <message>
-        <source>"%1": not enough data yet (days with high values: %2, days with low values: %3, at least %4 each are needed).</source>
+        <source>&quot;%1&quot;: not enough data yet (days with high values: %2, days with low values: %3, at least %4 each are needed).</source>
         <translation>„%1“: noch nicht genug Daten (Tage mit hohen Werten: %2, Tage mit niedrigen Werten: %3, nötig sind jeweils mindestens %4).</translation>
     </message>
     <message>
@@ -2062,11 +2063,11 @@ Mit „%1 --help“ siehst du die Optionen.
         <translation>In dieser Woche gibt es keine Stimmungseinträge.</translation>
     </message>
     <message>
-        <source>More "%1" than usual (%2 instead of %3 of 10).</source>
+        <source>More &quot;%1&quot; than usual (%2 instead of %3 of 10).</source>
         <translation>Mehr „%1“ als sonst (%2 statt %3 von 10).</translation>
     </message>
     <message>
-        <source>Less "%1" than usual (%2 instead of %3 of 10).</source>
+        <source>Less &quot;%1&quot; than usual (%2 instead of %3 of 10).</source>
         <translation>Weniger „%1“ als sonst (%2 statt %3 von 10).</translation>
     </message>
     <message>
@@ -2170,7 +2171,7 @@ Mit „%1 --help“ siehst du die Optionen.
 <context>
     <name>KnowledgeArticlePageComponent</name>
     <message>
-        <source>Open "I'm overwhelmed"</source>
+        <source>Open &quot;I&apos;m overwhelmed&quot;</source>
         <translation>„Mir ist alles zu viel“ öffnen</translation>
     </message>
     <message>
@@ -2178,7 +2179,7 @@ Mit „%1 --help“ siehst du die Optionen.
         <translation>Kommunikationskarten öffnen</translation>
     </message>
     <message>
-        <source>Open "About me"</source>
+        <source>Open &quot;About me&quot;</source>
         <translation>„Über mich“ öffnen</translation>
     </message>
     <message>
@@ -2278,7 +2279,7 @@ Mit „%1 --help“ siehst du die Optionen.
         <translation>Ohne PIN</translation>
     </message>
     <message>
-        <source>I'm overwhelmed</source>
+        <source>I&apos;m overwhelmed</source>
         <translation>Mir ist alles zu viel</translation>
     </message>
     <message>
@@ -2328,7 +2329,7 @@ Mit „%1 --help“ siehst du die Optionen.
 <context>
     <name>MessageForOthersPageComponent</name>
     <message>
-        <source>I am overwhelmed right now and can't talk well. Please give me some quiet and time. I will get back to you.</source>
+        <source>I am overwhelmed right now and can&apos;t talk well. Please give me some quiet and time. I will get back to you.</source>
         <translation>Ich bin gerade überlastet und kann nicht gut sprechen. Bitte gib mir etwas Ruhe und Zeit. Ich melde mich wieder bei dir.</translation>
     </message>
     <message>
@@ -2614,7 +2615,7 @@ my feedback on Tovelin:
 
 ---
 Tovelin %1 on %2
-(Please don't send any health data or entries.)</source>
+(Please don&apos;t send any health data or entries.)</source>
         <translation>Hallo,
 
 mein Feedback zu Tovelin:
@@ -2885,7 +2886,7 @@ Tovelin %1 auf %2
         <translation>Dein Tag wird voll</translation>
     </message>
     <message>
-        <source>With "%1" you have planned more than your energy for this day (%2 of %3). Maybe you can move something or plan a break.</source>
+        <source>With &quot;%1&quot; you have planned more than your energy for this day (%2 of %3). Maybe you can move something or plan a break.</source>
         <translation>Mit „%1“ hast du mehr geplant, als deine Energie für diesen Tag hergibt (%2 von %3). Vielleicht kannst du etwas verschieben oder eine Pause einplanen.</translation>
     </message>
     <message>
@@ -2923,11 +2924,11 @@ Tovelin %1 auf %2
         <translation>Zeit zum Erholen einplanen?</translation>
     </message>
     <message>
-        <source>After "%1" a break at %2</source>
+        <source>After &quot;%1&quot; a break at %2</source>
         <translation>Nach „%1“ eine Pause um %2</translation>
     </message>
     <message>
-        <source>A break for "%1"</source>
+        <source>A break for &quot;%1&quot;</source>
         <translation>Eine Pause für „%1“</translation>
     </message>
     <message>
@@ -2989,7 +2990,7 @@ Tovelin %1 auf %2
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <source>Switch to "%1"?</source>
+        <source>Switch to &quot;%1&quot;?</source>
         <translation>Zu „%1“ wechseln?</translation>
     </message>
     <message>
@@ -3042,7 +3043,7 @@ Tovelin %1 auf %2
         <translation>Wie geht es dir gerade?</translation>
     </message>
     <message>
-        <source>I'm overwhelmed</source>
+        <source>I&apos;m overwhelmed</source>
         <translation>Mir ist alles zu viel</translation>
     </message>
     <message>
@@ -3081,7 +3082,7 @@ Tovelin %1 auf %2
         <translation>Die Zeit ist um: %1</translation>
     </message>
     <message>
-        <source>Time for your routine "%1".</source>
+        <source>Time for your routine &quot;%1&quot;.</source>
         <translation>Zeit für deine Routine „%1“.</translation>
     </message>
     <message numerus="yes">
@@ -3416,7 +3417,7 @@ Tovelin %1 auf %2
         <translation>Schritte</translation>
     </message>
     <message>
-        <source>Small, concrete steps work best, e.g. "Brush teeth" instead of "Get ready".</source>
+        <source>Small, concrete steps work best, e.g. &quot;Brush teeth&quot; instead of &quot;Get ready&quot;.</source>
         <translation>Kleine, konkrete Schritte funktionieren am besten, z. B. „Zähne putzen“ statt „Fertig machen“.</translation>
     </message>
     <message>
@@ -3542,7 +3543,7 @@ Tovelin %1 auf %2
         <translation>Abend</translation>
     </message>
     <message>
-        <source>Look at tomorrow's plan</source>
+        <source>Look at tomorrow&apos;s plan</source>
         <translation>Den Plan für morgen anschauen</translation>
     </message>
     <message>
@@ -3554,7 +3555,7 @@ Tovelin %1 auf %2
         <translation>Bildschirme aus</translation>
     </message>
     <message>
-        <source>Doctor's appointment</source>
+        <source>Doctor&apos;s appointment</source>
         <translation>Arzttermin</translation>
     </message>
     <message>
@@ -3570,7 +3571,7 @@ Tovelin %1 auf %2
         <translation>Versichertenkarte einpacken</translation>
     </message>
     <message>
-        <source>Show "About me" or the report</source>
+        <source>Show &quot;About me&quot; or the report</source>
         <translation>„Über mich“ oder den Bericht zeigen</translation>
     </message>
     <message>
@@ -3853,7 +3854,7 @@ Tovelin %1 auf %2
         <translation>Notfallhilfe ohne PIN</translation>
     </message>
     <message>
-        <source>"I'm overwhelmed" and the communication cards can be opened on the lock screen without the PIN, because entering a PIN can be impossible in a crisis. Anyone holding your device can then see your cards and what helps you, but nothing else.</source>
+        <source>&quot;I&apos;m overwhelmed&quot; and the communication cards can be opened on the lock screen without the PIN, because entering a PIN can be impossible in a crisis. Anyone holding your device can then see your cards and what helps you, but nothing else.</source>
         <translation>„Mir ist alles zu viel“ und die Kommunikationskarten lassen sich auf dem Sperrbildschirm ohne PIN öffnen, weil es in einer Krise unmöglich sein kann, eine PIN einzugeben. Wer dein Gerät in der Hand hat, kann dann deine Karten sehen und was dir hilft, aber sonst nichts.</translation>
     </message>
     <message>
@@ -3880,7 +3881,7 @@ Tovelin %1 auf %2
         <translation>Sinnesprofil</translation>
     </message>
     <message>
-        <source>Every person perceives stimuli differently. Here you can note down for each sense how it is for you. This helps you and others to understand you better. You can add the profile to "About me" and to the report.</source>
+        <source>Every person perceives stimuli differently. Here you can note down for each sense how it is for you. This helps you and others to understand you better. You can add the profile to &quot;About me&quot; and to the report.</source>
         <translation>Jeder Mensch nimmt Reize anders wahr. Hier kannst du für jeden Sinn notieren, wie es bei dir ist. Das hilft dir und anderen, dich besser zu verstehen. Du kannst das Profil zu „Über mich“ und zum Bericht hinzufügen.</translation>
     </message>
     <message>

@@ -153,7 +153,7 @@ void TestStartUp::englishCountsHaveTheirSingular()
     QFETCH(QString, text);
     // The test runs with LANG=C.UTF-8: not German, so only the English counts are installed.
     StartUp::installTranslations(QCoreApplication::instance());
-    QCOMPARE(QCoreApplication::translate("DashboardPageComponent", "%n possible connection(s) found", nullptr, count),
+    QCOMPARE(QCoreApplication::translate("StartSmallCards", "%n possible connection(s) found", nullptr, count),
              text);
 }
 
