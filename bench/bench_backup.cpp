@@ -29,7 +29,8 @@ const QStringList localPreferences{QStringLiteral("version"), QStringLiteral("de
                                    QStringLiteral("sync.paused")};
 
 // One ten-year profile for the whole run, and its plain backup.
-struct Profile {
+struct Profile
+{
     QTemporaryDir directory;
     QString path = directory.filePath(QStringLiteral("tovelin.sqlite"));
     DatabaseLibrary library{QStringLiteral("1.0.2"), QStringLiteral("bench")};
@@ -220,9 +221,12 @@ void insertTable(sqlite3 *db, const QString &table, const QJsonArray &rows)
     const QStringList columns = rows.first().toObject().keys();
     const QStringList marks(columns.size(), QStringLiteral("?"));
     sqlite3_stmt *statement = nullptr;
-    sqlite3_prepare_v2(db, QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
-                               .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")))
-                               .toUtf8().constData(), -1, &statement, nullptr);
+    sqlite3_prepare_v2(db,
+                       QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
+                           .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")))
+                           .toUtf8()
+                           .constData(),
+                       -1, &statement, nullptr);
     for (const QJsonValue &element : rows) {
         const QJsonObject row = element.toObject();
         for (int i = 0; i < columns.size(); ++i)
@@ -238,10 +242,12 @@ void importFloor(sqlite3 *db, const QJsonObject &tables)
 {
     sqlite3_exec(db, "BEGIN; REPLACE INTO preferences (configuration, content) VALUES ('sync.paused', '1')", nullptr,
                  nullptr, nullptr);
-    for (auto table = DatabaseLibrary::BACKUP_TABLES.crbegin(); table != DatabaseLibrary::BACKUP_TABLES.crend(); ++table) {
-        const QString sql = *table == QStringLiteral("preferences")
-            ? QStringLiteral("DELETE FROM preferences WHERE configuration NOT IN ('version', 'device.id', 'sync.paused')")
-            : QStringLiteral("DELETE FROM %1").arg(*table);
+    for (auto table = DatabaseLibrary::BACKUP_TABLES.crbegin(); table != DatabaseLibrary::BACKUP_TABLES.crend();
+         ++table) {
+        const QString sql
+            = *table == QStringLiteral("preferences") ? QStringLiteral(
+                  "DELETE FROM preferences WHERE configuration NOT IN ('version', 'device.id', 'sync.paused')")
+                                                      : QStringLiteral("DELETE FROM %1").arg(*table);
         sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
     }
     for (const QString &table : DatabaseLibrary::BACKUP_TABLES)
@@ -253,7 +259,8 @@ void importFloor(sqlite3 *db, const QJsonObject &tables)
 void importPaired(benchmark::State &state)
 {
     Profile &p = profile();
-    const QJsonObject tables = QJsonDocument::fromJson(p.backup.toUtf8()).object().value(QStringLiteral("tables")).toObject();
+    const QJsonObject tables
+        = QJsonDocument::fromJson(p.backup.toUtf8()).object().value(QStringLiteral("tables")).toObject();
     sqlite3 *db = nullptr;
     sqlite3_open_v2(p.path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);

@@ -77,7 +77,8 @@ public:
             [this] {
                 if (m_synchronised.exchange(false)) {
                     m_pending = false;
-                    QMetaObject::invokeMethod(this, [this] { m_loop.quit(); }, Qt::QueuedConnection);
+                    QMetaObject::invokeMethod(
+                        this, [this] { m_loop.quit(); }, Qt::QueuedConnection);
                 }
             },
             Qt::DirectConnection);
@@ -120,19 +121,18 @@ public:
           m_insights(&m_database), m_report(&m_insights), m_reminders(&m_settings, &m_database),
           m_dataExport(&m_database)
     {
-        if (m_profiles.openCurrentProfile().hasErrors()
-            || !ProfileGenerator().generate(m_database.database(), 10))
+        if (m_profiles.openCurrentProfile().hasErrors() || !ProfileGenerator().generate(m_database.database(), 10))
             qFatal("could not generate the ten-year profile");
         // The style choice goes beside the profile, never into the user's settings.
         QSettings styleStore(m_directory.filePath(QStringLiteral("style.ini")), QSettings::IniFormat);
         StartUp::chooseStyle(styleStore);
         m_engine.setInitialProperties({{QStringLiteral("builtInStyles"), StartUp::builtInStyles()}});
-        StartUp::publish(&m_engine, {&m_settings, &m_database, &m_profiles, &m_insights, &m_report, &m_reminders,
-                                     &m_auth, &m_share, &m_crypto, &m_dataExport, &m_quickActions, &m_speech,
-                                     nullptr, false, QString()});
+        StartUp::publish(&m_engine,
+                         {&m_settings, &m_database, &m_profiles, &m_insights, &m_report, &m_reminders, &m_auth,
+                          &m_share, &m_crypto, &m_dataExport, &m_quickActions, &m_speech, nullptr, false, QString()});
         m_engine.load(QUrl(QStringLiteral("qrc:/qml/gui/Main.qml")));
-        m_window = m_engine.rootObjects().isEmpty() ? nullptr
-                                                    : qobject_cast<QQuickWindow *>(m_engine.rootObjects().first());
+        m_window
+            = m_engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(m_engine.rootObjects().first());
         if (!m_window)
             qFatal("the window did not load");
         m_frames = std::make_unique<FrameWaiter>(m_window);

@@ -21,8 +21,7 @@
 
 #include <chrono>
 
-namespace
-{
+namespace {
 using Clock = std::chrono::steady_clock;
 
 double secondsBetween(Clock::time_point start, Clock::time_point end)
@@ -34,9 +33,8 @@ class Profile
 {
 public:
     Profile()
-        : m_database(ApplicationInfo::VERSION, QStringLiteral("ten-years"))
-        , m_insights(&m_database)
-        , m_report(&m_insights)
+        : m_database(ApplicationInfo::VERSION, QStringLiteral("ten-years")), m_insights(&m_database),
+          m_report(&m_insights)
     {
         const QString path = DatabaseLibrary::createWriteablePath(QStringLiteral("ten-years.sqlite"));
         if (m_database.loadUpdateOrCreateDatabase(path).hasErrors()

@@ -195,7 +195,7 @@ public:
         const auto found = m_counters.find(counter);
         if (found != m_counters.end())
             std::printf("%-86s %.3f\n", label, found->second);
-            BenchVerdict::checkLabelled(label, found->second);
+        BenchVerdict::checkLabelled(label, found->second);
     }
 
 private:

@@ -62,7 +62,8 @@ void CommandLine::addOptions()
         QStringLiteral("open"), tr("Opens a quick action: checkin, overload, cards, breathe, timer, plan or show."),
         tr("action")));
     m_parser.addOption(QCommandLineOption(background, tr("Starts without showing the window.")));
-    m_parser.addOption(QCommandLineOption(view, tr("Shows a data file made for professionals, read-only."), tr("file")));
+    m_parser.addOption(
+        QCommandLineOption(view, tr("Shows a data file made for professionals, read-only."), tr("file")));
     m_parser.addPositionalArgument(QStringLiteral("url"), tr("A tovelin: link, such as tovelin://checkin/2."),
                                    QStringLiteral("[url]"));
     for (const QString &name : qtOptionsWithValue) {
@@ -111,7 +112,8 @@ QString CommandLine::viewFile() const
         return QString();
     const QString argument = given.first();
     const QString path = argument.startsWith(QLatin1String("file:")) ? QUrl(argument).toLocalFile() : argument;
-    return path.endsWith(QStringLiteral(".") + DataExportFormat::EXTENSION) && QFileInfo(path).isFile() ? path : QString();
+    return path.endsWith(QStringLiteral(".") + DataExportFormat::EXTENSION) && QFileInfo(path).isFile() ? path
+                                                                                                        : QString();
 }
 
 QString CommandLine::helpText() const

@@ -42,14 +42,11 @@ QString settingsPath()
 }
 
 SettingsLibrary::SettingsLibrary(QObject *parent)
-    : QObject(parent), m_settings(settingsPath(), QSettings::IniFormat)
-{
-}
+    : QObject(parent), m_settings(settingsPath(), QSettings::IniFormat) { }
 
 SettingsLibrary::SettingsLibrary(const QString &filePath, QObject *parent)
     : QObject(parent), m_settings(filePath, QSettings::IniFormat)
-{
-}
+{ }
 
 QVariant SettingsLibrary::value(const QString &key, const QVariant &defaultValue) const
 {
@@ -112,7 +109,10 @@ QVariantMap SettingsLibrary::storedBelow(const QStringList &keys)
     return stored;
 }
 
-QString SettingsLibrary::fileName() const { return m_settings.fileName(); }
+QString SettingsLibrary::fileName() const
+{
+    return m_settings.fileName();
+}
 
 bool SettingsLibrary::flush()
 {
@@ -172,7 +172,10 @@ QByteArray SettingsLibrary::hashPin(const QString &pin, const QByteArray &salt) 
     return digest.toBase64();
 }
 
-bool SettingsLibrary::hasPin() const { return !m_settings.value(LOCK_HASH).toByteArray().isEmpty(); }
+bool SettingsLibrary::hasPin() const
+{
+    return !m_settings.value(LOCK_HASH).toByteArray().isEmpty();
+}
 
 bool SettingsLibrary::setPin(const QString &pin)
 {

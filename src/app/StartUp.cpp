@@ -1,20 +1,20 @@
 #include "app/StartUp.h"
 
-#include "foundation/ApplicationInfo.h"
-#include "security/AuthLibrary.h"
 #include "app/BackEndObjects.h"
-#include "security/CryptoLibrary.h"
-#include "security/DataExportLibrary.h"
+#include "app/SettingsLibrary.h"
+#include "app/TintedIconProvider.h"
 #include "database/DatabaseLibrary.h"
+#include "foundation/ApplicationInfo.h"
 #include "insights/InsightsLibrary.h"
+#include "insights/ReportLibrary.h"
 #include "platform/ProfileLibrary.h"
 #include "platform/QuickActionLibrary.h"
 #include "platform/ReminderLibrary.h"
-#include "insights/ReportLibrary.h"
-#include "app/SettingsLibrary.h"
-#include "security/ShareLibrary.h"
 #include "platform/SpeechLibrary.h"
-#include "app/TintedIconProvider.h"
+#include "security/AuthLibrary.h"
+#include "security/CryptoLibrary.h"
+#include "security/DataExportLibrary.h"
+#include "security/ShareLibrary.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,8 +26,8 @@
 #include <QLoggingCategory>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQuickWindow>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTranslator>
@@ -53,8 +53,7 @@ void StartUp::installTranslations(QCoreApplication *application)
             delete plurals;
         return;
     }
-    const QStringList files{QStringLiteral(":/translations/qtbase_de.qm"),
-                            QStringLiteral(":/translations/app_de.qm")};
+    const QStringList files{QStringLiteral(":/translations/qtbase_de.qm"), QStringLiteral(":/translations/app_de.qm")};
     for (const QString &file : files) {
         auto *translator = new QTranslator(application);
         if (translator->load(file)) {
@@ -108,9 +107,9 @@ bool StartUp::isStyleInstalled(const QString &style)
 
 QStringList StartUp::builtInStyles()
 {
-    return {QStringLiteral("Basic"),     QStringLiteral("Fusion"),       QStringLiteral("Imagine"),
-            QStringLiteral("Material"),  QStringLiteral("Universal"),    QStringLiteral("FluentWinUI3"),
-            QStringLiteral("macOS"),     QStringLiteral("iOS")};
+    return {QStringLiteral("Basic"),    QStringLiteral("Fusion"),    QStringLiteral("Imagine"),
+            QStringLiteral("Material"), QStringLiteral("Universal"), QStringLiteral("FluentWinUI3"),
+            QStringLiteral("macOS"),    QStringLiteral("iOS")};
 }
 
 void StartUp::registerSingletons()

@@ -9,10 +9,7 @@ namespace {
 const QSize DEFAULT_SIZE(24, 24);
 }
 
-TintedIconProvider::TintedIconProvider()
-    : QQuickImageProvider(QQuickImageProvider::Image)
-{
-}
+TintedIconProvider::TintedIconProvider() : QQuickImageProvider(QQuickImageProvider::Image) { }
 
 bool TintedIconProvider::parse(const QString &id, QString *path, QColor *color)
 {

@@ -1,27 +1,27 @@
-#include "foundation/ApplicationInfo.h"
-#include "security/AuthLibrary.h"
 #include "app/BackEndObjects.h"
 #include "app/CommandLine.h"
-#include "security/CryptoLibrary.h"
-#include "security/DataExportLibrary.h"
-#include "database/DatabaseLibrary.h"
-#include "platform/DesktopTray.h"
 #include "app/FrameProbe.h"
+#include "app/SettingsLibrary.h"
+#include "app/StartUp.h"
+#include "app/ViewerStartUp.h"
+#include "database/DatabaseLibrary.h"
+#include "foundation/ApplicationInfo.h"
 #include "insights/InsightsLibrary.h"
+#include "insights/ReportLibrary.h"
+#include "platform/DesktopTray.h"
 #include "platform/NotificationScheduler.h"
 #include "platform/ProfileLibrary.h"
 #include "platform/QuickActionLibrary.h"
 #include "platform/ReminderLibrary.h"
-#include "insights/ReportLibrary.h"
-#include "app/SettingsLibrary.h"
-#include "security/ShareLibrary.h"
 #include "platform/SingleInstance.h"
 #include "platform/SpeechLibrary.h"
-#include "app/StartUp.h"
 #include "platform/SystemColorScheme.h"
 #include "platform/TerminationSignals.h"
-#include "app/ViewerStartUp.h"
 #include "platform/WindowActivation.h"
+#include "security/AuthLibrary.h"
+#include "security/CryptoLibrary.h"
+#include "security/DataExportLibrary.h"
+#include "security/ShareLibrary.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -106,9 +106,9 @@ int main(int argc, char *argv[])
     SystemColorScheme colorScheme;
     QQmlApplicationEngine engine;
     engine.setInitialProperties({{QStringLiteral("builtInStyles"), StartUp::builtInStyles()}});
-    BackEndObjects objects{&settingsLibrary, &databaseLibrary, &profileLibrary, &insightsLibrary, &reportLibrary,
-                           &reminderLibrary, &authLibrary, &shareLibrary, &cryptoLibrary, &dataExportLibrary,
-                           &quickActionLibrary, &speechLibrary, &colorScheme};
+    BackEndObjects objects{&settingsLibrary,    &databaseLibrary, &profileLibrary, &insightsLibrary, &reportLibrary,
+                           &reminderLibrary,    &authLibrary,     &shareLibrary,   &cryptoLibrary,   &dataExportLibrary,
+                           &quickActionLibrary, &speechLibrary,   &colorScheme};
     // The window says so, instead of letting every save fail without a word.
     if (openErrors.hasErrors(ErrorStackLibrary::ErrorStackType::Error))
         objects.unavailableDataFolder = DatabaseLibrary::dataDirectory();

@@ -29,8 +29,8 @@ const QString statementMarker = QStringLiteral("--X");
 DatabaseLibrary::DatabaseLibrary(const QString &version, const QString &connectionName)
     : QObject(nullptr), m_version(version)
 {
-    const QString name = connectionName.isEmpty() ? QString::fromLatin1(QSqlDatabase::defaultConnection)
-                                                  : connectionName;
+    const QString name
+        = connectionName.isEmpty() ? QString::fromLatin1(QSqlDatabase::defaultConnection) : connectionName;
     m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
 }
 
@@ -42,7 +42,10 @@ DatabaseLibrary::~DatabaseLibrary()
     QSqlDatabase::removeDatabase(name);
 }
 
-QString DatabaseLibrary::dataDirectory() { return ApplicationInfo::dataDirectory(); }
+QString DatabaseLibrary::dataDirectory()
+{
+    return ApplicationInfo::dataDirectory();
+}
 
 QString DatabaseLibrary::createWriteablePath(const QString &fileName)
 {
@@ -52,10 +55,22 @@ QString DatabaseLibrary::createWriteablePath(const QString &fileName)
     return QDir(directory).filePath(fileName);
 }
 
-QString DatabaseLibrary::defaultFileName() const { return DEFAULT_FILE_NAME; }
-QString DatabaseLibrary::databasePath() const { return m_database.databaseName(); }
-QSqlDatabase DatabaseLibrary::database() const { return m_database; }
-QString DatabaseLibrary::getVersion() const { return m_version; }
+QString DatabaseLibrary::defaultFileName() const
+{
+    return DEFAULT_FILE_NAME;
+}
+QString DatabaseLibrary::databasePath() const
+{
+    return m_database.databaseName();
+}
+QSqlDatabase DatabaseLibrary::database() const
+{
+    return m_database;
+}
+QString DatabaseLibrary::getVersion() const
+{
+    return m_version;
+}
 
 ErrorStackLibrary DatabaseLibrary::loadUpdateOrCreateDatabase(const QString &path)
 {
@@ -67,16 +82,16 @@ ErrorStackLibrary DatabaseLibrary::loadUpdateOrCreateDatabase(const QString &pat
 
     // An empty name would make SQLite open a throw-away database; refuse instead.
     if (file.isEmpty()) {
-        errors.add(ErrorStackLibrary::ErrorStackType::Error,
-                   QStringLiteral("Could not open/create database at: ")
-                       + QDir(dataDirectory()).filePath(DEFAULT_FILE_NAME));
+        errors.add(ErrorStackLibrary::ErrorStackType::Error, QStringLiteral("Could not open/create database at: ")
+                                                                 + QDir(dataDirectory()).filePath(DEFAULT_FILE_NAME));
         return errors;
     }
     // The journal files that SQLite creates take the main file's permissions.
     PrivateFiles::ensurePrivateFile(file);
     m_database.setDatabaseName(file);
     if (!m_database.open()) {
-        errors.add(ErrorStackLibrary::ErrorStackType::Error, QStringLiteral("Could not open/create database at: ") + file);
+        errors.add(ErrorStackLibrary::ErrorStackType::Error,
+                   QStringLiteral("Could not open/create database at: ") + file);
         return errors;
     }
 
@@ -126,8 +141,7 @@ void DatabaseLibrary::runMigrations(const Version &stored, ErrorStackLibrary &er
         if (version.isOk())
             steps.append({version, it.key()});
     }
-    std::stable_sort(steps.begin(), steps.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::stable_sort(steps.begin(), steps.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
 
     const Version target(m_version);
     for (const auto &step : steps) {
@@ -145,8 +159,7 @@ bool DatabaseLibrary::runMigration(const QString &name, const QString &script)
 {
     // Without a transaction a failing script could stay half applied.
     if (!m_database.transaction()) {
-        qCWarning(lcDatabase) << "Could not begin a transaction for version" << name
-                              << m_database.lastError().text();
+        qCWarning(lcDatabase) << "Could not begin a transaction for version" << name << m_database.lastError().text();
         return false;
     }
     if (executeScript(script) && m_database.commit())
@@ -157,10 +170,11 @@ bool DatabaseLibrary::runMigration(const QString &name, const QString &script)
 
 bool DatabaseLibrary::existsTable(const QString &name) const
 {
-    return firstValue(QStringLiteral("SELECT COUNT(*) AS counter FROM sqlite_master WHERE type = 'table' AND name = :table"),
-                      {{QStringLiteral(":table"), name}})
+    return firstValue(
+               QStringLiteral("SELECT COUNT(*) AS counter FROM sqlite_master WHERE type = 'table' AND name = :table"),
+               {{QStringLiteral(":table"), name}})
                .toInt()
-        != 0;
+           != 0;
 }
 
 QMap<QString, QString> DatabaseLibrary::getTables(ErrorStackLibrary &errors) const
@@ -192,10 +206,11 @@ bool DatabaseLibrary::executeScript(const QString &script)
 
 bool DatabaseLibrary::existsConfiguration(const QString &key) const
 {
-    return firstValue(QStringLiteral("SELECT COUNT(*) AS counter FROM preferences WHERE configuration = :configuration"),
-                      {{QStringLiteral(":configuration"), key}})
+    return firstValue(
+               QStringLiteral("SELECT COUNT(*) AS counter FROM preferences WHERE configuration = :configuration"),
+               {{QStringLiteral(":configuration"), key}})
                .toInt()
-        > 0;
+           > 0;
 }
 
 QString DatabaseLibrary::getConfiguration(const QString &key, const QString &defaultValue) const

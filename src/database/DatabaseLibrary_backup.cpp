@@ -14,12 +14,21 @@
 #include <memory>
 #include <unordered_map>
 
-const QStringList DatabaseLibrary::BACKUP_TABLES{
-    QStringLiteral("preferences"),   QStringLiteral("default_triggers"),   QStringLiteral("scales"),
-    QStringLiteral("moods"),         QStringLiteral("moods_scales"),       QStringLiteral("triggers"),
-    QStringLiteral("triggers_data"), QStringLiteral("strategies"),         QStringLiteral("activity_templates"),
-    QStringLiteral("activities"),    QStringLiteral("routines"),           QStringLiteral("routine_steps"),
-    QStringLiteral("routine_done"),  QStringLiteral("cards"),              QStringLiteral("deletions")};
+const QStringList DatabaseLibrary::BACKUP_TABLES{QStringLiteral("preferences"),
+                                                 QStringLiteral("default_triggers"),
+                                                 QStringLiteral("scales"),
+                                                 QStringLiteral("moods"),
+                                                 QStringLiteral("moods_scales"),
+                                                 QStringLiteral("triggers"),
+                                                 QStringLiteral("triggers_data"),
+                                                 QStringLiteral("strategies"),
+                                                 QStringLiteral("activity_templates"),
+                                                 QStringLiteral("activities"),
+                                                 QStringLiteral("routines"),
+                                                 QStringLiteral("routine_steps"),
+                                                 QStringLiteral("routine_done"),
+                                                 QStringLiteral("cards"),
+                                                 QStringLiteral("deletions")};
 const QString DatabaseLibrary::BACKUP_TYPE = QStringLiteral("backup");
 
 Q_DECLARE_LOGGING_CATEGORY(lcDatabase)
@@ -66,17 +75,17 @@ qsizetype unpackLimit(qsizetype fileBytes)
 bool isEncryptedBackupObject(const QJsonObject &object)
 {
     return object.value(QStringLiteral("application")) == QJsonValue(application)
-        && object.value(QStringLiteral("type")) == QJsonValue(DatabaseLibrary::BACKUP_TYPE)
-        && object.value(QStringLiteral("encryption")).isObject();
+           && object.value(QStringLiteral("type")) == QJsonValue(DatabaseLibrary::BACKUP_TYPE)
+           && object.value(QStringLiteral("encryption")).isObject();
 }
 
-QString decryptBackup(const QJsonObject &backup, const QString &password, qsizetype fileBytes,
-                      QByteArray &plain)
+QString decryptBackup(const QJsonObject &backup, const QString &password, qsizetype fileBytes, QByteArray &plain)
 {
     if (formatOf(backup) >= 2)
         return newerVersionMessage();
     bool ok = false;
-    const QByteArray decrypted = EncryptedEnvelope::decrypt(backup.value(QStringLiteral("encryption")).toObject(), password, &ok);
+    const QByteArray decrypted
+        = EncryptedEnvelope::decrypt(backup.value(QStringLiteral("encryption")).toObject(), password, &ok);
     if (!ok)
         return DatabaseLibrary::WRONG_PASSWORD;
     plain = backup.value(QStringLiteral("compression")).toString() == QStringLiteral("zlib")
@@ -99,7 +108,10 @@ QString insertStatementText(const QString &table, const QStringList &columns, qu
 }
 }
 
-QString DatabaseLibrary::wrongPasswordCode() const { return WRONG_PASSWORD; }
+QString DatabaseLibrary::wrongPasswordCode() const
+{
+    return WRONG_PASSWORD;
+}
 
 // Rows are written as they are read: a backup of years has millions of values.
 QString DatabaseLibrary::exportBackup() const
@@ -137,7 +149,6 @@ bool DatabaseLibrary::writeBackupRows(BackupTextWriter &writer, const QString &t
     return statement.isValid() && !statement.hasFailed();
 }
 
-
 QString DatabaseLibrary::exportEncryptedBackup(const QString &password) const
 {
     if (password.isEmpty())
@@ -160,8 +171,6 @@ bool DatabaseLibrary::isEncryptedBackup(const QString &content) const
 {
     return isEncryptedBackupObject(QJsonDocument::fromJson(content.toUtf8()).object());
 }
-
-
 
 QString DatabaseLibrary::importBackup(const QString &content, const QString &password)
 {
@@ -194,14 +203,16 @@ QString DatabaseLibrary::importBackupText(const QByteArray &text, const QString 
     if (!failure.isEmpty())
         return failure;
     BackupCheck check(backupPrimaryKeys());
-    return restoreBackup([&sections, &check](const QString &table, QJsonArray &rows) {
-        QJsonValue value;
-        if (!sections.parseTable(table, value))
-            return notValidMessage();
-        const QString refusal = check.checkTable(table, value);
-        rows = value.toArray();
-        return refusal;
-    }, sections.tableNames());
+    return restoreBackup(
+        [&sections, &check](const QString &table, QJsonArray &rows) {
+            QJsonValue value;
+            if (!sections.parseTable(table, value))
+                return notValidMessage();
+            const QString refusal = check.checkTable(table, value);
+            rows = value.toArray();
+            return refusal;
+        },
+        sections.tableNames());
 }
 
 // Text that the sections do not know is parsed whole, as it always was.
@@ -304,9 +315,10 @@ QString DatabaseLibrary::deleteForRestore()
     for (auto it = BACKUP_TABLES.crbegin(); it != BACKUP_TABLES.crend(); ++it) {
         if (!existsTable(*it))
             continue;
-        const QString sql = *it == QStringLiteral("preferences")
-            ? QStringLiteral("DELETE FROM preferences WHERE configuration NOT IN ('version', 'device.id', 'sync.paused')")
-            : QStringLiteral("DELETE FROM %1").arg(*it);
+        const QString sql
+            = *it == QStringLiteral("preferences") ? QStringLiteral(
+                  "DELETE FROM preferences WHERE configuration NOT IN ('version', 'device.id', 'sync.paused')")
+                                                   : QStringLiteral("DELETE FROM %1").arg(*it);
         SqliteStatement remove = statement(sql);
         if (!remove.execute())
             return tr("Could not remove existing data: %1").arg(remove.errorText());
@@ -367,4 +379,3 @@ QString DatabaseLibrary::insertTableRows(const QString &table, const QJsonArray 
     }
     return QString();
 }
-

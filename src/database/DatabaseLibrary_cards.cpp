@@ -21,7 +21,9 @@ bool DatabaseLibrary::updateCard(int id, const QString &text, const QString &sym
     if (trimmed.isEmpty())
         return false;
     return run(QStringLiteral("UPDATE cards SET text = :text, symbol = :symbol WHERE id = :id"),
-               {{QStringLiteral(":id"), id}, {QStringLiteral(":text"), trimmed}, {QStringLiteral(":symbol"), symbol.trimmed()}});
+               {{QStringLiteral(":id"), id},
+                {QStringLiteral(":text"), trimmed},
+                {QStringLiteral(":symbol"), symbol.trimmed()}});
 }
 
 bool DatabaseLibrary::removeCard(int id)

@@ -13,15 +13,17 @@ const QMap<QString, QString> &exportStatements()
     static const QMap<QString, QString> statements{
         {QStringLiteral("moods"), QStringLiteral("SELECT * FROM moods ORDER BY stamp")},
         {QStringLiteral("triggers"),
-         QStringLiteral("SELECT triggers.id AS id, triggers.stamp AS stamp, triggers_data.default_triggers_name AS name, "
-                        "triggers_data.position AS position, triggers.notes AS notes FROM triggers INNER JOIN "
-                        "triggers_data ON triggers_data.triggers_id = triggers.id ORDER BY stamp DESC, name")},
+         QStringLiteral(
+             "SELECT triggers.id AS id, triggers.stamp AS stamp, triggers_data.default_triggers_name AS name, "
+             "triggers_data.position AS position, triggers.notes AS notes FROM triggers INNER JOIN "
+             "triggers_data ON triggers_data.triggers_id = triggers.id ORDER BY stamp DESC, name")},
         {QStringLiteral("scales"),
          QStringLiteral("SELECT moods.id AS mood_id, moods.stamp AS stamp, scales.name AS scale, CASE scales.type "
                         "WHEN 1 THEN 'yes/no' ELSE '0-10' END AS type, moods_scales.value AS value FROM moods_scales "
                         "INNER JOIN moods ON moods.id = moods_scales.moods_id INNER JOIN scales ON "
                         "scales.id = moods_scales.scales_id ORDER BY moods.stamp, scales.position")},
-        {QStringLiteral("activities"), QStringLiteral("SELECT day, name, cost, done FROM activities ORDER BY day, position, id")}};
+        {QStringLiteral("activities"),
+         QStringLiteral("SELECT day, name, cost, done FROM activities ORDER BY day, position, id")}};
     return statements;
 }
 
@@ -60,16 +62,19 @@ QString DatabaseLibrary::getDayDetails(const QString &day) const
 {
     const QVariantMap values{{QStringLiteral(":day"), day}};
     const QJsonArray moods = rowsOf(
-        QStringLiteral("SELECT id, stamp, emotion, energy, stress, notes FROM moods WHERE date(stamp) = :day ORDER BY stamp"),
+        QStringLiteral(
+            "SELECT id, stamp, emotion, energy, stress, notes FROM moods WHERE date(stamp) = :day ORDER BY stamp"),
         values);
-    const QJsonArray triggers = rowsOf(
-        QStringLiteral("SELECT triggers.id AS id, triggers.stamp AS stamp, triggers.notes AS notes, "
-                       "triggers_data.default_triggers_name AS name, triggers_data.position AS position FROM triggers "
-                       "INNER JOIN triggers_data ON triggers_data.triggers_id = triggers.id WHERE date(triggers.stamp) = "
-                       ":day AND triggers_data.position > 0 ORDER BY triggers.stamp, triggers_data.position DESC"),
-        values);
+    const QJsonArray triggers
+        = rowsOf(QStringLiteral(
+                     "SELECT triggers.id AS id, triggers.stamp AS stamp, triggers.notes AS notes, "
+                     "triggers_data.default_triggers_name AS name, triggers_data.position AS position FROM triggers "
+                     "INNER JOIN triggers_data ON triggers_data.triggers_id = triggers.id WHERE date(triggers.stamp) = "
+                     ":day AND triggers_data.position > 0 ORDER BY triggers.stamp, triggers_data.position DESC"),
+                 values);
     const QJsonArray activities = QJsonDocument::fromJson(getActivities(day).toUtf8()).array();
-    const int routineSteps = firstValue(QStringLiteral("SELECT COUNT(*) FROM routine_done WHERE day = :day"), values).toInt();
+    const int routineSteps
+        = firstValue(QStringLiteral("SELECT COUNT(*) FROM routine_done WHERE day = :day"), values).toInt();
     return jsonText(QJsonObject{{QStringLiteral("moods"), moods},
                                 {QStringLiteral("triggers"), triggers},
                                 {QStringLiteral("activities"), activities},

@@ -15,9 +15,10 @@ bool isMoodInRange(int emotion, int energy, int stress)
 
 QJsonObject moodObject(const SqliteStatement &row)
 {
-    return QJsonObject{{QStringLiteral("id"), row.integer64("id")},         {QStringLiteral("stamp"), row.text("stamp")},
-                       {QStringLiteral("emotion"), row.integer("emotion")}, {QStringLiteral("energy"), row.integer("energy")},
-                       {QStringLiteral("stress"), row.integer("stress")},   {QStringLiteral("notes"), row.text("notes")}};
+    return QJsonObject{
+        {QStringLiteral("id"), row.integer64("id")},         {QStringLiteral("stamp"), row.text("stamp")},
+        {QStringLiteral("emotion"), row.integer("emotion")}, {QStringLiteral("energy"), row.integer("energy")},
+        {QStringLiteral("stress"), row.integer("stress")},   {QStringLiteral("notes"), row.text("notes")}};
 }
 
 QJsonArray moodObjects(SqliteStatement &query)
@@ -70,13 +71,15 @@ bool DatabaseLibrary::removeMood(int id)
 
 QString DatabaseLibrary::getMood(int id) const
 {
-    SqliteStatement query = statement(QStringLiteral("SELECT * FROM moods WHERE id = :id;"), {{QStringLiteral(":id"), id}});
+    SqliteStatement query
+        = statement(QStringLiteral("SELECT * FROM moods WHERE id = :id;"), {{QStringLiteral(":id"), id}});
     if (!query.next())
         return QStringLiteral("{}");
     QJsonObject mood = moodObject(query);
 
-    SqliteStatement scales = statement(QStringLiteral("SELECT scales_id AS id, value FROM moods_scales WHERE moods_id = :id"),
-                                       {{QStringLiteral(":id"), id}});
+    SqliteStatement scales
+        = statement(QStringLiteral("SELECT scales_id AS id, value FROM moods_scales WHERE moods_id = :id"),
+                    {{QStringLiteral(":id"), id}});
     const QJsonArray values = queryToJsonArray(scales);
     if (scales.isValid() && !scales.hasFailed())
         mood.insert(QStringLiteral("scales"), values);
@@ -138,7 +141,7 @@ bool DatabaseLibrary::existsScale(const QString &name, int exceptId) const
     return firstValue(QStringLiteral("SELECT COUNT(*) FROM scales WHERE name = :name AND id <> :id"),
                       {{QStringLiteral(":name"), name.trimmed()}, {QStringLiteral(":id"), exceptId}})
                .toInt()
-        > 0;
+           > 0;
 }
 
 int DatabaseLibrary::addScale(const QString &name, int type)
@@ -177,8 +180,11 @@ bool DatabaseLibrary::setMoodScales(int moodId, const QVariantList &values)
         const int scale = pair.value(QStringLiteral("id")).toInt();
         const int value = pair.value(QStringLiteral("value")).toInt();
         if (!isScaleValueInRange(scale, value)
-            || !run(QStringLiteral("REPLACE INTO moods_scales (moods_id, scales_id, value) VALUES (:mood, :scale, :value)"),
-                    {{QStringLiteral(":mood"), moodId}, {QStringLiteral(":scale"), scale}, {QStringLiteral(":value"), value}}))
+            || !run(
+                QStringLiteral("REPLACE INTO moods_scales (moods_id, scales_id, value) VALUES (:mood, :scale, :value)"),
+                {{QStringLiteral(":mood"), moodId},
+                 {QStringLiteral(":scale"), scale},
+                 {QStringLiteral(":value"), value}}))
             return rollback();
     }
     return m_database.commit();
@@ -187,7 +193,8 @@ bool DatabaseLibrary::setMoodScales(int moodId, const QVariantList &values)
 // A slider scale goes from 0 to 10, a yes/no scale is 0 or 1; an unknown scale is left to the foreign key.
 bool DatabaseLibrary::isScaleValueInRange(int scale, int value) const
 {
-    const QVariant type = firstValue(QStringLiteral("SELECT type FROM scales WHERE id = :id"), {{QStringLiteral(":id"), scale}});
+    const QVariant type
+        = firstValue(QStringLiteral("SELECT type FROM scales WHERE id = :id"), {{QStringLiteral(":id"), scale}});
     const int highest = type.toInt() == 1 ? 1 : 10;
     return value >= 0 && value <= highest;
 }

@@ -8,16 +8,16 @@ bool DatabaseLibrary::moveRow(const QString &table, const QString &groupColumn, 
     QString condition = QStringLiteral("1 = 1");
     QVariantMap groupValues;
     if (!groupColumn.isEmpty()) {
-        SqliteStatement group
-            = statement(QStringLiteral("SELECT %1 FROM %2 WHERE id = :id").arg(groupColumn, table), {{QStringLiteral(":id"), id}});
+        SqliteStatement group = statement(QStringLiteral("SELECT %1 FROM %2 WHERE id = :id").arg(groupColumn, table),
+                                          {{QStringLiteral(":id"), id}});
         if (!group.next())
             return false;
         condition = QStringLiteral("%1 = :group").arg(groupColumn);
         groupValues.insert(QStringLiteral(":group"), group.value(0));
     }
 
-    SqliteStatement rows
-        = statement(QStringLiteral("SELECT id FROM %1 WHERE %2 ORDER BY position, id").arg(table, condition), groupValues);
+    SqliteStatement rows = statement(
+        QStringLiteral("SELECT id FROM %1 WHERE %2 ORDER BY position, id").arg(table, condition), groupValues);
     QList<int> ids;
     while (rows.next())
         ids.append(rows.integer(0));

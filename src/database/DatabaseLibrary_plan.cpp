@@ -2,7 +2,10 @@
 
 namespace {
 // A duration below one minute means none.
-int storedDuration(int duration) { return duration < 1 ? 0 : duration; }
+int storedDuration(int duration)
+{
+    return duration < 1 ? 0 : duration;
+}
 }
 
 QString DatabaseLibrary::getStrategies() const
@@ -46,7 +49,7 @@ bool DatabaseLibrary::existsActivityTemplate(const QString &name, const QString 
     return firstValue(QStringLiteral("SELECT COUNT(*) FROM activity_templates WHERE name = :name"),
                       {{QStringLiteral(":name"), name.trimmed()}})
                .toInt()
-        > 0;
+           > 0;
 }
 
 bool DatabaseLibrary::addActivityTemplate(const QString &name, int cost)
@@ -63,8 +66,9 @@ bool DatabaseLibrary::updateActivityTemplate(const QString &name, int cost, cons
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty())
         return false;
-    return run(QStringLiteral("UPDATE activity_templates SET name = :name, cost = :cost WHERE name = :oldName"),
-               {{QStringLiteral(":name"), trimmed}, {QStringLiteral(":cost"), cost}, {QStringLiteral(":oldName"), oldName}});
+    return run(
+        QStringLiteral("UPDATE activity_templates SET name = :name, cost = :cost WHERE name = :oldName"),
+        {{QStringLiteral(":name"), trimmed}, {QStringLiteral(":cost"), cost}, {QStringLiteral(":oldName"), oldName}});
 }
 
 bool DatabaseLibrary::removeActivityTemplate(const QString &name)
@@ -74,9 +78,10 @@ bool DatabaseLibrary::removeActivityTemplate(const QString &name)
 
 QString DatabaseLibrary::getActivities(const QString &day) const
 {
-    return rowsAsJson(QStringLiteral("SELECT id, day, name, cost, done, position, time, duration FROM activities "
-                                     "WHERE day = :day ORDER BY CASE WHEN time = '' THEN 1 ELSE 0 END, time, position, id"),
-                      {{QStringLiteral(":day"), day}});
+    return rowsAsJson(
+        QStringLiteral("SELECT id, day, name, cost, done, position, time, duration FROM activities "
+                       "WHERE day = :day ORDER BY CASE WHEN time = '' THEN 1 ELSE 0 END, time, position, id"),
+        {{QStringLiteral(":day"), day}});
 }
 
 int DatabaseLibrary::addActivity(const QString &day, const QString &name, int cost, const QString &time, int duration)

@@ -136,7 +136,7 @@ SqliteStatement DatabaseLibrary::monthlyStatement(const QString &sql, const QStr
         conditions << QStringLiteral("CAST(STRFTIME('%m', %1) AS INTEGER) = :month").arg(stampColumn);
         values.insert(QStringLiteral(":month"), month);
     }
-    const QString filter =
-        conditions.isEmpty() ? QString() : QStringLiteral("WHERE ") + conditions.join(QStringLiteral(" AND "));
+    const QString filter
+        = conditions.isEmpty() ? QString() : QStringLiteral("WHERE ") + conditions.join(QStringLiteral(" AND "));
     return statement(sql.arg(filter), values);
 }

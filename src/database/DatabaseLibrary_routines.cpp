@@ -14,8 +14,9 @@ const QString stepsOfDay = QStringLiteral(
 
 QJsonObject DatabaseLibrary::routineObject(int id, const QString &day) const
 {
-    SqliteStatement routine = statement(QStringLiteral("SELECT id, name, reminder, position, kind FROM routines WHERE id = :id"),
-                                        {{QStringLiteral(":id"), id}});
+    SqliteStatement routine
+        = statement(QStringLiteral("SELECT id, name, reminder, position, kind FROM routines WHERE id = :id"),
+                    {{QStringLiteral(":id"), id}});
     if (!routine.next())
         return QJsonObject();
 
@@ -25,14 +26,11 @@ QJsonObject DatabaseLibrary::routineObject(int id, const QString &day) const
     for (const QJsonValue &step : steps)
         doneCount += step.toObject().value(QStringLiteral("done")).toInt();
 
-    return QJsonObject{{QStringLiteral("id"), routine.integer64(0)},
-                       {QStringLiteral("name"), routine.text(1)},
-                       {QStringLiteral("reminder"), routine.text(2)},
-                       {QStringLiteral("position"), routine.integer64(3)},
-                       {QStringLiteral("kind"), routine.text(4)},
-                       {QStringLiteral("steps"), steps},
-                       {QStringLiteral("stepCount"), steps.size()},
-                       {QStringLiteral("doneCount"), doneCount}};
+    return QJsonObject{
+        {QStringLiteral("id"), routine.integer64(0)},  {QStringLiteral("name"), routine.text(1)},
+        {QStringLiteral("reminder"), routine.text(2)}, {QStringLiteral("position"), routine.integer64(3)},
+        {QStringLiteral("kind"), routine.text(4)},     {QStringLiteral("steps"), steps},
+        {QStringLiteral("stepCount"), steps.size()},   {QStringLiteral("doneCount"), doneCount}};
 }
 
 QString DatabaseLibrary::getRoutine(int id, const QString &day) const
@@ -67,8 +65,9 @@ bool DatabaseLibrary::updateRoutine(int id, const QString &name, const QString &
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty())
         return false;
-    return run(QStringLiteral("UPDATE routines SET name = :name, reminder = :reminder WHERE id = :id"),
-               {{QStringLiteral(":id"), id}, {QStringLiteral(":name"), trimmed}, {QStringLiteral(":reminder"), reminder}});
+    return run(
+        QStringLiteral("UPDATE routines SET name = :name, reminder = :reminder WHERE id = :id"),
+        {{QStringLiteral(":id"), id}, {QStringLiteral(":name"), trimmed}, {QStringLiteral(":reminder"), reminder}});
 }
 
 bool DatabaseLibrary::removeRoutine(int id)
@@ -86,11 +85,12 @@ int DatabaseLibrary::addRoutineStep(int routineId, const QString &text)
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return -1;
-    return insertRow(QStringLiteral("INSERT INTO routine_steps (routines_id, text, position) VALUES (:routine, :text, "
-                                    "(SELECT IFNULL(MAX(position), 0) + 1 FROM routine_steps WHERE routines_id = :routine2))"),
-                     {{QStringLiteral(":routine"), routineId},
-                      {QStringLiteral(":routine2"), routineId},
-                      {QStringLiteral(":text"), trimmed}});
+    return insertRow(
+        QStringLiteral("INSERT INTO routine_steps (routines_id, text, position) VALUES (:routine, :text, "
+                       "(SELECT IFNULL(MAX(position), 0) + 1 FROM routine_steps WHERE routines_id = :routine2))"),
+        {{QStringLiteral(":routine"), routineId},
+         {QStringLiteral(":routine2"), routineId},
+         {QStringLiteral(":text"), trimmed}});
 }
 
 bool DatabaseLibrary::updateRoutineStep(int id, const QString &text)
@@ -116,7 +116,8 @@ bool DatabaseLibrary::setRoutineStepDone(int stepId, const QString &day, bool do
 {
     const QVariantMap values{{QStringLiteral(":id"), stepId}, {QStringLiteral(":day"), day}};
     if (done)
-        return run(QStringLiteral("INSERT OR IGNORE INTO routine_done (routine_steps_id, day) VALUES (:id, :day)"), values);
+        return run(QStringLiteral("INSERT OR IGNORE INTO routine_done (routine_steps_id, day) VALUES (:id, :day)"),
+                   values);
     return run(QStringLiteral("DELETE FROM routine_done WHERE routine_steps_id = :id AND day = :day"), values);
 }
 

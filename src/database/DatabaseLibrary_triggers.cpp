@@ -10,12 +10,15 @@ namespace {
 // The driver's own form for a bound date-time, written out so a UTC value cannot slip in with a zone.
 const QString entryStampFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
 
-const QString entryColumns = QStringLiteral(
-    "SELECT triggers.id AS id, triggers.stamp AS stamp, triggers.notes AS notes, "
-    "triggers_data.default_triggers_name AS name, triggers_data.position AS position "
-    "FROM triggers INNER JOIN triggers_data ON triggers_data.triggers_id = triggers.id ");
+const QString entryColumns
+    = QStringLiteral("SELECT triggers.id AS id, triggers.stamp AS stamp, triggers.notes AS notes, "
+                     "triggers_data.default_triggers_name AS name, triggers_data.position AS position "
+                     "FROM triggers INNER JOIN triggers_data ON triggers_data.triggers_id = triggers.id ");
 
-bool isIntensityInRange(int position) { return position >= 0 && position <= 10; }
+bool isIntensityInRange(int position)
+{
+    return position >= 0 && position <= 10;
+}
 
 bool areIntensitiesInRange(const QVariantList &triggers)
 {
@@ -95,7 +98,7 @@ bool DatabaseLibrary::existsDefaultTrigger(const QString &name, const QString &o
     return firstValue(QStringLiteral("SELECT COUNT(*) AS counter FROM default_triggers WHERE name = :name"),
                       {{QStringLiteral(":name"), name}})
                .toInt()
-        > 0;
+           > 0;
 }
 
 bool DatabaseLibrary::addDefaultTrigger(const QString &name)
@@ -103,7 +106,8 @@ bool DatabaseLibrary::addDefaultTrigger(const QString &name)
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty())
         return false;
-    return run(QStringLiteral("INSERT INTO default_triggers (name) VALUES (:name)"), {{QStringLiteral(":name"), trimmed}});
+    return run(QStringLiteral("INSERT INTO default_triggers (name) VALUES (:name)"),
+               {{QStringLiteral(":name"), trimmed}});
 }
 
 bool DatabaseLibrary::editDefaultTrigger(const QString &name, const QString &oldName)
@@ -148,8 +152,9 @@ int DatabaseLibrary::insertTriggerEntry(const QString &stamp, const QString &not
 // An entry that does not exist must not be reported as saved.
 int DatabaseLibrary::updateTriggerEntry(int id, const QString &stamp, const QString &notes)
 {
-    SqliteStatement update = statement(QStringLiteral("UPDATE triggers SET stamp = :stamp, notes = :notes WHERE id = :id"),
-                                       {{QStringLiteral(":id"), id}, {QStringLiteral(":stamp"), stamp}, {QStringLiteral(":notes"), notes}});
+    SqliteStatement update = statement(
+        QStringLiteral("UPDATE triggers SET stamp = :stamp, notes = :notes WHERE id = :id"),
+        {{QStringLiteral(":id"), id}, {QStringLiteral(":stamp"), stamp}, {QStringLiteral(":notes"), notes}});
     if (!update.execute() || update.changes() < 1)
         return -1;
     return id;
@@ -176,7 +181,6 @@ bool DatabaseLibrary::removeTrigger(int id)
     return run(QStringLiteral("DELETE FROM triggers WHERE id = :id"), {{QStringLiteral(":id"), id}});
 }
 
-
 QString DatabaseLibrary::triggerEntriesAsJson(const QString &sql, const QVariantList &values) const
 {
     SqliteStatement query = positionalStatement(sql, values);
@@ -186,7 +190,8 @@ QString DatabaseLibrary::triggerEntriesAsJson(const QString &sql, const QVariant
 
 QString DatabaseLibrary::getTrigger(int id) const
 {
-    SqliteStatement query = positionalStatement(entryColumns + QStringLiteral("WHERE triggers.id = ? ORDER BY name"), {id});
+    SqliteStatement query
+        = positionalStatement(entryColumns + QStringLiteral("WHERE triggers.id = ? ORDER BY name"), {id});
     const QJsonArray entries = groupTriggerEntries(query);
     return entries.isEmpty() ? QStringLiteral("[]") : jsonText(entries.first().toObject());
 }

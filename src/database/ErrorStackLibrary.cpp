@@ -4,8 +4,7 @@
 
 ErrorStackLibrary::ErrorStackType::ErrorStackType(ErrorType type, const QString &message)
     : m_type(type), m_message(message)
-{
-}
+{ }
 
 void ErrorStackLibrary::ErrorStackType::set(ErrorType type, const QString &message)
 {
@@ -13,10 +12,22 @@ void ErrorStackLibrary::ErrorStackType::set(ErrorType type, const QString &messa
     m_message = message;
 }
 
-void ErrorStackLibrary::ErrorStackType::setType(ErrorType type) { m_type = type; }
-void ErrorStackLibrary::ErrorStackType::setMessage(const QString &message) { m_message = message; }
-ErrorStackLibrary::ErrorStackType::ErrorType ErrorStackLibrary::ErrorStackType::getType() const { return m_type; }
-QString ErrorStackLibrary::ErrorStackType::getMessage() const { return m_message; }
+void ErrorStackLibrary::ErrorStackType::setType(ErrorType type)
+{
+    m_type = type;
+}
+void ErrorStackLibrary::ErrorStackType::setMessage(const QString &message)
+{
+    m_message = message;
+}
+ErrorStackLibrary::ErrorStackType::ErrorType ErrorStackLibrary::ErrorStackType::getType() const
+{
+    return m_type;
+}
+QString ErrorStackLibrary::ErrorStackType::getMessage() const
+{
+    return m_message;
+}
 
 QString ErrorStackLibrary::ErrorStackType::typeToMember(int type)
 {
@@ -37,19 +48,34 @@ QString ErrorStackLibrary::ErrorStackType::toString() const
     return typeToMember(m_type) + QStringLiteral(": ") + m_message;
 }
 
-ErrorStackLibrary::ErrorStackLibrary(const QString &name) : m_name(name) {}
+ErrorStackLibrary::ErrorStackLibrary(const QString &name) : m_name(name) { }
 
-void ErrorStackLibrary::setName(const QString &name) { m_name = name; }
-QString ErrorStackLibrary::getName() const { return m_name; }
+void ErrorStackLibrary::setName(const QString &name)
+{
+    m_name = name;
+}
+QString ErrorStackLibrary::getName() const
+{
+    return m_name;
+}
 
 void ErrorStackLibrary::add(ErrorStackType::ErrorType type, const QString &message)
 {
     m_errors.append(ErrorStackType(type, message));
 }
 
-void ErrorStackLibrary::add(const ErrorStackType &error) { m_errors.append(error); }
-void ErrorStackLibrary::clear() { m_errors.clear(); }
-int ErrorStackLibrary::errorCount() const { return m_errors.size(); }
+void ErrorStackLibrary::add(const ErrorStackType &error)
+{
+    m_errors.append(error);
+}
+void ErrorStackLibrary::clear()
+{
+    m_errors.clear();
+}
+int ErrorStackLibrary::errorCount() const
+{
+    return m_errors.size();
+}
 
 int ErrorStackLibrary::errorCount(ErrorStackType::ErrorType type) const
 {
@@ -57,8 +83,14 @@ int ErrorStackLibrary::errorCount(ErrorStackType::ErrorType type) const
                              [type](const ErrorStackType &error) { return error.getType() == type; }));
 }
 
-bool ErrorStackLibrary::hasErrors() const { return !m_errors.isEmpty(); }
-bool ErrorStackLibrary::hasErrors(ErrorStackType::ErrorType type) const { return errorCount(type) > 0; }
+bool ErrorStackLibrary::hasErrors() const
+{
+    return !m_errors.isEmpty();
+}
+bool ErrorStackLibrary::hasErrors(ErrorStackType::ErrorType type) const
+{
+    return errorCount(type) > 0;
+}
 
 ErrorStackLibrary::ErrorStackType ErrorStackLibrary::getError(int index) const
 {
@@ -67,7 +99,10 @@ ErrorStackLibrary::ErrorStackType ErrorStackLibrary::getError(int index) const
     return m_errors.at(index);
 }
 
-QList<ErrorStackLibrary::ErrorStackType> ErrorStackLibrary::getErrors() const { return m_errors; }
+QList<ErrorStackLibrary::ErrorStackType> ErrorStackLibrary::getErrors() const
+{
+    return m_errors;
+}
 
 QList<ErrorStackLibrary::ErrorStackType> ErrorStackLibrary::getErrors(ErrorStackType::ErrorType type) const
 {

@@ -100,7 +100,8 @@ void SqliteStatement::bind(int index, const QJsonValue &value)
     }
     case QJsonValue::Array:
     case QJsonValue::Object: {
-        const QJsonDocument document = value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
+        const QJsonDocument document
+            = value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
         const QByteArray text = document.toJson(QJsonDocument::Compact);
         sqlite3_bind_text(m_statement, position, text.constData(), int(text.size()), SQLITE_TRANSIENT);
         return;

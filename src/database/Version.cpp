@@ -76,13 +76,34 @@ Version &Version::operator=(const char *text)
     return *this;
 }
 
-bool Version::isOk() const { return m_ok; }
-int Version::getMajor() const { return m_major; }
-int Version::getMinor() const { return m_minor; }
-int Version::getPatch() const { return m_patch; }
-void Version::setMajor(int major) { m_major = major; }
-void Version::setMinor(int minor) { m_minor = minor; }
-void Version::setPatch(int patch) { m_patch = patch; }
+bool Version::isOk() const
+{
+    return m_ok;
+}
+int Version::getMajor() const
+{
+    return m_major;
+}
+int Version::getMinor() const
+{
+    return m_minor;
+}
+int Version::getPatch() const
+{
+    return m_patch;
+}
+void Version::setMajor(int major)
+{
+    m_major = major;
+}
+void Version::setMinor(int minor)
+{
+    m_minor = minor;
+}
+void Version::setPatch(int patch)
+{
+    m_patch = patch;
+}
 
 void Version::get(int *major, int *minor, int *patch) const
 {
@@ -105,9 +126,18 @@ int Version::compare(const Version &other) const
     return 0;
 }
 
-bool Version::equals(const Version &other) const { return compare(other) == 0; }
-bool Version::lesser(const Version &other) const { return compare(other) < 0; }
-bool Version::greater(const Version &other) const { return compare(other) > 0; }
+bool Version::equals(const Version &other) const
+{
+    return compare(other) == 0;
+}
+bool Version::lesser(const Version &other) const
+{
+    return compare(other) < 0;
+}
+bool Version::greater(const Version &other) const
+{
+    return compare(other) > 0;
+}
 
 bool Version::equals(const QString &text, bool *ok) const
 {
@@ -136,17 +166,34 @@ bool Version::greater(const QString &text, bool *ok) const
     return valid && greater(other);
 }
 
-bool Version::operator==(const Version &other) const { return compare(other) == 0; }
-bool Version::operator!=(const Version &other) const { return compare(other) != 0; }
-bool Version::operator<(const Version &other) const { return compare(other) < 0; }
-bool Version::operator>(const Version &other) const { return compare(other) > 0; }
-bool Version::operator<=(const Version &other) const { return compare(other) <= 0; }
-bool Version::operator>=(const Version &other) const { return compare(other) >= 0; }
+bool Version::operator==(const Version &other) const
+{
+    return compare(other) == 0;
+}
+bool Version::operator!=(const Version &other) const
+{
+    return compare(other) != 0;
+}
+bool Version::operator<(const Version &other) const
+{
+    return compare(other) < 0;
+}
+bool Version::operator>(const Version &other) const
+{
+    return compare(other) > 0;
+}
+bool Version::operator<=(const Version &other) const
+{
+    return compare(other) <= 0;
+}
+bool Version::operator>=(const Version &other) const
+{
+    return compare(other) >= 0;
+}
 
 QString Version::toString(bool plain, const QString &separator) const
 {
-    const QString pattern = plain ? QStringLiteral("%1%2%3%4%5")
-                                  : QStringLiteral("Major: %1%2Minor: %3%4Patch: %5");
+    const QString pattern = plain ? QStringLiteral("%1%2%3%4%5") : QStringLiteral("Major: %1%2Minor: %3%4Patch: %5");
     return pattern.arg(QString::number(m_major), separator, QString::number(m_minor), separator,
                        QString::number(m_patch));
 }

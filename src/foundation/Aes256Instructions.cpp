@@ -11,7 +11,8 @@
 
 #ifdef TOVELIN_AES_INSTRUCTIONS
 namespace {
-struct RoundKeys {
+struct RoundKeys
+{
     __m128i key[15];
     ~RoundKeys() { OPENSSL_cleanse(key, sizeof key); }
 };
@@ -24,8 +25,7 @@ inline __m128i spreadWords(__m128i value)
     return _mm_xor_si128(value, _mm_slli_si128(value, 4));
 }
 
-template<int ROUND_CONSTANT>
-inline void expandPair(__m128i &even, __m128i &odd, __m128i *first, __m128i *second)
+template <int ROUND_CONSTANT> inline void expandPair(__m128i &even, __m128i &odd, __m128i *first, __m128i *second)
 {
     even = _mm_xor_si128(spreadWords(even), _mm_shuffle_epi32(_mm_aeskeygenassist_si128(odd, ROUND_CONSTANT), 0xff));
     *first = even;
@@ -136,8 +136,7 @@ void Aes256Instructions::ctr(const std::uint8_t key[32], const std::uint8_t iv[1
         const __m128i keystream = encrypt(keys, counterBlock(native, 0));
         native = _mm_add_epi64(native, _mm_set_epi64x(1, 0));
         const auto *source = reinterpret_cast<const __m128i *>(in + offset);
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + offset),
-                         _mm_xor_si128(_mm_loadu_si128(source), keystream));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + offset), _mm_xor_si128(_mm_loadu_si128(source), keystream));
     }
     if (offset < length) {
         alignas(16) std::uint8_t keystream[16];

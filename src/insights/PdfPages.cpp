@@ -2,14 +2,12 @@
 
 #include <QTextLayout>
 
-namespace
-{
+namespace {
 constexpr qreal MEASURE_HEIGHT = 100000;
 }
 
 PdfPages::PdfPages(const QString &title, qreal marginMm, qreal footerHeightMm)
-    : m_writer(&m_buffer)
-    , m_footerHeight(mm(footerHeightMm))
+    : m_writer(&m_buffer), m_footerHeight(mm(footerHeightMm))
 {
     m_buffer.open(QIODevice::WriteOnly);
     m_writer.setResolution(RESOLUTION);

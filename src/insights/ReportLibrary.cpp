@@ -11,25 +11,20 @@
 
 Q_LOGGING_CATEGORY(lcReport, "tovelin.report")
 
-namespace
-{
+namespace {
 constexpr qreal REPORT_MARGIN_MM = 15;
 constexpr qreal REPORT_FOOTER_MM = 10;
 }
 
-ReportLibrary::ReportLibrary(InsightsLibrary *insights, QObject *parent)
-    : QObject(parent)
-    , m_insights(insights)
-{
-}
+ReportLibrary::ReportLibrary(InsightsLibrary *insights, QObject *parent) : QObject(parent), m_insights(insights) { }
 
 QString ReportLibrary::createReport(int days, bool includeNotes, const QString &profileName) const
 {
     return createReport(days, includeNotes, profileName, QString());
 }
 
-QString ReportLibrary::createReport(
-    int days, bool includeNotes, const QString &profileName, const QString &extraSections) const
+QString ReportLibrary::createReport(int days, bool includeNotes, const QString &profileName,
+                                    const QString &extraSections) const
 {
     if (!m_insights)
         return QString();
@@ -109,8 +104,8 @@ void ReportLibrary::drawFooter(PdfPages &pages) const
     painter.setFont(smallFont());
     painter.setPen(QColor(MUTED_COLOUR));
     painter.drawText(strip, Qt::AlignRight | Qt::AlignVCenter, tr("Page %1").arg(pages.page()));
-    painter.drawText(
-        strip, Qt::AlignLeft | Qt::AlignVCenter, tr("Created with Tovelin - self-recorded data, not a diagnosis"));
+    painter.drawText(strip, Qt::AlignLeft | Qt::AlignVCenter,
+                     tr("Created with Tovelin - self-recorded data, not a diagnosis"));
 }
 
 void ReportLibrary::drawHeading(PdfPages &pages, const QString &text) const
@@ -134,15 +129,15 @@ void ReportLibrary::drawTitleBlock(PdfPages &pages, const QString &profileName, 
     if (!profileName.isEmpty())
         pages.paragraph(bodyFont(), text, tr("Profile: %1").arg(profileName));
     pages.paragraph(bodyFont(), text,
-        tr("Period: %1 to %2")
-            .arg(dayText(statistics.value(QLatin1String("from")).toString()),
-                dayText(statistics.value(QLatin1String("to")).toString())));
-    pages.paragraph(
-        bodyFont(), muted, tr("Created on %1").arg(QLocale().toString(QDate::currentDate(), QLocale::LongFormat)));
+                    tr("Period: %1 to %2")
+                        .arg(dayText(statistics.value(QLatin1String("from")).toString()),
+                             dayText(statistics.value(QLatin1String("to")).toString())));
+    pages.paragraph(bodyFont(), muted,
+                    tr("Created on %1").arg(QLocale().toString(QDate::currentDate(), QLocale::LongFormat)));
     pages.advance(PdfPages::mm(2));
     pages.paragraph(smallFont(), muted,
-        tr("This report contains data that the person recorded themselves in the Tovelin app. It is "
-           "meant as a basis for conversations and is not a medical or therapeutic assessment."));
+                    tr("This report contains data that the person recorded themselves in the Tovelin app. It is "
+                       "meant as a basis for conversations and is not a medical or therapeutic assessment."));
 }
 
 void ReportLibrary::drawSummary(PdfPages &pages, const QJsonObject &summary) const
@@ -155,8 +150,8 @@ void ReportLibrary::drawSummary(PdfPages &pages, const QJsonObject &summary) con
     const auto percent
         = [&summary](const char *key) { return tr("%1 %").arg(qRound(summary.value(QLatin1String(key)).toDouble())); };
     drawSummaryRow(pages, tr("Mood entries"), QString::number(summary.value(QLatin1String("moodEntries")).toInt()));
-    drawSummaryRow(
-        pages, tr("Trigger entries"), QString::number(summary.value(QLatin1String("triggerEntries")).toInt()));
+    drawSummaryRow(pages, tr("Trigger entries"),
+                   QString::number(summary.value(QLatin1String("triggerEntries")).toInt()));
     drawSummaryRow(pages, tr("Average well-being"), percent("wellbeing"));
     drawSummaryRow(pages, tr("Average energy"), percent("energy"));
     drawSummaryRow(pages, tr("Average stress"), percent("stress"));

@@ -19,13 +19,13 @@ class ReportLibrary : public QObject
 public:
     explicit ReportLibrary(InsightsLibrary *insights, QObject *parent = nullptr);
 
-    Q_INVOKABLE QString createReport(
-        int days, bool includeNotes, const QString &profileName, const QString &extraSections) const;
+    Q_INVOKABLE QString createReport(int days, bool includeNotes, const QString &profileName,
+                                     const QString &extraSections) const;
     Q_INVOKABLE QString createReport(int days, bool includeNotes, const QString &profileName) const;
     Q_INVOKABLE QString suggestedFileName() const;
 
-    Q_INVOKABLE QString createTextDocument(
-        const QString &title, const QString &subtitle, const QString &sections, const QString &fileName) const;
+    Q_INVOKABLE QString createTextDocument(const QString &title, const QString &subtitle, const QString &sections,
+                                           const QString &fileName) const;
 
     static constexpr QRgb TEXT_COLOUR = 0x222222;
     static constexpr QRgb MUTED_COLOUR = 0x666666;

@@ -8,8 +8,7 @@
 #include <QLocale>
 #include <QPainterPath>
 
-namespace
-{
+namespace {
 constexpr qreal CHART_LEFT_MM = 10;
 constexpr qreal CHART_HEIGHT_MM = 60;
 
@@ -38,9 +37,9 @@ void ReportLibrary::drawCourse(PdfPages &pages, const QJsonArray &days) const
     painter.setPen(QColor(MUTED_COLOUR));
     const qreal half = chart.width() / 2;
     painter.drawText(QRectF(left, pages.y(), half, PdfPages::mm(4)), Qt::AlignLeft,
-        dayText(days.first().toObject().value(QLatin1String("day")).toString()));
+                     dayText(days.first().toObject().value(QLatin1String("day")).toString()));
     painter.drawText(QRectF(left + half, pages.y(), half, PdfPages::mm(4)), Qt::AlignRight,
-        dayText(days.last().toObject().value(QLatin1String("day")).toString()));
+                     dayText(days.last().toObject().value(QLatin1String("day")).toString()));
     pages.advance(PdfPages::mm(6));
     drawLegend(pages);
 }
@@ -55,12 +54,12 @@ void ReportLibrary::drawGrid(PdfPages &pages, const QRectF &chart) const
         painter.drawLine(QPointF(chart.left(), line), QPointF(pages.width(), line));
         painter.setPen(QColor(MUTED_COLOUR));
         painter.drawText(QRectF(0, line - PdfPages::mm(2), PdfPages::mm(9), PdfPages::mm(4)),
-            Qt::AlignRight | Qt::AlignVCenter, QString::number(value));
+                         Qt::AlignRight | Qt::AlignVCenter, QString::number(value));
     }
 }
 
-void ReportLibrary::drawCurve(
-    PdfPages &pages, const QRectF &chart, const QJsonArray &days, const QString &key, QRgb colour) const
+void ReportLibrary::drawCurve(PdfPages &pages, const QRectF &chart, const QJsonArray &days, const QString &key,
+                              QRgb colour) const
 {
     const QDate first = QDate::fromString(days.first().toObject().value(QLatin1String("day")).toString(), Qt::ISODate);
     const QDate last = QDate::fromString(days.last().toObject().value(QLatin1String("day")).toString(), Qt::ISODate);
@@ -70,7 +69,7 @@ void ReportLibrary::drawCurve(
         const QJsonObject day = days.at(index).toObject();
         const QDate date = QDate::fromString(day.value(QLatin1String("day")).toString(), Qt::ISODate);
         const QPointF point(chart.left() + chart.width() * first.daysTo(date) / span,
-            chart.bottom() - day.value(key).toDouble() * chart.height() / 100);
+                            chart.bottom() - day.value(key).toDouble() * chart.height() / 100);
         if (index == 0)
             path.moveTo(point);
         else
@@ -84,8 +83,8 @@ void ReportLibrary::drawCurve(
 
 void ReportLibrary::drawLegend(PdfPages &pages) const
 {
-    const QList<QPair<QString, QRgb>> entries { { tr("Well-being"), WELLBEING_COLOUR }, { tr("Energy"), ENERGY_COLOUR },
-        { tr("Stress"), STRESS_COLOUR } };
+    const QList<QPair<QString, QRgb>> entries{
+        {tr("Well-being"), WELLBEING_COLOUR}, {tr("Energy"), ENERGY_COLOUR}, {tr("Stress"), STRESS_COLOUR}};
     QPainter &painter = pages.painter();
     painter.setFont(bodyFont());
     qreal x = PdfPages::mm(CHART_LEFT_MM);
@@ -95,7 +94,7 @@ void ReportLibrary::drawLegend(PdfPages &pages) const
         painter.drawRect(QRectF(x, pages.y() + PdfPages::mm(1), PdfPages::mm(6), PdfPages::mm(2.5)));
         painter.setPen(QColor(TEXT_COLOUR));
         painter.drawText(QRectF(x + PdfPages::mm(8), pages.y(), PdfPages::mm(40), PdfPages::mm(5)),
-            Qt::AlignLeft | Qt::AlignVCenter, entry.first);
+                         Qt::AlignLeft | Qt::AlignVCenter, entry.first);
         x += painter.fontMetrics().horizontalAdvance(entry.first) + PdfPages::mm(16);
     }
     painter.setBrush(Qt::NoBrush);
@@ -120,17 +119,17 @@ void ReportLibrary::drawTriggers(PdfPages &pages, const QJsonArray &triggers) co
         painter.setFont(bodyFont());
         painter.setPen(QColor(TEXT_COLOUR));
         painter.drawText(QRectF(0, y, labelWidth, PdfPages::mm(6)), Qt::AlignLeft | Qt::AlignVCenter,
-            trigger.value(QLatin1String("displayName")).toString());
+                         trigger.value(QLatin1String("displayName")).toString());
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(RULE_COLOUR));
         painter.drawRoundedRect(QRectF(labelWidth, y + PdfPages::mm(1.5), barWidth, PdfPages::mm(3)), radius, radius);
         painter.setBrush(QColor(TRIGGER_COLOUR));
-        painter.drawRoundedRect(
-            QRectF(labelWidth, y + PdfPages::mm(1.5), average * barWidth / 10, PdfPages::mm(3)), radius, radius);
+        painter.drawRoundedRect(QRectF(labelWidth, y + PdfPages::mm(1.5), average * barWidth / 10, PdfPages::mm(3)),
+                                radius, radius);
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QColor(TEXT_COLOUR));
         painter.drawText(QRectF(valueX, y, pages.width() - valueX, PdfPages::mm(6)), Qt::AlignLeft | Qt::AlignVCenter,
-            oneDecimal(average));
+                         oneDecimal(average));
         pages.advance(PdfPages::mm(7));
     }
 }
@@ -145,9 +144,11 @@ void ReportLibrary::drawScales(PdfPages &pages, const QJsonArray &scales) const
         const QString name = scale.value(QLatin1String("displayName")).toString();
         const double average = scale.value(QLatin1String("average")).toDouble();
         const int count = scale.value(QLatin1String("count")).toInt();
-        const QString line = scale.value(QLatin1String("type")).toInt() == 1
-            ? tr("%1: yes in %2 % of %n entries", nullptr, count).arg(name, QString::number(qRound(average * 100)))
-            : tr("%1: %2 of 10 on average (%n entries)", nullptr, count).arg(name, oneDecimal(average));
+        const QString line
+            = scale.value(QLatin1String("type")).toInt() == 1
+                  ? tr("%1: yes in %2 % of %n entries", nullptr, count)
+                        .arg(name, QString::number(qRound(average * 100)))
+                  : tr("%1: %2 of 10 on average (%n entries)", nullptr, count).arg(name, oneDecimal(average));
         pages.paragraph(bodyFont(), QColor(TEXT_COLOUR), line);
         pages.advance(PdfPages::mm(1));
     }
@@ -164,18 +165,18 @@ void ReportLibrary::drawConnections(PdfPages &pages, const QJsonObject &correlat
         any = true;
         const bool notable = item.value(QLatin1String("notable")).toBool();
         pages.paragraph(notable ? boldFont() : bodyFont(), QColor(TEXT_COLOUR),
-            QStringLiteral("• ") + item.value(QLatin1String("text")).toString());
+                        QStringLiteral("• ") + item.value(QLatin1String("text")).toString());
         pages.advance(PdfPages::mm(1.5));
     }
     if (!any)
-        pages.paragraph(
-            bodyFont(), QColor(TEXT_COLOUR), tr("There is not enough data yet to compare days with each other."));
+        pages.paragraph(bodyFont(), QColor(TEXT_COLOUR),
+                        tr("There is not enough data yet to compare days with each other."));
     pages.advance(PdfPages::mm(1));
     pages.paragraph(smallFont(), QColor(MUTED_COLOUR),
-        tr("Days with high values (6 to 10) are compared with days with low values (0 to 3). Bold: clear "
-           "difference of at least %1 percentage points that is unlikely to be chance. A connection does "
-           "not prove a cause.")
-            .arg(10));
+                    tr("Days with high values (6 to 10) are compared with days with low values (0 to 3). Bold: clear "
+                       "difference of at least %1 percentage points that is unlikely to be chance. A connection does "
+                       "not prove a cause.")
+                        .arg(10));
 }
 
 void ReportLibrary::drawExtraSections(PdfPages &pages, const QString &extraSections) const
@@ -209,8 +210,8 @@ void ReportLibrary::drawNotes(PdfPages &pages, int days) const
         const QString kind
             = note.value(QLatin1String("type")).toString() == QLatin1String("mood") ? tr("Mood") : tr("Triggers");
         pages.paragraph(boldFont(), QColor(TEXT_COLOUR), tr("%1 (%2)").arg(shownTime, kind));
-        pages.paragraph(
-            bodyFont(), QColor(TEXT_COLOUR), note.value(QLatin1String("notes")).toString(), PdfPages::mm(4));
+        pages.paragraph(bodyFont(), QColor(TEXT_COLOUR), note.value(QLatin1String("notes")).toString(),
+                        PdfPages::mm(4));
         pages.advance(PdfPages::mm(2));
     }
 }

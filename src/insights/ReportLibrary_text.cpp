@@ -4,15 +4,14 @@
 
 #include <QRegularExpression>
 
-namespace
-{
+namespace {
 constexpr qreal DOCUMENT_MARGIN_MM = 18;
 constexpr qreal DOCUMENT_FOOTER_MM = 8;
 constexpr qreal SECTION_INDENT_MM = 4;
 }
 
-QString ReportLibrary::createTextDocument(
-    const QString &title, const QString &subtitle, const QString &sections, const QString &fileName) const
+QString ReportLibrary::createTextDocument(const QString &title, const QString &subtitle, const QString &sections,
+                                          const QString &fileName) const
 {
     PdfPages pages(title, DOCUMENT_MARGIN_MM, DOCUMENT_FOOTER_MM);
     if (!pages.begin())
@@ -29,13 +28,13 @@ QString ReportLibrary::createTextDocument(
     for (const QJsonValue &value : array) {
         const QJsonObject section = value.toObject();
         drawTextSection(pages, section.value(QLatin1String("heading")).toString(),
-            section.value(QLatin1String("text")).toString().trimmed());
+                        section.value(QLatin1String("text")).toString().trimmed());
     }
     QPainter &painter = pages.painter();
     painter.setFont(PdfPages::font(8));
     painter.setPen(QColor(MUTED_COLOUR));
     painter.drawText(QRectF(0, pages.height() - PdfPages::mm(5), pages.width(), PdfPages::mm(5)),
-        Qt::AlignLeft | Qt::AlignVCenter, tr("Created with Tovelin"));
+                     Qt::AlignLeft | Qt::AlignVCenter, tr("Created with Tovelin"));
     return writeFile(safeFileName(fileName), pages);
 }
 
@@ -49,8 +48,8 @@ void ReportLibrary::drawTextSection(PdfPages &pages, const QString &heading, con
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(WELLBEING_COLOUR));
     const qreal radius = PdfPages::mm(0.7);
-    painter.drawRoundedRect(
-        QRectF(0, pages.y() + PdfPages::mm(0.8), PdfPages::mm(1.5), PdfPages::mm(5)), radius, radius);
+    painter.drawRoundedRect(QRectF(0, pages.y() + PdfPages::mm(0.8), PdfPages::mm(1.5), PdfPages::mm(5)), radius,
+                            radius);
     painter.setBrush(Qt::NoBrush);
     const qreal indent = PdfPages::mm(SECTION_INDENT_MM);
     pages.paragraph(PdfPages::font(14, true), QColor(TEXT_COLOUR), heading, indent);

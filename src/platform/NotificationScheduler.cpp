@@ -12,8 +12,7 @@ Q_LOGGING_CATEGORY(lcNotifications, "tovelin.notifications", QtInfoMsg)
 
 const QString NotificationScheduler::IDENTIFIER_PREFIX = QStringLiteral("tovelin.reminder.");
 
-namespace
-{
+namespace {
 const QString service = QStringLiteral("org.freedesktop.Notifications");
 const QString objectPath = QStringLiteral("/org/freedesktop/Notifications");
 // Checked again at least this often, so a changed wall clock is noticed.
@@ -37,9 +36,7 @@ NotificationScheduler::NotificationScheduler(QObject *parent)
 }
 
 NotificationScheduler::NotificationScheduler(const QDBusConnection &bus, QObject *parent)
-    : QObject(parent)
-    , m_bus(bus)
-    , m_now([] { return QDateTime::currentDateTime(); })
+    : QObject(parent), m_bus(bus), m_now([] { return QDateTime::currentDateTime(); })
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
@@ -203,7 +200,7 @@ void NotificationScheduler::notify(const Request &request, const QStringList &ca
             actions << openAction << tr("Open");
     }
     QDBusMessage call = notificationCall(QStringLiteral("Notify"));
-    const QVariantMap hints { { QStringLiteral("desktop-entry"), ApplicationInfo::DESKTOP_ID } };
+    const QVariantMap hints{{QStringLiteral("desktop-entry"), ApplicationInfo::DESKTOP_ID}};
     call << ApplicationInfo::NAME << 0u << ApplicationInfo::DESKTOP_ID << request.title
          << (markup ? request.body.toHtmlEscaped() : request.body) << actions << hints << -1;
     auto *watcher = new QDBusPendingCallWatcher(bus().asyncCall(call, callTimeout), this);

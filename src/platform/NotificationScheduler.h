@@ -49,7 +49,8 @@ private slots:
     void handleNotificationClosed(uint notification, uint reason);
 
 private:
-    struct Request {
+    struct Request
+    {
         QString identifier;
         QString title;
         QString body;

@@ -43,8 +43,8 @@ void ProfileLibrary::writeProfileIds(const QStringList &ids)
 
 QString ProfileLibrary::databaseFile(const QString &id) const
 {
-    const QString fileName = id == DEFAULT_PROFILE_ID ? m_database->defaultFileName()
-                                                      : QStringLiteral("tovelin-%1.sqlite").arg(id);
+    const QString fileName
+        = id == DEFAULT_PROFILE_ID ? m_database->defaultFileName() : QStringLiteral("tovelin-%1.sqlite").arg(id);
     return DatabaseLibrary::createWriteablePath(fileName);
 }
 
@@ -64,8 +64,14 @@ QString ProfileLibrary::currentProfileId() const
     return m_settings->value(currentKey, DEFAULT_PROFILE_ID).toString();
 }
 
-QString ProfileLibrary::currentProfileName() const { return profileName(currentProfileId()); }
-int ProfileLibrary::profileCount() const { return int(profileIds().size()); }
+QString ProfileLibrary::currentProfileName() const
+{
+    return profileName(currentProfileId());
+}
+int ProfileLibrary::profileCount() const
+{
+    return int(profileIds().size());
+}
 
 QString ProfileLibrary::profileName(const QString &id) const
 {

@@ -12,14 +12,14 @@ Q_LOGGING_CATEGORY(lcQuickAction, "tovelin.quickaction", QtInfoMsg)
 const QString QuickActionLibrary::URL_SCHEME = QStringLiteral("tovelin");
 const QString QuickActionLibrary::OPEN_PREFIX = QStringLiteral("--open=");
 
-namespace
-{
+namespace {
 constexpr qint64 repeatMilliseconds = 1500;
 
 const QStringList &validNames()
 {
-    static const QStringList names { QStringLiteral("checkin"), QStringLiteral("cards"), QStringLiteral("overload"),
-        QStringLiteral("breathe"), QStringLiteral("timer"), QStringLiteral("plan"), QStringLiteral("show") };
+    static const QStringList names{QStringLiteral("checkin"), QStringLiteral("cards"), QStringLiteral("overload"),
+                                   QStringLiteral("breathe"), QStringLiteral("timer"), QStringLiteral("plan"),
+                                   QStringLiteral("show")};
     return names;
 }
 
@@ -67,9 +67,7 @@ qint64 steadyMilliseconds()
 }
 }
 
-QuickActionLibrary::QuickActionLibrary(QObject *parent)
-    : QObject(parent)
-    , m_clock(steadyMilliseconds)
+QuickActionLibrary::QuickActionLibrary(QObject *parent) : QObject(parent), m_clock(steadyMilliseconds)
 {
     // Links opened inside the program; links from outside arrive as arguments.
     QDesktopServices::setUrlHandler(URL_SCHEME, this, "handleUrl");
@@ -155,10 +153,12 @@ QMenu *QuickActionLibrary::desktopMenu()
     if (m_desktopMenu)
         return m_desktopMenu;
     m_desktopMenu = new QMenu;
-    const QList<QPair<QString, QString>> entries { { tr("How are you right now?"), QStringLiteral("checkin") },
-        { tr("I'm overwhelmed"), QStringLiteral("overload") }, { tr("Communication cards"), QStringLiteral("cards") },
-        { tr("Breathing exercise"), QStringLiteral("breathe") }, { tr("Visual timer"), QStringLiteral("timer") },
-        { tr("Energy plan"), QStringLiteral("plan") } };
+    const QList<QPair<QString, QString>> entries{{tr("How are you right now?"), QStringLiteral("checkin")},
+                                                 {tr("I'm overwhelmed"), QStringLiteral("overload")},
+                                                 {tr("Communication cards"), QStringLiteral("cards")},
+                                                 {tr("Breathing exercise"), QStringLiteral("breathe")},
+                                                 {tr("Visual timer"), QStringLiteral("timer")},
+                                                 {tr("Energy plan"), QStringLiteral("plan")}};
     for (const auto &entry : entries) {
         const QString action = entry.second;
         connect(m_desktopMenu->addAction(entry.first), &QAction::triggered, this, [this, action] { request(action); });

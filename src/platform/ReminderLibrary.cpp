@@ -12,8 +12,7 @@
 
 Q_LOGGING_CATEGORY(lcReminders, "tovelin.reminders", QtInfoMsg)
 
-namespace
-{
+namespace {
 const QString clockFormat = QStringLiteral("HH:mm");
 
 // "action" is the quick action a click on the notification carries out.
@@ -182,7 +181,7 @@ void ReminderLibrary::addActivityWarnings(QJsonArray &entries, const QString &ti
     for (const QJsonValue &value : activities) {
         const QJsonObject activity = value.toObject();
         const QDateTime moment(QDate::fromString(activity.value(QStringLiteral("day")).toString(), Qt::ISODate),
-            QTime::fromString(activity.value(QStringLiteral("time")).toString(), clockFormat));
+                               QTime::fromString(activity.value(QStringLiteral("time")).toString(), clockFormat));
         const QDateTime warning = moment.addSecs(-60 * qint64(minutes));
         if (!moment.isValid() || warning <= now)
             continue;

@@ -31,8 +31,7 @@ const QByteArray SingleInstance::HEADER = QByteArrayLiteral("tovelin-handover 1"
 const QString SingleInstance::LOCK_FILE_NAME = QStringLiteral("tovelin.lock");
 const QByteArray SingleInstance::TOKEN_PREFIX = QByteArrayLiteral("--activation-token=");
 
-namespace
-{
+namespace {
 // Links followed, so every way of naming the folder leads to one lock.
 QString canonicalDirectory(const QString &dataDirectory)
 {
@@ -50,8 +49,8 @@ QString instanceName(const QString &dataDirectory)
 
 bool isSameUser(QLocalSocket *socket)
 {
-    struct ucred credentials {
-    };
+    struct ucred credentials
+    { };
     socklen_t length = sizeof(credentials);
     if (getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
         return false;
@@ -184,7 +183,8 @@ void SingleInstance::acceptConnections()
 
 void SingleInstance::receive(QLocalSocket *socket)
 {
-    struct Reception {
+    struct Reception
+    {
         QByteArray bytes;
         bool finished = false;
     };

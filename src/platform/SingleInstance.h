@@ -20,8 +20,8 @@ public:
     static constexpr int MAXIMUM_ARGUMENTS = 32;
 
     // An empty socket directory means the user's runtime folder.
-    explicit SingleInstance(
-        const QString &dataDirectory, const QString &socketDirectory = QString(), QObject *parent = nullptr);
+    explicit SingleInstance(const QString &dataDirectory, const QString &socketDirectory = QString(),
+                            QObject *parent = nullptr);
     ~SingleInstance() override;
 
     enum class Claim {

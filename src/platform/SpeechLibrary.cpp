@@ -5,15 +5,11 @@
 
 Q_LOGGING_CATEGORY(lcSpeech, "tovelin.speech", QtInfoMsg)
 
-namespace
-{
+namespace {
 constexpr double speechRate = -0.1;
 }
 
-SpeechLibrary::SpeechLibrary(QObject *parent)
-    : QObject(parent)
-{
-}
+SpeechLibrary::SpeechLibrary(QObject *parent) : QObject(parent) { }
 
 bool SpeechLibrary::speaking() const
 {

@@ -9,13 +9,25 @@ Q_LOGGING_CATEGORY(lcAuth, "tovelin.auth")
 
 QPointer<AuthLibrary> AuthLibrary::s_instance;
 
-AuthLibrary::AuthLibrary(QObject *parent) : QObject(parent) { s_instance = this; }
+AuthLibrary::AuthLibrary(QObject *parent) : QObject(parent)
+{
+    s_instance = this;
+}
 
-AuthLibrary *AuthLibrary::instance() { return s_instance.data(); }
+AuthLibrary *AuthLibrary::instance()
+{
+    return s_instance.data();
+}
 
-bool AuthLibrary::isBiometricAvailable() const { return BiometricBridge::isAvailable(); }
+bool AuthLibrary::isBiometricAvailable() const
+{
+    return BiometricBridge::isAvailable();
+}
 
-void AuthLibrary::authenticate(const QString &reason) { BiometricBridge::authenticate(reason); }
+void AuthLibrary::authenticate(const QString &reason)
+{
+    BiometricBridge::authenticate(reason);
+}
 
 void AuthLibrary::deliverResult(bool success, const QString &message)
 {

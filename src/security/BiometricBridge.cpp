@@ -2,7 +2,10 @@
 
 #include "security/AuthLibrary.h"
 
-bool BiometricBridge::isAvailable() { return false; }
+bool BiometricBridge::isAvailable()
+{
+    return false;
+}
 
 void BiometricBridge::authenticate(const QString &reason)
 {

@@ -51,9 +51,15 @@ QString fillPlaceholders(const QString &page, const QHash<QString, QString> &val
 
 CryptoLibrary::CryptoLibrary(QObject *parent) : QObject(parent) { }
 
-bool CryptoLibrary::hasAesInstructions() { return CryptoPrimitives::hasAesInstructions(); }
+bool CryptoLibrary::hasAesInstructions()
+{
+    return CryptoPrimitives::hasAesInstructions();
+}
 
-CryptoLibrary::AesPath CryptoLibrary::checkedAesPath() { return CryptoPrimitives::checkedAesPath(); }
+CryptoLibrary::AesPath CryptoLibrary::checkedAesPath()
+{
+    return CryptoPrimitives::checkedAesPath();
+}
 
 CryptoLibrary::AesPath CryptoLibrary::recheckAesPaths(AesPath preferred, const QList<AesPath> &faulty)
 {
@@ -70,8 +76,7 @@ QByteArray CryptoLibrary::aes256EncryptBlock(const QByteArray &key, const QByteA
     return CryptoPrimitives::aes256EncryptBlock(key, block, path);
 }
 
-QByteArray CryptoLibrary::aes256Ctr(const QByteArray &key, const QByteArray &iv, const QByteArray &data,
-                                    AesPath path)
+QByteArray CryptoLibrary::aes256Ctr(const QByteArray &key, const QByteArray &iv, const QByteArray &data, AesPath path)
 {
     return CryptoPrimitives::aes256Ctr(key, iv, data, path);
 }

@@ -35,10 +35,8 @@ void addNotes(QJsonObject &entry, const QString &notes, bool wanted)
 }
 }
 
-DataExportLibrary::DataExportLibrary(DatabaseLibrary *database, QObject *parent)
-    : QObject(parent), m_database(database)
-{
-}
+DataExportLibrary::DataExportLibrary(DatabaseLibrary *database, QObject *parent) : QObject(parent), m_database(database)
+{ }
 
 QString DataExportLibrary::translated(const QJsonObject &names, const QString &text)
 {
@@ -62,9 +60,10 @@ bool DataExportLibrary::readToEnd(const SqliteStatement &query)
 
 QString DataExportLibrary::translatableNames() const
 {
-    const QStringList statements{QStringLiteral("SELECT name FROM default_triggers"), QStringLiteral("SELECT name FROM scales"),
-                                 QStringLiteral("SELECT DISTINCT name FROM activities"), QStringLiteral("SELECT name FROM routines"),
-                                 QStringLiteral("SELECT text FROM routine_steps")};
+    const QStringList statements{
+        QStringLiteral("SELECT name FROM default_triggers"), QStringLiteral("SELECT name FROM scales"),
+        QStringLiteral("SELECT DISTINCT name FROM activities"), QStringLiteral("SELECT name FROM routines"),
+        QStringLiteral("SELECT text FROM routine_steps")};
     QSet<QString> names;
     for (const QString &sql : statements) {
         SqliteStatement query(m_database->database(), sql, &lcDataExport());
@@ -78,9 +77,12 @@ QString DataExportLibrary::countEntries(const QString &fromDay, const QString &t
 {
     const QList<QPair<QString, QString>> counts{
         {QStringLiteral("moods"), QStringLiteral("SELECT COUNT(*) FROM moods WHERE date(stamp) BETWEEN :from AND :to")},
-        {QStringLiteral("triggers"), QStringLiteral("SELECT COUNT(*) FROM triggers WHERE date(stamp) BETWEEN :from AND :to")},
-        {QStringLiteral("activities"), QStringLiteral("SELECT COUNT(*) FROM activities WHERE day BETWEEN :from AND :to")},
-        {QStringLiteral("routineDays"), QStringLiteral("SELECT COUNT(DISTINCT day) FROM routine_done WHERE day BETWEEN :from AND :to")}};
+        {QStringLiteral("triggers"),
+         QStringLiteral("SELECT COUNT(*) FROM triggers WHERE date(stamp) BETWEEN :from AND :to")},
+        {QStringLiteral("activities"),
+         QStringLiteral("SELECT COUNT(*) FROM activities WHERE day BETWEEN :from AND :to")},
+        {QStringLiteral("routineDays"),
+         QStringLiteral("SELECT COUNT(DISTINCT day) FROM routine_done WHERE day BETWEEN :from AND :to")}};
     const Period period{fromDay, toDay, false, QJsonObject()};
     QJsonObject result;
     for (const auto &count : counts) {
@@ -93,11 +95,11 @@ QString DataExportLibrary::countEntries(const QString &fromDay, const QString &t
 QJsonArray DataExportLibrary::moods(const Period &period, bool &ok) const
 {
     QHash<int, QJsonArray> scales;
-    SqliteStatement values = select(QStringLiteral(
-                    "SELECT moods_scales.moods_id, scales.name, scales.type, moods_scales.value FROM moods_scales "
-                    "INNER JOIN scales ON scales.id = moods_scales.scales_id INNER JOIN moods ON moods.id = "
-                    "moods_scales.moods_id "
-                    "WHERE date(moods.stamp) BETWEEN :from AND :to ORDER BY scales.position"),
+    SqliteStatement values = select(
+        QStringLiteral("SELECT moods_scales.moods_id, scales.name, scales.type, moods_scales.value FROM moods_scales "
+                       "INNER JOIN scales ON scales.id = moods_scales.scales_id INNER JOIN moods ON moods.id = "
+                       "moods_scales.moods_id "
+                       "WHERE date(moods.stamp) BETWEEN :from AND :to ORDER BY scales.position"),
         period);
     while (values.next()) {
         scales[values.integer(0)].append(QJsonObject{{QStringLiteral("name"), translated(period.names, values.text(1))},
@@ -130,12 +132,12 @@ QJsonArray DataExportLibrary::moods(const Period &period, bool &ok) const
 QJsonArray DataExportLibrary::triggers(const Period &period, bool &ok) const
 {
     SqliteStatement query = select(
-            QStringLiteral("SELECT triggers.id, triggers.stamp, triggers.notes, triggers_data.default_triggers_name, "
-                           "triggers_data.position FROM triggers LEFT JOIN triggers_data ON triggers_data.triggers_id "
-                           "= triggers.id "
-                           "AND triggers_data.position > 0 WHERE date(triggers.stamp) BETWEEN :from AND :to "
-                           "ORDER BY triggers.stamp, triggers.id, triggers_data.position DESC"),
-            period);
+        QStringLiteral("SELECT triggers.id, triggers.stamp, triggers.notes, triggers_data.default_triggers_name, "
+                       "triggers_data.position FROM triggers LEFT JOIN triggers_data ON triggers_data.triggers_id "
+                       "= triggers.id "
+                       "AND triggers_data.position > 0 WHERE date(triggers.stamp) BETWEEN :from AND :to "
+                       "ORDER BY triggers.stamp, triggers.id, triggers_data.position DESC"),
+        period);
     if (!query.isValid()) {
         ok = false;
         return QJsonArray();
@@ -195,16 +197,16 @@ QJsonArray DataExportLibrary::routines(const Period &period, bool &ok) const
 {
     QHash<int, QJsonObject> done;
     SqliteStatement ticks = select(
-            QStringLiteral(
-                "SELECT routine_steps.routines_id, routine_done.day, COUNT(*) FROM routine_done "
-                "INNER JOIN routine_steps ON routine_steps.id = routine_done.routine_steps_id "
-                "WHERE routine_done.day BETWEEN :from AND :to GROUP BY routine_steps.routines_id, routine_done.day"),
-            period);
+        QStringLiteral(
+            "SELECT routine_steps.routines_id, routine_done.day, COUNT(*) FROM routine_done "
+            "INNER JOIN routine_steps ON routine_steps.id = routine_done.routine_steps_id "
+            "WHERE routine_done.day BETWEEN :from AND :to GROUP BY routine_steps.routines_id, routine_done.day"),
+        period);
     while (ticks.next())
         done[ticks.integer(0)].insert(ticks.text(1), ticks.integer(2));
 
-    SqliteStatement query(m_database->database(), QStringLiteral("SELECT id, name, kind FROM routines ORDER BY position"),
-                          &lcDataExport());
+    SqliteStatement query(m_database->database(),
+                          QStringLiteral("SELECT id, name, kind FROM routines ORDER BY position"), &lcDataExport());
     if (!readToEnd(ticks) || !query.isValid()) {
         ok = false;
         return QJsonArray();
@@ -212,9 +214,10 @@ QJsonArray DataExportLibrary::routines(const Period &period, bool &ok) const
     QJsonArray entries;
     while (query.next()) {
         const int id = query.integer(0);
-        SqliteStatement steps(m_database->database(),
-                              QStringLiteral("SELECT text FROM routine_steps WHERE routines_id = :id ORDER BY position"),
-                              &lcDataExport());
+        SqliteStatement steps(
+            m_database->database(),
+            QStringLiteral("SELECT text FROM routine_steps WHERE routines_id = :id ORDER BY position"),
+            &lcDataExport());
         steps.bind(":id", id);
         QJsonArray texts;
         if (!steps.isValid()) {
@@ -293,6 +296,7 @@ QString DataExportLibrary::createExport(const QString &options, const QString &p
                            {QStringLiteral("format"), 1},
                            {QStringLiteral("compression"), DataExportFormat::COMPRESSION},
                            {QStringLiteral("encryption"), envelope}};
-    const QString fileName = QStringLiteral("Tovelin-%1-%2.%3").arg(period.from, period.to, DataExportFormat::EXTENSION);
+    const QString fileName
+        = QStringLiteral("Tovelin-%1-%2.%3").arg(period.from, period.to, DataExportFormat::EXTENSION);
     return PrivateFiles::writeOutputFile(fileName, QJsonDocument(file).toJson(QJsonDocument::Compact));
 }

@@ -23,7 +23,8 @@ public:
     Q_INVOKABLE QString createExport(const QString &options, const QString &password) const;
 
 private:
-    struct Period {
+    struct Period
+    {
         QString from;
         QString to;
         bool notes = false;

@@ -51,15 +51,15 @@ bool isScaleValue(const QJsonValue &element)
 {
     const QJsonObject scale = element.toObject();
     return element.isObject() && scale.value(QLatin1String("name")).isString()
-        && isWholeNumber(scale.value(QLatin1String("type")), 0, 1)
-        && isWholeNumber(scale.value(QLatin1String("value")), 0, 10);
+           && isWholeNumber(scale.value(QLatin1String("type")), 0, 1)
+           && isWholeNumber(scale.value(QLatin1String("value")), 0, 10);
 }
 
 bool isTriggerItem(const QJsonValue &element)
 {
     const QJsonObject item = element.toObject();
     return element.isObject() && item.value(QLatin1String("name")).isString()
-        && isWholeNumber(item.value(QLatin1String("intensity")), 0, 10);
+           && isWholeNumber(item.value(QLatin1String("intensity")), 0, 10);
 }
 
 bool isText(const QJsonValue &element)
@@ -71,23 +71,23 @@ bool isMood(const QJsonObject &mood)
 {
     const QJsonValue scales = mood.value(QLatin1String("scales"));
     return mood.value(QLatin1String("stamp")).isString() && isWholeNumber(mood.value(QLatin1String("emotion")), 0, 4)
-        && isWholeNumber(mood.value(QLatin1String("energy")), 0, 100)
-        && isWholeNumber(mood.value(QLatin1String("stress")), 0, 100) && isOptionalText(mood, "notes")
-        && (scales.isUndefined() || allElements(scales, isScaleValue));
+           && isWholeNumber(mood.value(QLatin1String("energy")), 0, 100)
+           && isWholeNumber(mood.value(QLatin1String("stress")), 0, 100) && isOptionalText(mood, "notes")
+           && (scales.isUndefined() || allElements(scales, isScaleValue));
 }
 
 bool isTriggerEntry(const QJsonObject &entry)
 {
     return entry.value(QLatin1String("stamp")).isString() && isOptionalText(entry, "notes")
-        && allElements(entry.value(QLatin1String("items")), isTriggerItem);
+           && allElements(entry.value(QLatin1String("items")), isTriggerItem);
 }
 
 bool isActivity(const QJsonObject &activity)
 {
     return activity.value(QLatin1String("day")).isString() && activity.value(QLatin1String("time")).isString()
-        && isCount(activity.value(QLatin1String("duration"))) && activity.value(QLatin1String("name")).isString()
-        && isWholeNumber(activity.value(QLatin1String("cost")), -1e6, 1e6)
-        && activity.value(QLatin1String("done")).isBool();
+           && isCount(activity.value(QLatin1String("duration"))) && activity.value(QLatin1String("name")).isString()
+           && isWholeNumber(activity.value(QLatin1String("cost")), -1e6, 1e6)
+           && activity.value(QLatin1String("done")).isBool();
 }
 
 bool isRoutine(const QJsonObject &routine)
@@ -136,7 +136,8 @@ QJsonObject DataExportReader::outerObject(const QByteArray &fileText, Status &st
         status = Status::NewerFormat;
         return QJsonObject();
     }
-    if (format != QJsonValue(FORMAT) || outer.value(QLatin1String("compression")) != QJsonValue(DataExportFormat::COMPRESSION)
+    if (format != QJsonValue(FORMAT)
+        || outer.value(QLatin1String("compression")) != QJsonValue(DataExportFormat::COMPRESSION)
         || !outer.value(QLatin1String("encryption")).isObject()) {
         status = Status::Damaged;
         return QJsonObject();
@@ -159,13 +160,14 @@ DataExportReader::Contents DataExportReader::open(const QByteArray &fileText, co
     if (contents.status != Status::Opened)
         return contents;
     bool ok = false;
-    const QByteArray packed = CryptoLibrary::decrypt(outer.value(QLatin1String("encryption")).toObject(), password, &ok);
+    const QByteArray packed
+        = CryptoLibrary::decrypt(outer.value(QLatin1String("encryption")).toObject(), password, &ok);
     if (!ok) {
         contents.status = Status::WrongPassword;
         return contents;
     }
-    const qsizetype limit = fileText.size() > UNPACK_CEILING / UNPACK_RATIO ? UNPACK_CEILING
-                                                                              : fileText.size() * UNPACK_RATIO;
+    const qsizetype limit
+        = fileText.size() > UNPACK_CEILING / UNPACK_RATIO ? UNPACK_CEILING : fileText.size() * UNPACK_RATIO;
     QJsonParseError error;
     const QJsonDocument payload = QJsonDocument::fromJson(BoundedInflater::inflate(packed, limit), &error);
     const QJsonValue format = payload.object().value(QLatin1String("format"));
@@ -194,10 +196,10 @@ QJsonObject DataExportReader::checkedPayload(const QJsonObject &payload, QString
             incomplete.append(QLatin1String(key));
     }
     const QList<QPair<QString, bool (*)(const QJsonObject &)>> sections{{QStringLiteral("moods"), isMood},
-                                                                       {QStringLiteral("triggers"), isTriggerEntry},
-                                                                       {QStringLiteral("activities"), isActivity},
-                                                                       {QStringLiteral("routines"), isRoutine},
-                                                                       {QStringLiteral("aboutMe"), isAboutMeSection}};
+                                                                        {QStringLiteral("triggers"), isTriggerEntry},
+                                                                        {QStringLiteral("activities"), isActivity},
+                                                                        {QStringLiteral("routines"), isRoutine},
+                                                                        {QStringLiteral("aboutMe"), isAboutMeSection}};
     for (const auto &section : sections) {
         const QJsonValue value = payload.value(section.first);
         if (value.isArray())

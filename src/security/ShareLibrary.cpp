@@ -4,7 +4,7 @@
 #include <QSaveFile>
 #include <QUrl>
 
-ShareLibrary::ShareLibrary(QObject *parent) : QObject(parent) {}
+ShareLibrary::ShareLibrary(QObject *parent) : QObject(parent) { }
 
 QString ShareLibrary::toFilePath(const QString &urlOrPath)
 {

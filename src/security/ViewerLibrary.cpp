@@ -47,7 +47,8 @@ QString ViewerLibrary::open(const QString &password) const
 {
     const QString early = problem();
     if (!early.isEmpty())
-        return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("message"), early}}).toJson(QJsonDocument::Compact));
+        return QString::fromUtf8(
+            QJsonDocument(QJsonObject{{QStringLiteral("message"), early}}).toJson(QJsonDocument::Compact));
     const DataExportReader::Contents contents = DataExportReader::open(m_text, password);
     QJsonObject answer;
     if (contents.status == DataExportReader::Status::Opened) {

@@ -63,7 +63,8 @@ void TestFileType::desktopEntryOpensIt()
     const QString entry = QStringLiteral(TOVELIN_SOURCE_DIR "/packaging/com.harlenwick.Tovelin.desktop");
     const ExternalProcess::Result checked
         = ExternalProcess::run(QStringLiteral("desktop-file-validate"), {entry}, QByteArray(), 60000);
-    QVERIFY2(checked.finished && checked.exitCode == 0 && checked.output.trimmed().isEmpty(), qPrintable(checked.describe()));
+    QVERIFY2(checked.finished && checked.exitCode == 0 && checked.output.trimmed().isEmpty(),
+             qPrintable(checked.describe()));
     QFile file(entry);
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     QStringList types;

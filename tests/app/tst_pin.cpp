@@ -15,8 +15,9 @@ QByteArray pythonPinDigest(const QString &pin, const QByteArray &salt)
                               "for _ in range(20000): d = hashlib.sha256(d + salt).digest()\n"
                               "sys.stdout.write(base64.b64encode(d).decode())\n";
     const ExternalProcess::Result result = ExternalProcess::run(
-        QStringLiteral(TOVELIN_TEST_PYTHON), {QStringLiteral("-c"), QString::fromUtf8(script), pin,
-                                               QString::fromLatin1(salt.toBase64())}, QByteArray(), 60000);
+        QStringLiteral(TOVELIN_TEST_PYTHON),
+        {QStringLiteral("-c"), QString::fromUtf8(script), pin, QString::fromLatin1(salt.toBase64())}, QByteArray(),
+        60000);
     if (!result.finished)
         qWarning().noquote() << result.describe();
     return result.output;

@@ -55,9 +55,11 @@ void TestSettings::valuesReadBackAsTextAfterRestart_data()
     QTest::addColumn<QVariant>("readBack");
     QTest::newRow("true") << QVariant(true) << QVariant(QStringLiteral("true"));
     QTest::newRow("number") << QVariant(60) << QVariant(QStringLiteral("60"));
-    QTest::newRow("text with separators") << QVariant(QStringLiteral("19:00,07:30")) << QVariant(QStringLiteral("19:00,07:30"));
+    QTest::newRow("text with separators")
+        << QVariant(QStringLiteral("19:00,07:30")) << QVariant(QStringLiteral("19:00,07:30"));
     QTest::newRow("unicode") << QVariant(QStringLiteral("Jürgen 🙂")) << QVariant(QStringLiteral("Jürgen 🙂"));
-    QTest::newRow("list") << QVariant(QStringList{"default", "a1b2c3d4e5f6"}) << QVariant(QStringList{"default", "a1b2c3d4e5f6"});
+    QTest::newRow("list") << QVariant(QStringList{"default", "a1b2c3d4e5f6"})
+                          << QVariant(QStringList{"default", "a1b2c3d4e5f6"});
     QTest::newRow("list of one") << QVariant(QStringList{"default"}) << QVariant(QStringList{"default"});
     QTest::newRow("numbers from QML") << QVariant(QVariantList{1, 2}) << QVariant(QVariantList{1, 2});
     QTest::newRow("fraction") << QVariant(1.25) << QVariant(QStringLiteral("1.25"));

@@ -12,7 +12,8 @@
 namespace {
 // Starts the real executable headless on a data directory and stops it once
 // the profile database has been migrated and the window had time to load.
-struct Run {
+struct Run
+{
     QString output;
     bool migrated = false;
     bool stillRunning = false;
@@ -30,7 +31,7 @@ bool databaseIsMigrated(const QString &path)
         if (db.open()) {
             QSqlQuery query(db);
             migrated = query.exec(QStringLiteral("SELECT content FROM preferences WHERE configuration = 'version'"))
-                && query.next() && query.value(0).toString() == QStringLiteral("1.0.2");
+                       && query.next() && query.value(0).toString() == QStringLiteral("1.0.2");
         }
         db.close();
     }
@@ -123,7 +124,8 @@ void TestStartUp::quickActionArguments()
 void TestStartUp::firstStartOnEmptyDataDirectory()
 {
     TestDataDirectory directory;
-    const Run run = runApplication(directory.path(), {QStringLiteral("LANG=C.UTF-8"), QStringLiteral("LC_ALL=C.UTF-8")});
+    const Run run
+        = runApplication(directory.path(), {QStringLiteral("LANG=C.UTF-8"), QStringLiteral("LC_ALL=C.UTF-8")});
     QVERIFY2(run.migrated, qPrintable(run.output));
     QVERIFY2(run.stillRunning, qPrintable(run.output));
     QVERIFY2(!run.output.contains(QStringLiteral("Could not load translation")), qPrintable(run.output));
@@ -153,14 +155,14 @@ void TestStartUp::englishCountsHaveTheirSingular()
     QFETCH(QString, text);
     // The test runs with LANG=C.UTF-8: not German, so only the English counts are installed.
     StartUp::installTranslations(QCoreApplication::instance());
-    QCOMPARE(QCoreApplication::translate("StartSmallCards", "%n possible connection(s) found", nullptr, count),
-             text);
+    QCOMPARE(QCoreApplication::translate("StartSmallCards", "%n possible connection(s) found", nullptr, count), text);
 }
 
 void TestStartUp::germanSystemLanguage()
 {
     TestDataDirectory directory;
-    const Run run = runApplication(directory.path(), {QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LC_ALL=de_DE.UTF-8")});
+    const Run run
+        = runApplication(directory.path(), {QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LC_ALL=de_DE.UTF-8")});
     QVERIFY2(run.migrated, qPrintable(run.output));
     QVERIFY2(!run.output.contains(QStringLiteral("Could not load translation")), qPrintable(run.output));
     QSettings settings(directory.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
@@ -172,10 +174,18 @@ void TestStartUp::styleChoice_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("environment");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("environment wins but never overwrites") << "Material" << "Fusion" << "Material";
-    QTest::newRow("empty store takes the style in force") << "" << "Fusion" << "Fusion";
-    QTest::newRow("stored style kept") << "Material" << "" << "Material";
-    QTest::newRow("uninstalled style kept, not applied") << "macOS" << "" << "macOS";
+    QTest::newRow("environment wins but never overwrites") << "Material"
+                                                           << "Fusion"
+                                                           << "Material";
+    QTest::newRow("empty store takes the style in force") << ""
+                                                          << "Fusion"
+                                                          << "Fusion";
+    QTest::newRow("stored style kept") << "Material"
+                                       << ""
+                                       << "Material";
+    QTest::newRow("uninstalled style kept, not applied") << "macOS"
+                                                         << ""
+                                                         << "macOS";
 }
 
 void TestStartUp::styleChoice()

@@ -80,15 +80,17 @@ void TestDayExport::dayDetails()
     QVERIFY(library.setRoutineStepDone(8, "2025-03-01", true));
     QVERIFY(library.setRoutineStepDone(2, "2025-03-02", true));
 
-    QCOMPARE(library.getDayDetails("2025-03-01"),
-             QStringLiteral(R"({"activities":[{"cost":-2,"day":"2025-03-01","done":0,"duration":0,"id":1,"name":"Rest",)"
-                            R"("position":1,"time":""}],)"
-                            R"("moods":[{"emotion":0,"energy":null,"id":3,"notes":null,"stamp":"2025-03-01T07:00:00","stress":null},)"
-                            R"({"emotion":3,"energy":20,"id":1,"notes":"late","stamp":"2025-03-01T18:00:00","stress":70}],)"
-                            R"("routineSteps":2,)"
-                            R"("triggers":[{"id":2,"name":"Contacts","notes":"","position":2,"stamp":"2025-03-01T09:00:00.000"},)"
-                            R"({"id":1,"name":"Light","notes":"bus","position":7,"stamp":"2025-03-01T12:00:00.000"},)"
-                            R"({"id":1,"name":"Health","notes":"bus","position":3,"stamp":"2025-03-01T12:00:00.000"}]})"));
+    QCOMPARE(
+        library.getDayDetails("2025-03-01"),
+        QStringLiteral(
+            R"({"activities":[{"cost":-2,"day":"2025-03-01","done":0,"duration":0,"id":1,"name":"Rest",)"
+            R"("position":1,"time":""}],)"
+            R"("moods":[{"emotion":0,"energy":null,"id":3,"notes":null,"stamp":"2025-03-01T07:00:00","stress":null},)"
+            R"({"emotion":3,"energy":20,"id":1,"notes":"late","stamp":"2025-03-01T18:00:00","stress":70}],)"
+            R"("routineSteps":2,)"
+            R"("triggers":[{"id":2,"name":"Contacts","notes":"","position":2,"stamp":"2025-03-01T09:00:00.000"},)"
+            R"({"id":1,"name":"Light","notes":"bus","position":7,"stamp":"2025-03-01T12:00:00.000"},)"
+            R"({"id":1,"name":"Health","notes":"bus","position":3,"stamp":"2025-03-01T12:00:00.000"}]})"));
     QCOMPARE(TestJson::object(library.getDayDetails("2025-03-01"))["activities"].toArray(),
              TestJson::array(library.getActivities("2025-03-01")));
 }
@@ -98,11 +100,16 @@ void TestDayExport::exportRefusesUnknown_data()
     QTest::addColumn<QString>("data");
     QTest::addColumn<QString>("format");
 
-    QTest::newRow("capital M") << "Moods" << "csv";
-    QTest::newRow("capital format") << "moods" << "CSV";
-    QTest::newRow("unknown data") << "cards" << "csv";
-    QTest::newRow("table name with SQL") << "moods; DROP TABLE moods" << "csv";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("capital M") << "Moods"
+                               << "csv";
+    QTest::newRow("capital format") << "moods"
+                                    << "CSV";
+    QTest::newRow("unknown data") << "cards"
+                                  << "csv";
+    QTest::newRow("table name with SQL") << "moods; DROP TABLE moods"
+                                         << "csv";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestDayExport::exportRefusesUnknown()
@@ -122,13 +129,19 @@ void TestDayExport::exportText_data()
     QTest::addColumn<QString>("expected");
 
     const QString activities = "\"day\"\t\"name\"\t\"cost\"\t\"done\"";
-    QTest::newRow("no records: header only") << "activities" << "" << activities;
+    QTest::newRow("no records: header only") << "activities"
+                                             << "" << activities;
     const QString header = "\"id\"\t\"stamp\"\t\"name\"\t\"position\"\t\"notes\"\n\"1\"\t\"2025-03-01T12:00:00.000\"\t";
     const QString row = "\"Health\"\t\"3\"\t\"%1\"\n\"1\"\t\"2025-03-01T12:00:00.000\"\t\"Light\"\t\"7\"\t\"%1\"";
-    QTest::newRow("tab and line break") << "triggers" << "a\tb\nc" << header + row.arg("a    b --- c");
-    QTest::newRow("carriage returns") << "triggers" << "x\r\ny\rz\n\n" << header + row.arg("x --- y --- z ---  --- ");
-    QTest::newRow("inner quotes doubled") << "triggers" << "she said \"stop\"" << header + row.arg("she said \"\"stop\"\"");
-    QTest::newRow("scales") << "scales" << ""
+    QTest::newRow("tab and line break") << "triggers"
+                                        << "a\tb\nc" << header + row.arg("a    b --- c");
+    QTest::newRow("carriage returns") << "triggers"
+                                      << "x\r\ny\rz\n\n"
+                                      << header + row.arg("x --- y --- z ---  --- ");
+    QTest::newRow("inner quotes doubled") << "triggers"
+                                          << "she said \"stop\"" << header + row.arg("she said \"\"stop\"\"");
+    QTest::newRow("scales") << "scales"
+                            << ""
                             << "\"mood_id\"\t\"stamp\"\t\"scale\"\t\"type\"\t\"value\"\n"
                                "\"1\"\t\"2025-03-01T18:00:00\"\t\"Sleep quality\"\t\"0-10\"\t\"8\"\n"
                                "\"1\"\t\"2025-03-01T18:00:00\"\t\"Medication taken\"\t\"yes/no\"\t\"1\"";
@@ -151,10 +164,12 @@ void TestDayExport::exportReadsBackWithCsvReader()
 {
     TestDatabase db;
     DatabaseLibrary &library = db.library();
-    const QStringList notes{"she said \"stop\"", "\"", "\"\"quoted\"\"", "a\tb\nc", "x\r\ny\rz", "semi;colon, comma 'x'",
-                            "😀 Grüße 日本語", ""};
-    const QStringList expected{"she said \"stop\"", "\"", "\"\"quoted\"\"", "a    b --- c", "x --- y --- z",
-                               "semi;colon, comma 'x'", "😀 Grüße 日本語", ""};
+    const QStringList notes{"she said \"stop\"", "\"",        "\"\"quoted\"\"",
+                            "a\tb\nc",           "x\r\ny\rz", "semi;colon, comma 'x'",
+                            "😀 Grüße 日本語",    ""};
+    const QStringList expected{
+        "she said \"stop\"", "\"", "\"\"quoted\"\"", "a    b --- c", "x --- y --- z", "semi;colon, comma 'x'",
+        "😀 Grüße 日本語",    ""};
     for (int i = 0; i < notes.size(); ++i)
         QVERIFY(RB::mood(library, QStringLiteral("2025-03-%1T10:00:00").arg(i + 1, 2, 10, QLatin1Char('0')), 1, 50, 50,
                          notes.at(i))
@@ -162,8 +177,8 @@ void TestDayExport::exportReadsBackWithCsvReader()
 
     const QJsonArray rows = readWithPython(library.exportData("moods", "csv"), db.directory().path());
     QCOMPARE(rows.size(), notes.size() + 1);
-    QCOMPARE(rows.at(0).toArray().toVariantList(),
-             (QVariantList{"id", "stamp", "emotion", "energy", "stress", "notes", "uuid", "modified_at", "modified_by"}));
+    QCOMPARE(rows.at(0).toArray().toVariantList(), (QVariantList{"id", "stamp", "emotion", "energy", "stress", "notes",
+                                                                 "uuid", "modified_at", "modified_by"}));
     for (const QJsonValue &row : rows)
         QCOMPARE(row.toArray().size(), 9);
     QCOMPARE(column(rows, 5).mid(1), expected);
@@ -183,7 +198,10 @@ void TestDayExport::loadFile_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("UTF-8 text") << "note.txt" << QByteArray("Gr\xc3\xbc\xc3\x9f" "e \xf0\x9f\x98\x80\n") << "Grüße 😀\n";
+    QTest::newRow("UTF-8 text") << "note.txt"
+                                << QByteArray("Gr\xc3\xbc\xc3\x9f"
+                                              "e \xf0\x9f\x98\x80\n")
+                                << "Grüße 😀\n";
     QTest::newRow("line ends as text") << "crlf.txt" << QByteArray("a\r\nb") << "a\nb";
     QTest::newRow("empty file") << "empty.txt" << QByteArray() << "";
     QTest::newRow("missing file") << "" << QByteArray() << "";

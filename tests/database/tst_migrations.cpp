@@ -14,7 +14,7 @@
 using Entry = ErrorStackLibrary::ErrorStackType;
 
 namespace {
-const QStringList bookkeptTables{"default_triggers", "scales", "moods", "triggers", "strategies",
+const QStringList bookkeptTables{"default_triggers",   "scales",     "moods",    "triggers",      "strategies",
                                  "activity_templates", "activities", "routines", "routine_steps", "cards"};
 
 QStringList columnsOf(const QSqlDatabase &database, const QString &table)
@@ -117,7 +117,8 @@ void TestMigrations::newDatabaseColumns_data()
     QTest::newRow("strategies") << "strategies" << QStringList{"id", "text", "position"} + bk;
     QTest::newRow("activity_templates") << "activity_templates" << QStringList{"name", "cost"} + bk;
     QTest::newRow("activities") << "activities"
-                                << QStringList{"id", "day", "name", "cost", "done", "position", "time", "duration"} + bk;
+                                << QStringList{"id", "day", "name", "cost", "done", "position", "time", "duration"}
+                                       + bk;
     QTest::newRow("routines") << "routines" << QStringList{"id", "name", "reminder", "position", "kind"} + bk;
     QTest::newRow("routine_steps") << "routine_steps" << QStringList{"id", "routines_id", "text", "position"} + bk;
     QTest::newRow("routine_done") << "routine_done" << QStringList{"routine_steps_id", "day"};
@@ -138,17 +139,17 @@ void TestMigrations::newDatabaseSeedAndBookkeeping()
     TestDatabase db;
     DatabaseLibrary &library = db.library();
     QCOMPARE(library.getConfiguration(QStringLiteral("version")), QStringLiteral("1.0.2"));
-    const QVariantMap expected{{"trigger_statistics_back", "2"}, {"show.background_images", "1"},
-                               {"show.emotions_text", "0"},      {"show.welcome_page", "1"},
-                               {"energy.budget", "12"},          {"energy.adapt_to_mood", "1"},
-                               {"warning.enabled", "1"},         {"plan.warning_minutes", "10"},
-                               {"plan.recovery", "1"},           {"plan.recovery_threshold", "3"},
-                               {"plan.recovery_minutes", "30"},  {"version", "1.0.2"}};
+    const QVariantMap expected{
+        {"trigger_statistics_back", "2"}, {"show.background_images", "1"}, {"show.emotions_text", "0"},
+        {"show.welcome_page", "1"},       {"energy.budget", "12"},         {"energy.adapt_to_mood", "1"},
+        {"warning.enabled", "1"},         {"plan.warning_minutes", "10"},  {"plan.recovery", "1"},
+        {"plan.recovery_threshold", "3"}, {"plan.recovery_minutes", "30"}, {"version", "1.0.2"}};
     QVariantMap stored = library.getConfiguration();
     const QString device = stored.take(QStringLiteral("device.id")).toString();
     QCOMPARE(stored, expected);
 
-    const QRegularExpression uuid(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
+    const QRegularExpression uuid(
+        QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
     QVERIFY2(uuid.match(device).hasMatch(), qPrintable(device));
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     for (const QString &table : bookkeptTables) {
@@ -160,7 +161,9 @@ void TestMigrations::newDatabaseSeedAndBookkeeping()
             QCOMPARE(query.value(2).toString(), device);
         }
         QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),
-                           {table + QStringLiteral("_uuid")}).toInt(), 1);
+                           {table + QStringLiteral("_uuid")})
+                     .toInt(),
+                 1);
     }
     // Four bookkeeping triggers on each bookkept table, three on each child table; nothing else.
     QStringList expectedTriggers;
@@ -175,14 +178,19 @@ void TestMigrations::newDatabaseSeedAndBookkeeping()
     }
     expectedTriggers.sort();
     QCOMPARE(db.scalar("SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_master WHERE type = 'trigger' "
-                       "ORDER BY name)").toString().split(QLatin1Char(',')),
+                       "ORDER BY name)")
+                 .toString()
+                 .split(QLatin1Char(',')),
              expectedTriggers);
-    QCOMPARE(db.scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = 'activities_day'").toInt(), 1);
+    QCOMPARE(db.scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = 'activities_day'").toInt(),
+             1);
     QCOMPARE(db.scalar("SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_master WHERE type = 'index' "
-                       "AND name IN ('moods_day', 'triggers_day', 'triggers_data_triggers_id') ORDER BY name)").toString(),
+                       "AND name IN ('moods_day', 'triggers_day', 'triggers_data_triggers_id') ORDER BY name)")
+                 .toString(),
              QStringLiteral("moods_day,triggers_data_triggers_id,triggers_day"));
-    QCOMPARE(db.scalar("SELECT group_concat(name, '|') FROM (SELECT name FROM default_triggers ORDER BY rowid)").toString(),
-             QStringLiteral("Volume|Light|Contacts|Plan changes|Activities|Health"));
+    QCOMPARE(
+        db.scalar("SELECT group_concat(name, '|') FROM (SELECT name FROM default_triggers ORDER BY rowid)").toString(),
+        QStringLiteral("Volume|Light|Contacts|Plan changes|Activities|Health"));
     QCOMPARE(db.scalar("SELECT group_concat(name || ':' || position || ':' || kind, '|') FROM routines").toString(),
              QStringLiteral("Morning:1:routine|Evening:2:routine|Prepare an appointment:3:routine|"
                             "Packing list for on the go:4:checklist|Sensory emergency kit:5:checklist"));
@@ -229,12 +237,13 @@ void TestMigrations::commitsReachOtherReadersAndTheFile()
         sqlite3 *reader = nullptr;
         int count = -1;
         if (sqlite3_open_v2(QFile::encodeName(path).constData(), &reader, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
-            sqlite3_exec(reader, "SELECT COUNT(*) FROM moods",
-                         [](void *out, int, char **values, char **) {
-                             *static_cast<int *>(out) = QByteArray(values[0]).toInt();
-                             return 0;
-                         },
-                         &count, nullptr);
+            sqlite3_exec(
+                reader, "SELECT COUNT(*) FROM moods",
+                [](void *out, int, char **values, char **) {
+                    *static_cast<int *>(out) = QByteArray(values[0]).toInt();
+                    return 0;
+                },
+                &count, nullptr);
         sqlite3_close(reader);
         return count;
     };
@@ -274,7 +283,8 @@ void TestMigrations::oldDatabaseKeepsItsData()
     QCOMPARE(db.scalar("SELECT notes FROM moods WHERE id = 1").toString(), QStringLiteral("slept \"well\"; ☀️"));
     QCOMPARE(db.scalar("SELECT emotion || energy || stress FROM moods").toString(), QStringLiteral("16030"));
     QCOMPARE(db.scalar("SELECT notes FROM triggers WHERE id = 1").toString(), QString());
-    QCOMPARE(db.scalar("SELECT default_triggers_name || position FROM triggers_data").toString(), QStringLiteral("Light7"));
+    QCOMPARE(db.scalar("SELECT default_triggers_name || position FROM triggers_data").toString(),
+             QStringLiteral("Light7"));
     QCOMPARE(db.scalar("SELECT COUNT(*) FROM default_triggers").toInt(), 7);
     QCOMPARE(db.scalar("SELECT COUNT(*) FROM moods WHERE uuid IS NOT NULL AND modified_by IS NOT NULL").toInt(), 1);
     QCOMPARE(db.scalar("SELECT COUNT(*) FROM cards").toInt(), 9);
@@ -370,7 +380,8 @@ void TestMigrations::fullDiskStopsTheMigrationUntilTheNextOpen()
 void TestMigrations::garbageVersionChangesNothing()
 {
     TestDatabase db;
-    QVERIFY(db.exec("INSERT INTO moods (stamp, emotion, energy, stress, notes) VALUES ('2025-01-01T10:00:00', 2, 50, 50, 'n')"));
+    QVERIFY(db.exec(
+        "INSERT INTO moods (stamp, emotion, energy, stress, notes) VALUES ('2025-01-01T10:00:00', 2, 50, 50, 'n')"));
     QVERIFY(db.library().setConfiguration(QStringLiteral("version"), QStringLiteral("one.two")));
     db.library().database().close();
     const QByteArray before = readFile(db.path());
@@ -462,11 +473,13 @@ void TestMigrations::executeScriptSplitsAtMarkers()
     TestDatabase db;
     DatabaseLibrary &library = db.library();
     QVERIFY(library.executeScript(QStringLiteral("CREATE TABLE a (x) -- a comment\n")));
-    QVERIFY(library.executeScript(QStringLiteral("--X\n\n--X INSERT INTO a VALUES (1) --X  --XINSERT INTO a VALUES (2)")));
+    QVERIFY(
+        library.executeScript(QStringLiteral("--X\n\n--X INSERT INTO a VALUES (1) --X  --XINSERT INTO a VALUES (2)")));
     QCOMPARE(db.scalar("SELECT SUM(x) FROM a").toInt(), 3);
     QVERIFY(library.executeScript(QStringLiteral("--X")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^SQL error:.*no such table: missing.*")));
-    QVERIFY(!library.executeScript(QStringLiteral("INSERT INTO a VALUES (4)--XINSERT INTO missing VALUES (1)--XINSERT INTO a VALUES (5)")));
+    QVERIFY(!library.executeScript(
+        QStringLiteral("INSERT INTO a VALUES (4)--XINSERT INTO missing VALUES (1)--XINSERT INTO a VALUES (5)")));
     QCOMPARE(db.scalar("SELECT SUM(x) FROM a").toInt(), 7);
 }
 

@@ -20,9 +20,10 @@ QStringList daysOf(const QString &json)
 
 QString scaleValuesOf(const TestDatabase &db, int mood)
 {
-    return db.scalar("SELECT IFNULL(group_concat(scales_id || '=' || value, ','), '') FROM "
-                     "(SELECT * FROM moods_scales WHERE moods_id = ? ORDER BY scales_id)",
-                     {mood})
+    return db
+        .scalar("SELECT IFNULL(group_concat(scales_id || '=' || value, ','), '') FROM "
+                "(SELECT * FROM moods_scales WHERE moods_id = ? ORDER BY scales_id)",
+                {mood})
         .toString();
 }
 
@@ -88,9 +89,11 @@ void TestMoods::moodJson()
     TestDatabase db;
     DatabaseLibrary &library = db.library();
     const int plain = RB::mood(library, "2024-05-03T08:15:00", 0, 100, 0, "n");
-    QCOMPARE(library.getMood(plain),
-             QStringLiteral(R"({"emotion":0,"energy":100,"id":%1,"notes":"n","scales":[],"stamp":"2024-05-03T08:15:00","stress":0})")
-                 .arg(plain));
+    QCOMPARE(
+        library.getMood(plain),
+        QStringLiteral(
+            R"({"emotion":0,"energy":100,"id":%1,"notes":"n","scales":[],"stamp":"2024-05-03T08:15:00","stress":0})")
+            .arg(plain));
 
     const int valued = RB::mood(library, "2024-05-03T09:00:00", 3, 20, 80);
     QVERIFY(library.setMoodScales(valued, RB::scaleValues({{2, 1}, {1, 7}})));
@@ -98,14 +101,16 @@ void TestMoods::moodJson()
     QCOMPARE(mood.keys(), (QStringList{"emotion", "energy", "id", "notes", "scales", "stamp", "stress"}));
     QCOMPARE(mood["scales"].toArray().size(), 2);
     for (const QJsonValue &scale : mood["scales"].toArray())
-        QCOMPARE(TestJson::text(scale.toObject()), scale["id"].toInt() == 1 ? R"({"id":1,"value":7})" : R"({"id":2,"value":1})");
+        QCOMPARE(TestJson::text(scale.toObject()),
+                 scale["id"].toInt() == 1 ? R"({"id":1,"value":7})" : R"({"id":2,"value":1})");
 
     QCOMPARE(library.getMood(9999), QStringLiteral("{}"));
-    QCOMPARE(library.getMoods(2024, 5),
-             QStringLiteral(R"([{"emotion":0,"energy":100,"id":%1,"notes":"n","stamp":"2024-05-03T08:15:00","stress":0},)"
-                            R"({"emotion":3,"energy":20,"id":%2,"notes":"","stamp":"2024-05-03T09:00:00","stress":80}])")
-                 .arg(plain)
-                 .arg(valued));
+    QCOMPARE(
+        library.getMoods(2024, 5),
+        QStringLiteral(R"([{"emotion":0,"energy":100,"id":%1,"notes":"n","stamp":"2024-05-03T08:15:00","stress":0},)"
+                       R"({"emotion":3,"energy":20,"id":%2,"notes":"","stamp":"2024-05-03T09:00:00","stress":80}])")
+            .arg(plain)
+            .arg(valued));
 }
 
 void TestMoods::lastMoodAndOldestYear()
@@ -151,9 +156,11 @@ void TestMoods::outOfRangeIsRefused()
 
     const int id = RB::mood(library, "2025-01-01T09:00:00", 4, 0, 100, "kept");
     QVERIFY(!library.updateMood(id, RB::localStamp(stamp), emotion, energy, stress, "changed"));
-    QCOMPARE(library.getMood(id),
-             QStringLiteral(R"({"emotion":4,"energy":0,"id":%1,"notes":"kept","scales":[],"stamp":"2025-01-01T09:00:00","stress":100})")
-                 .arg(id));
+    QCOMPARE(
+        library.getMood(id),
+        QStringLiteral(
+            R"({"emotion":4,"energy":0,"id":%1,"notes":"kept","scales":[],"stamp":"2025-01-01T09:00:00","stress":100})")
+            .arg(id));
 }
 
 // The database file may not grow: the entry is refused, and the profile stays usable.
@@ -184,8 +191,8 @@ void TestMoods::moodsByMonth_data()
 
     QTest::newRow("December, both end days") << 2024 << 12 << QStringList{"2024-12-31", "2024-12-15", "2024-12-01"};
     QTest::newRow("January after the year border") << 2025 << 1 << QStringList{"2025-01-01"};
-    QTest::newRow("whole year, newest first") << 2024 << 0
-                                              << QStringList{"2024-12-31", "2024-12-15", "2024-12-01", "2024-11-30"};
+    QTest::newRow("whole year, newest first")
+        << 2024 << 0 << QStringList{"2024-12-31", "2024-12-15", "2024-12-01", "2024-11-30"};
     QTest::newRow("negative month means the year") << 2023 << -4 << QStringList{"2023-12-20"};
     QTest::newRow("month beyond December") << 2024 << 13 << QStringList();
     QTest::newRow("month without check-ins") << 2024 << 7 << QStringList();
@@ -279,10 +286,9 @@ void TestMoods::scales()
     const int pain = library.addScale("  Pain 😣  ", 7);
     QVERIFY(pain > 0);
     QVERIFY(library.updateScale(2, " Pills ", 1, true));
-    QCOMPARE(library.getScales(true),
-             QStringLiteral(R"([{"active":1,"id":2,"name":"Pills","position":2,"type":1},)"
-                            R"({"active":1,"id":%1,"name":"Pain 😣","position":4,"type":0}])")
-                 .arg(pain));
+    QCOMPARE(library.getScales(true), QStringLiteral(R"([{"active":1,"id":2,"name":"Pills","position":2,"type":1},)"
+                                                     R"({"active":1,"id":%1,"name":"Pain 😣","position":4,"type":0}])")
+                                          .arg(pain));
     QVERIFY(library.updateScale(pain, "Pain 😣", 1, false));
     QCOMPARE(db.scalar("SELECT type || active FROM scales WHERE id = ?", {pain}).toString(), QStringLiteral("10"));
     QVERIFY(!library.updateScale(pain, "Pills", 0, true));
@@ -334,7 +340,8 @@ void TestMoods::setMoodScales_data()
     QTest::newRow("missing keys read as 0") << 1 << QVariantList{QVariantMap{{"value", 3}}} << false << "1=4,3=9";
     QTest::newRow("value above 10") << 1 << RB::scaleValues({{2, 1}, {1, 11}}) << false << "1=4,3=9";
     QTest::newRow("yes/no scale above 1") << 1 << RB::scaleValues({{1, 10}, {2, 2}}) << false << "1=4,3=9";
-    QTest::newRow("slider scale at 10, yes/no at 1") << 1 << RB::scaleValues({{1, 10}, {2, 1}}) << true << "1=10,2=1,3=9";
+    QTest::newRow("slider scale at 10, yes/no at 1")
+        << 1 << RB::scaleValues({{1, 10}, {2, 1}}) << true << "1=10,2=1,3=9";
     QTest::newRow("negative value") << 1 << RB::scaleValues({{1, -1}}) << false << "1=4,3=9";
 }
 

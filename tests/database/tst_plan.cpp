@@ -46,10 +46,12 @@ void TestPlan::strategies()
     QVERIFY(!library.updateStrategy(1, ""));
     QVERIFY(library.updateStrategy(1, " Headphones on "));
     // The new strategy takes 3 + 1, so the gap left by the removed one stays.
-    QCOMPARE(library.getStrategies(),
-             QStringLiteral(R"([{"id":1,"position":1,"text":"Headphones on"},{"id":2,"position":2,"text":"Go to a quiet place"},)"
-                            R"({"id":3,"position":3,"text":"Breathe slowly"},{"id":%1,"position":4,"text":"Count to ten; 'slowly' 🔢"}])")
-                 .arg(own));
+    QCOMPARE(
+        library.getStrategies(),
+        QStringLiteral(
+            R"([{"id":1,"position":1,"text":"Headphones on"},{"id":2,"position":2,"text":"Go to a quiet place"},)"
+            R"({"id":3,"position":3,"text":"Breathe slowly"},{"id":%1,"position":4,"text":"Count to ten; 'slowly' 🔢"}])")
+            .arg(own));
     QVERIFY(db.exec("UPDATE strategies SET position = 4 WHERE id = 1"));
     QCOMPARE(namesOf(TestJson::array(library.getStrategies())).size(), 4);
     QCOMPARE(TestJson::array(library.getStrategies()).at(2)["id"].toInt(), 1);
@@ -61,9 +63,10 @@ void TestPlan::activityTemplates()
     TestDatabase db;
     DatabaseLibrary &library = db.library();
     QCOMPARE(library.getActivityTemplates(),
-             QStringLiteral(R"([{"cost":4,"name":"Work or school"},{"cost":3,"name":"Appointment"},)"
-                            R"({"cost":3,"name":"Meeting people"},{"cost":2,"name":"Housework"},{"cost":2,"name":"Shopping"},)"
-                            R"({"cost":1,"name":"Phone call"},{"cost":-2,"name":"Rest"}])"));
+             QStringLiteral(
+                 R"([{"cost":4,"name":"Work or school"},{"cost":3,"name":"Appointment"},)"
+                 R"({"cost":3,"name":"Meeting people"},{"cost":2,"name":"Housework"},{"cost":2,"name":"Shopping"},)"
+                 R"({"cost":1,"name":"Phone call"},{"cost":-2,"name":"Rest"}])"));
 
     const int planned = library.addActivity("2025-03-01", "Shopping", 2);
     QVERIFY(library.updateActivityTemplate("  Big shop ", 5, "Shopping"));
@@ -83,12 +86,18 @@ void TestPlan::templateNames_data()
     QTest::addColumn<bool>("exists");
     QTest::addColumn<bool>("added");
 
-    QTest::newRow("existing") << "Rest" << "" << true << false;
-    QTest::newRow("surrounding blanks") << "  Rest " << "" << true << false;
-    QTest::newRow("renaming to itself") << "Rest" << "Rest" << false << false;
-    QTest::newRow("other case") << "rest" << "" << false << true;
-    QTest::newRow("new name") << "Nap 😴" << "" << false << true;
-    QTest::newRow("only blanks") << "  " << "" << false << false;
+    QTest::newRow("existing") << "Rest"
+                              << "" << true << false;
+    QTest::newRow("surrounding blanks") << "  Rest "
+                                        << "" << true << false;
+    QTest::newRow("renaming to itself") << "Rest"
+                                        << "Rest" << false << false;
+    QTest::newRow("other case") << "rest"
+                                << "" << false << true;
+    QTest::newRow("new name") << "Nap 😴"
+                              << "" << false << true;
+    QTest::newRow("only blanks") << "  "
+                                 << "" << false << false;
 }
 
 void TestPlan::templateNames()
@@ -110,7 +119,8 @@ void TestPlan::activityOrder_data()
 
     QTest::newRow("timed first by time, then by position")
         << QStringList{"a@", "b@14:30", "c@", "d@09:00"} << QStringList{"d", "b", "a", "c"};
-    QTest::newRow("equal times by position") << QStringList{"a@10:00", "b@10:00", "c@09:59"} << QStringList{"c", "a", "b"};
+    QTest::newRow("equal times by position")
+        << QStringList{"a@10:00", "b@10:00", "c@09:59"} << QStringList{"c", "a", "b"};
     QTest::newRow("untimed only") << QStringList{"z@", "y@", "x@"} << QStringList{"z", "y", "x"};
     QTest::newRow("midnight before morning") << QStringList{"a@08:00", "b@00:00"} << QStringList{"b", "a"};
 }
@@ -133,19 +143,22 @@ void TestPlan::activityJsonAndPositions()
     DatabaseLibrary &library = db.library();
     QCOMPARE(library.getActivities("2025-03-01"), QStringLiteral("[]"));
     const int first = library.addActivity("2025-03-01", "  Rest ", -2, "13:00", -30);
-    QCOMPARE(library.getActivities("2025-03-01"),
-             QStringLiteral(R"([{"cost":-2,"day":"2025-03-01","done":0,"duration":0,"id":%1,"name":"Rest","position":1,"time":"13:00"}])")
-                 .arg(first));
+    QCOMPARE(
+        library.getActivities("2025-03-01"),
+        QStringLiteral(
+            R"([{"cost":-2,"day":"2025-03-01","done":0,"duration":0,"id":%1,"name":"Rest","position":1,"time":"13:00"}])")
+            .arg(first));
     QCOMPARE(library.addActivity("2025-03-01", " ", 1), -1);
 
     QVERIFY(db.exec("UPDATE activities SET position = 7 WHERE id = ?", {first}));
     const int next = library.addActivity("2025-03-01", "Call", 1);
     QVERIFY(library.removeActivity(first));
     const int last = library.addActivity("2025-03-01", "Walk", 1);
-    QCOMPARE(db.scalar("SELECT group_concat(position) FROM (SELECT position FROM activities WHERE id IN (?, ?) ORDER BY id)",
-                       {next, last})
-                 .toString(),
-             QStringLiteral("8,9"));
+    QCOMPARE(
+        db.scalar("SELECT group_concat(position) FROM (SELECT position FROM activities WHERE id IN (?, ?) ORDER BY id)",
+                  {next, last})
+            .toString(),
+        QStringLiteral("8,9"));
 }
 
 void TestPlan::updateAndMoveActivity_data()
@@ -153,11 +166,16 @@ void TestPlan::updateAndMoveActivity_data()
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("stored"); // day name cost done position time duration
 
-    QTest::newRow("update with all arguments") << "update5" << "2025-03-01 Nap 0 1 2 15:00 20";
-    QTest::newRow("three arguments clear time and duration") << "update3" << "2025-03-01 Nap 0 1 2  0";
-    QTest::newRow("negative duration") << "updateNegative" << "2025-03-01 Nap 0 1 2 15:00 0";
-    QTest::newRow("move to another day goes last, open") << "move" << "2025-03-05 Swim 3 0 5 10:00 45";
-    QTest::newRow("move to the same day goes last, open") << "moveSame" << "2025-03-01 Swim 3 0 3 10:00 45";
+    QTest::newRow("update with all arguments") << "update5"
+                                               << "2025-03-01 Nap 0 1 2 15:00 20";
+    QTest::newRow("three arguments clear time and duration") << "update3"
+                                                             << "2025-03-01 Nap 0 1 2  0";
+    QTest::newRow("negative duration") << "updateNegative"
+                                       << "2025-03-01 Nap 0 1 2 15:00 0";
+    QTest::newRow("move to another day goes last, open") << "move"
+                                                         << "2025-03-05 Swim 3 0 5 10:00 45";
+    QTest::newRow("move to the same day goes last, open") << "moveSame"
+                                                          << "2025-03-01 Swim 3 0 3 10:00 45";
 }
 
 void TestPlan::updateAndMoveActivity()
@@ -184,11 +202,12 @@ void TestPlan::updateAndMoveActivity()
     else if (operation == "moveSame")
         ok = library.moveActivity(id, "2025-03-01");
     QVERIFY(ok);
-    QCOMPARE(db.scalar("SELECT day || ' ' || name || ' ' || cost || ' ' || done || ' ' || position || ' ' || time || ' ' "
-                       "|| duration FROM activities WHERE id = ?",
-                       {id})
-                 .toString(),
-             stored);
+    QCOMPARE(
+        db.scalar("SELECT day || ' ' || name || ' ' || cost || ' ' || done || ' ' || position || ' ' || time || ' ' "
+                  "|| duration FROM activities WHERE id = ?",
+                  {id})
+            .toString(),
+        stored);
     QVERIFY(!library.updateActivity(id, "  ", 1));
 }
 
@@ -198,11 +217,14 @@ void TestPlan::timedActivities_data()
     QTest::addColumn<QString>("to");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("both end days, by day then time") << "2025-03-01" << "2025-03-02"
-                                                     << QStringList{"early", "late", "next day"};
-    QTest::newRow("one day") << "2025-03-02" << "2025-03-02" << QStringList{"next day"};
-    QTest::newRow("range before everything") << "2025-01-01" << "2025-02-28" << QStringList();
-    QTest::newRow("reversed range") << "2025-03-02" << "2025-03-01" << QStringList();
+    QTest::newRow("both end days, by day then time") << "2025-03-01"
+                                                     << "2025-03-02" << QStringList{"early", "late", "next day"};
+    QTest::newRow("one day") << "2025-03-02"
+                             << "2025-03-02" << QStringList{"next day"};
+    QTest::newRow("range before everything") << "2025-01-01"
+                                             << "2025-02-28" << QStringList();
+    QTest::newRow("reversed range") << "2025-03-02"
+                                    << "2025-03-01" << QStringList();
 }
 
 void TestPlan::timedActivities()

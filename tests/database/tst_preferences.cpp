@@ -23,12 +23,26 @@ void TestPreferences::getConfiguration_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("isNull");
 
-    QTest::newRow("seeded") << "" << "energy.budget" << "5" << "12" << false;
-    QTest::newRow("missing gives default") << "" << "nothing" << "fallback" << "fallback" << false;
-    QTest::newRow("missing without default") << "" << "nothing" << "" << "" << true;
-    QTest::newRow("SQL NULL is empty, not default")
-        << "INSERT INTO preferences VALUES ('nullkey', NULL)" << "nullkey" << "fallback" << "" << true;
-    QTest::newRow("empty content") << "INSERT INTO preferences VALUES ('blank', '')" << "blank" << "fallback" << "" << false;
+    QTest::newRow("seeded") << ""
+                            << "energy.budget"
+                            << "5"
+                            << "12" << false;
+    QTest::newRow("missing gives default") << ""
+                                           << "nothing"
+                                           << "fallback"
+                                           << "fallback" << false;
+    QTest::newRow("missing without default") << ""
+                                             << "nothing"
+                                             << ""
+                                             << "" << true;
+    QTest::newRow("SQL NULL is empty, not default") << "INSERT INTO preferences VALUES ('nullkey', NULL)"
+                                                    << "nullkey"
+                                                    << "fallback"
+                                                    << "" << true;
+    QTest::newRow("empty content") << "INSERT INTO preferences VALUES ('blank', '')"
+                                   << "blank"
+                                   << "fallback"
+                                   << "" << false;
 }
 
 void TestPreferences::getConfiguration()

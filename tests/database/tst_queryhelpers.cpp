@@ -27,17 +27,19 @@ void TestQueryHelpers::queryToJsonArray_data()
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("types and null, keys sorted")
-        << "SELECT 'x' AS zeta, 2.5 AS beta, NULL AS gamma, 7 AS alpha"
-        << R"([{"alpha":7,"beta":2.5,"gamma":null,"zeta":"x"}])";
+    QTest::newRow("types and null, keys sorted") << "SELECT 'x' AS zeta, 2.5 AS beta, NULL AS gamma, 7 AS alpha"
+                                                 << R"([{"alpha":7,"beta":2.5,"gamma":null,"zeta":"x"}])";
     QTest::newRow("aliases and rows in query order")
         << "SELECT id AS card, symbol FROM cards WHERE position IN (8, 9) ORDER BY position DESC"
         << R"([{"card":9,"symbol":"👎"},{"card":8,"symbol":"👍"}])";
     QTest::newRow("texts unchanged") << R"(SELECT 'a"b\c'';--' || char(9) || 'ü' AS t)"
                                      << "[{\"t\":\"a\\\"b\\\\c';--\\tü\"}]";
-    QTest::newRow("no rows") << "SELECT id FROM cards WHERE id < 0" << "[]";
-    QTest::newRow("failing statement") << "SELECT * FROM nowhere" << "[]";
-    QTest::newRow("not a select") << "UPDATE cards SET position = position" << "[]";
+    QTest::newRow("no rows") << "SELECT id FROM cards WHERE id < 0"
+                             << "[]";
+    QTest::newRow("failing statement") << "SELECT * FROM nowhere"
+                                       << "[]";
+    QTest::newRow("not a select") << "UPDATE cards SET position = position"
+                                  << "[]";
 }
 
 void TestQueryHelpers::queryToJsonArray()

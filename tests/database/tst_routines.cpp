@@ -10,9 +10,10 @@ namespace {
 // "id:position" of every row of a table or of one routine's steps, by id.
 QString positions(const TestDatabase &db, const QString &table, const QString &where = "1 = 1")
 {
-    return db.scalar(QStringLiteral("SELECT group_concat(id || ':' || position, ' ') FROM (SELECT id, position FROM %1 "
-                                    "WHERE %2 ORDER BY id)")
-                         .arg(table, where))
+    return db
+        .scalar(QStringLiteral("SELECT group_concat(id || ':' || position, ' ') FROM (SELECT id, position FROM %1 "
+                               "WHERE %2 ORDER BY id)")
+                    .arg(table, where))
         .toString();
 }
 }
@@ -47,10 +48,11 @@ void TestRoutines::routineReminders()
     const int own = library.addRoutine("Tea 🍵");
     QVERIFY(own > 0);
     QVERIFY(library.updateRoutine(own, "Tea 🍵", "16:00"));
-    QCOMPARE(TestJson::text(library.routineReminders()),
-             QStringLiteral(R"([{"id":1,"name":"Morning","reminder":"07:30"},{"id":%1,"name":"Tea 🍵","reminder":"16:00"},)"
-                            R"({"id":2,"name":"Evening","reminder":"21:00"}])")
-                 .arg(own));
+    QCOMPARE(
+        TestJson::text(library.routineReminders()),
+        QStringLiteral(R"([{"id":1,"name":"Morning","reminder":"07:30"},{"id":%1,"name":"Tea 🍵","reminder":"16:00"},)"
+                       R"({"id":2,"name":"Evening","reminder":"21:00"}])")
+            .arg(own));
 
     // Clearing the time takes the routine out of the schedule.
     QVERIFY(library.updateRoutine(1, "Morning", ""));
@@ -63,21 +65,23 @@ void TestRoutines::routineJson()
     DatabaseLibrary &library = db.library();
     const int id = library.addRoutine("  Night; 'quiet' ");
     QCOMPARE(id, 6);
-    QCOMPARE(library.getRoutine(id, "2025-03-01"),
-             QStringLiteral(R"({"doneCount":0,"id":6,"kind":"routine","name":"Night; 'quiet'","position":6,"reminder":"",)"
-                            R"("stepCount":0,"steps":[]})"));
+    QCOMPARE(
+        library.getRoutine(id, "2025-03-01"),
+        QStringLiteral(R"({"doneCount":0,"id":6,"kind":"routine","name":"Night; 'quiet'","position":6,"reminder":"",)"
+                       R"("stepCount":0,"steps":[]})"));
 
     const int second = library.addRoutineStep(id, " Tea ");
     const int first = library.addRoutineStep(id, "Lights off");
     QVERIFY(db.exec("UPDATE routine_steps SET position = 1 WHERE id = ?", {first}));
     QVERIFY(db.exec("UPDATE routine_steps SET position = 2 WHERE id = ?", {second}));
     QVERIFY(library.setRoutineStepDone(second, "2025-03-01", true));
-    QCOMPARE(library.getRoutine(id, "2025-03-01"),
-             QStringLiteral(R"({"doneCount":1,"id":6,"kind":"routine","name":"Night; 'quiet'","position":6,"reminder":"",)"
-                            R"("stepCount":2,"steps":[{"done":0,"id":%1,"position":1,"text":"Lights off"},)"
-                            R"({"done":1,"id":%2,"position":2,"text":"Tea"}]})")
-                 .arg(first)
-                 .arg(second));
+    QCOMPARE(
+        library.getRoutine(id, "2025-03-01"),
+        QStringLiteral(R"({"doneCount":1,"id":6,"kind":"routine","name":"Night; 'quiet'","position":6,"reminder":"",)"
+                       R"("stepCount":2,"steps":[{"done":0,"id":%1,"position":1,"text":"Lights off"},)"
+                       R"({"done":1,"id":%2,"position":2,"text":"Tea"}]})")
+            .arg(first)
+            .arg(second));
     // Every day starts open.
     QCOMPARE(TestJson::object(library.getRoutine(id, "2025-03-02"))["doneCount"].toInt(), 0);
     QCOMPARE(library.getRoutine(99, "2025-03-01"), QStringLiteral("{}"));
@@ -96,11 +100,16 @@ void TestRoutines::routineKind_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("stored");
 
-    QTest::newRow("checklist") << "checklist" << "checklist";
-    QTest::newRow("capital C") << "Checklist" << "routine";
-    QTest::newRow("blanks around") << " checklist" << "routine";
-    QTest::newRow("routine") << "routine" << "routine";
-    QTest::newRow("anything else") << "'; DROP TABLE routines; --" << "routine";
+    QTest::newRow("checklist") << "checklist"
+                               << "checklist";
+    QTest::newRow("capital C") << "Checklist"
+                               << "routine";
+    QTest::newRow("blanks around") << " checklist"
+                                   << "routine";
+    QTest::newRow("routine") << "routine"
+                             << "routine";
+    QTest::newRow("anything else") << "'; DROP TABLE routines; --"
+                                   << "routine";
 }
 
 void TestRoutines::routineKind()
@@ -150,7 +159,8 @@ void TestRoutines::stepsAndRemoval()
              QStringLiteral("Read 📖 5"));
     QVERIFY(library.updateRoutineStep(step, " Read a page "));
     QVERIFY(!library.updateRoutineStep(step, ""));
-    QCOMPARE(db.scalar("SELECT text FROM routine_steps WHERE id = ?", {step}).toString(), QStringLiteral("Read a page"));
+    QCOMPARE(db.scalar("SELECT text FROM routine_steps WHERE id = ?", {step}).toString(),
+             QStringLiteral("Read a page"));
     QVERIFY(!library.updateRoutine(2, " ", ""));
     QVERIFY(library.setRoutineStepDone(step, "2025-03-01", true));
     QVERIFY(library.removeRoutineStep(7));

@@ -25,10 +25,11 @@ QStringList summaryOf(const QString &json)
 // Every entry with its stamp, notes and rows, straight from the tables.
 QString storedEntries(const TestDatabase &db)
 {
-    return db.scalar("SELECT IFNULL(group_concat(line, ' | '), '') FROM (SELECT triggers.id || ' ' || triggers.stamp || ' ' "
-                     "|| triggers.notes || ':' || IFNULL((SELECT group_concat(default_triggers_name || '=' || position) "
-                     "FROM (SELECT * FROM triggers_data WHERE triggers_id = triggers.id ORDER BY id)), '') AS line "
-                     "FROM triggers ORDER BY triggers.id)")
+    return db
+        .scalar("SELECT IFNULL(group_concat(line, ' | '), '') FROM (SELECT triggers.id || ' ' || triggers.stamp || ' ' "
+                "|| triggers.notes || ':' || IFNULL((SELECT group_concat(default_triggers_name || '=' || position) "
+                "FROM (SELECT * FROM triggers_data WHERE triggers_id = triggers.id ORDER BY id)), '') AS line "
+                "FROM triggers ORDER BY triggers.id)")
         .toString();
 }
 
@@ -84,13 +85,20 @@ void TestTriggers::existsDefaultTrigger_data()
     QTest::addColumn<QString>("oldName");
     QTest::addColumn<bool>("exists");
 
-    QTest::newRow("existing") << "Light" << "" << true;
-    QTest::newRow("renaming to itself") << "Light" << "Light" << false;
-    QTest::newRow("renaming onto another") << "Light" << "Volume" << true;
-    QTest::newRow("other case") << "light" << "" << false;
-    QTest::newRow("not trimmed") << " Light" << "" << false;
-    QTest::newRow("unknown") << "Noise" << "" << false;
-    QTest::newRow("SQL words") << "Light' OR '1'='1" << "" << false;
+    QTest::newRow("existing") << "Light"
+                              << "" << true;
+    QTest::newRow("renaming to itself") << "Light"
+                                        << "Light" << false;
+    QTest::newRow("renaming onto another") << "Light"
+                                           << "Volume" << true;
+    QTest::newRow("other case") << "light"
+                                << "" << false;
+    QTest::newRow("not trimmed") << " Light"
+                                 << "" << false;
+    QTest::newRow("unknown") << "Noise"
+                             << "" << false;
+    QTest::newRow("SQL words") << "Light' OR '1'='1"
+                               << "" << false;
 }
 
 void TestTriggers::existsDefaultTrigger()
@@ -138,7 +146,8 @@ void TestTriggers::entryJson()
     const int other = library.createOrUpdateTrigger(RB::triggerItems({{"Health", 10}}),
                                                     RB::localStamp("2024-02-11T09:00:00.250"), -1, quoted);
     QCOMPARE(TestJson::object(library.getTrigger(other))["notes"].toString(), quoted);
-    QCOMPARE(TestJson::object(library.getTrigger(other))["stamp"].toString(), QStringLiteral("2024-02-11T09:00:00.250"));
+    QCOMPARE(TestJson::object(library.getTrigger(other))["stamp"].toString(),
+             QStringLiteral("2024-02-11T09:00:00.250"));
 }
 
 void TestTriggers::saveEntry_data()
@@ -156,17 +165,20 @@ void TestTriggers::saveEntry_data()
                                        << "1 2024-01-02T11:00:00.000 after:";
     QTest::newRow("new entry") << RB::triggerItems({{"Volume", 10}, {"Light", 0}}) << "2024-01-03T12:00:00" << -1 << 2
                                << before + " | 2 2024-01-03T12:00:00.000 after:Volume=10,Light=0";
-    QTest::newRow("new entry without rows") << QVariantList() << "2024-01-03T12:00:00" << -1 << 2
-                                            << before + " | 2 2024-01-03T12:00:00.000 after:";
-    QTest::newRow("unknown name on update") << RB::triggerItems({{"Health", 6}, {"Nope", 1}}) << "2024-01-02T11:00:00"
-                                            << 1 << -1 << before;
-    QTest::newRow("unknown name on new entry") << RB::triggerItems({{"Health", 6}, {"Nope", 1}}) << "2024-01-02T11:00:00"
-                                               << -1 << -1 << before;
+    QTest::newRow("new entry without rows")
+        << QVariantList() << "2024-01-03T12:00:00" << -1 << 2 << before + " | 2 2024-01-03T12:00:00.000 after:";
+    QTest::newRow("unknown name on update")
+        << RB::triggerItems({{"Health", 6}, {"Nope", 1}}) << "2024-01-02T11:00:00" << 1 << -1 << before;
+    QTest::newRow("unknown name on new entry")
+        << RB::triggerItems({{"Health", 6}, {"Nope", 1}}) << "2024-01-02T11:00:00" << -1 << -1 << before;
     QTest::newRow("element without keys") << QVariantList{QVariantMap()} << "2024-01-02T11:00:00" << 1 << -1 << before;
-    QTest::newRow("intensity above 10") << RB::triggerItems({{"Health", 11}}) << "2024-01-02T11:00:00" << 1 << -1 << before;
-    QTest::newRow("negative intensity") << RB::triggerItems({{"Health", -1}}) << "2024-01-02T11:00:00" << -1 << -1 << before;
+    QTest::newRow("intensity above 10") << RB::triggerItems({{"Health", 11}}) << "2024-01-02T11:00:00" << 1 << -1
+                                        << before;
+    QTest::newRow("negative intensity") << RB::triggerItems({{"Health", -1}}) << "2024-01-02T11:00:00" << -1 << -1
+                                        << before;
     QTest::newRow("invalid moment") << RB::triggerItems({{"Health", 1}}) << "yesterday" << 1 << -1 << before;
-    QTest::newRow("unknown id with rows") << RB::triggerItems({{"Health", 1}}) << "2024-01-02T11:00:00" << 99 << -1 << before;
+    QTest::newRow("unknown id with rows")
+        << RB::triggerItems({{"Health", 1}}) << "2024-01-02T11:00:00" << 99 << -1 << before;
     QTest::newRow("unknown id without rows") << QVariantList() << "2024-01-02T11:00:00" << 99 << -1 << before;
 }
 
@@ -295,7 +307,8 @@ void TestTriggers::oldestYearAndRemoval()
     const QString uuid = db.scalar("SELECT uuid FROM triggers WHERE id = 2").toString();
     QVERIFY(library.removeTrigger(2));
     QCOMPARE(db.scalar("SELECT COUNT(*) FROM triggers_data WHERE triggers_id = 2").toInt(), 0);
-    QCOMPARE(db.scalar("SELECT table_name FROM deletions WHERE uuid = ?", {uuid}).toString(), QStringLiteral("triggers"));
+    QCOMPARE(db.scalar("SELECT table_name FROM deletions WHERE uuid = ?", {uuid}).toString(),
+             QStringLiteral("triggers"));
     QCOMPARE(summaryOf(library.getTriggers(2024, 2)), (QStringList{"4:Contacts=0", "6:Light=2", "3:Health=1"}));
 }
 

@@ -72,11 +72,16 @@ void TestVersion::ordering_data()
     QTest::addColumn<QString>("lower");
     QTest::addColumn<QString>("higher");
 
-    QTest::newRow("numbers not texts") << "0.0.9" << "0.0.10";
-    QTest::newRow("patch below minor") << "0.0.11" << "0.10.0";
-    QTest::newRow("minor below major") << "0.10.0" << "1.0.2";
-    QTest::newRow("patch") << "1.0.1" << "1.0.2";
-    QTest::newRow("negative") << "-1.-1.-1" << "0.0.0";
+    QTest::newRow("numbers not texts") << "0.0.9"
+                                       << "0.0.10";
+    QTest::newRow("patch below minor") << "0.0.11"
+                                       << "0.10.0";
+    QTest::newRow("minor below major") << "0.10.0"
+                                       << "1.0.2";
+    QTest::newRow("patch") << "1.0.1"
+                           << "1.0.2";
+    QTest::newRow("negative") << "-1.-1.-1"
+                              << "0.0.0";
 }
 
 void TestVersion::ordering()

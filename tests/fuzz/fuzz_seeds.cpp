@@ -55,9 +55,9 @@ int main(int argc, char *argv[])
         return 2;
     const QString root = QString::fromLocal8Bit(argv[1]);
     DatabaseLibrary &database = FuzzEnvironment::instance().database();
-    database.executeScript(QStringLiteral(
-        "INSERT INTO moods (stamp, emotion, energy, stress, notes) VALUES ('2025-01-01T10:00:00', 1, 50, 40, 'a \"note\"')"
-        "--XINSERT INTO moods_scales VALUES (1, 1, 4)"));
+    database.executeScript(QStringLiteral("INSERT INTO moods (stamp, emotion, energy, stress, notes) VALUES "
+                                          "('2025-01-01T10:00:00', 1, 50, 40, 'a \"note\"')"
+                                          "--XINSERT INTO moods_scales VALUES (1, 1, 4)"));
     const QString password = QStringLiteral("fuzzing password");
     const QString backups = root + QStringLiteral("/fuzz_backup");
     write(backups, QStringLiteral("plain.json"), database.exportBackup().toUtf8());
@@ -71,7 +71,8 @@ int main(int argc, char *argv[])
     write(envelopes, QStringLiteral("envelope.json"),
           QJsonDocument(CryptoLibrary::encrypt("plain text", password)).toJson(QJsonDocument::Compact));
     CryptoLibrary crypto;
-    QFile share(crypto.createProtectedFile(QStringLiteral("Title <&>"), QStringLiteral("<p>Content</p>"), password, QStringLiteral("seed.html")));
+    QFile share(crypto.createProtectedFile(QStringLiteral("Title <&>"), QStringLiteral("<p>Content</p>"), password,
+                                           QStringLiteral("seed.html")));
     if (share.open(QIODevice::ReadOnly))
         write(envelopes, QStringLiteral("share.html"), share.readAll());
     return 0;

@@ -76,22 +76,29 @@ void TestQueryPlans::boundedPeriodsUseIndexes_data()
     // while statements merged or split read the same tables.
     const QStringList moodsScalesTriggers{"moods", "moods_scales", "scales", "triggers", "triggers_data"};
     const QStringList moodsTriggers{"moods", "triggers", "triggers_data"};
-    QTest::newRow("statistics") << Operation([](InsightsLibrary &i, DatabaseLibrary &) { i.getStatistics(30); }) << moodsScalesTriggers;
+    QTest::newRow("statistics") << Operation([](InsightsLibrary &i, DatabaseLibrary &) { i.getStatistics(30); })
+                                << moodsScalesTriggers;
     QTest::newRow("correlations") << Operation([](InsightsLibrary &i, DatabaseLibrary &) { i.getCorrelations(90); })
                                   << moodsScalesTriggers;
-    QTest::newRow("notes") << Operation([](InsightsLibrary &i, DatabaseLibrary &) { i.notes(30); }) << QStringList{"moods", "triggers"};
-    QTest::newRow("early warning") << Operation([](InsightsLibrary &i, DatabaseLibrary &) { i.getEarlyWarning(); }) << moodsTriggers;
-    QTest::newRow("week review") << Operation([](InsightsLibrary &i, DatabaseLibrary &) { i.getWeekReview(D::day(-14)); })
-                                 << QStringList{"activities", "moods", "routine_done", "triggers", "triggers_data"};
-    QTest::newRow("day series") << Operation([](InsightsLibrary &i, DatabaseLibrary &) { i.getDays(D::day(-30), D::day(0)); })
-                                << moodsTriggers;
-    QTest::newRow("month of moods") << Operation([](InsightsLibrary &, DatabaseLibrary &d) { d.getMoodsMonths(2024, 3); })
-                                    << QStringList{"moods"};
-    QTest::newRow("year of moods") << Operation([](InsightsLibrary &, DatabaseLibrary &d) { d.getMoodsMonths(2024, 0); })
-                                   << QStringList{"moods"};
-    QTest::newRow("month of triggers")
-        << Operation([](InsightsLibrary &, DatabaseLibrary &d) { d.getTriggersMonths(2024, 3); })
-        << QStringList{"triggers", "triggers_data"};
+    QTest::newRow("notes") << Operation([](InsightsLibrary &i, DatabaseLibrary &) { i.notes(30); })
+                           << QStringList{"moods", "triggers"};
+    QTest::newRow("early warning") << Operation([](InsightsLibrary &i, DatabaseLibrary &) { i.getEarlyWarning(); })
+                                   << moodsTriggers;
+    QTest::newRow("week review") << Operation([](InsightsLibrary &i, DatabaseLibrary &) {
+        i.getWeekReview(D::day(-14));
+    }) << QStringList{"activities", "moods", "routine_done", "triggers", "triggers_data"};
+    QTest::newRow("day series") << Operation([](InsightsLibrary &i, DatabaseLibrary &) {
+        i.getDays(D::day(-30), D::day(0));
+    }) << moodsTriggers;
+    QTest::newRow("month of moods") << Operation([](InsightsLibrary &, DatabaseLibrary &d) {
+        d.getMoodsMonths(2024, 3);
+    }) << QStringList{"moods"};
+    QTest::newRow("year of moods") << Operation([](InsightsLibrary &, DatabaseLibrary &d) {
+        d.getMoodsMonths(2024, 0);
+    }) << QStringList{"moods"};
+    QTest::newRow("month of triggers") << Operation([](InsightsLibrary &, DatabaseLibrary &d) {
+        d.getTriggersMonths(2024, 3);
+    }) << QStringList{"triggers", "triggers_data"};
 }
 
 void TestQueryPlans::boundedPeriodsUseIndexes()

@@ -14,8 +14,7 @@
 using D = TestDays;
 using Word = PopplerTools::Word;
 
-namespace
-{
+namespace {
 constexpr int DPI = 150;
 
 int pixelsOf(qreal millimetres)
@@ -26,7 +25,7 @@ int pixelsOf(qreal millimetres)
 bool near(QRgb pixel, QRgb colour, int tolerance)
 {
     return qAbs(qRed(pixel) - qRed(colour)) <= tolerance && qAbs(qGreen(pixel) - qGreen(colour)) <= tolerance
-        && qAbs(qBlue(pixel) - qBlue(colour)) <= tolerance;
+           && qAbs(qBlue(pixel) - qBlue(colour)) <= tolerance;
 }
 
 // Rows of the chart's grid: light grey across the chart, white left of it
@@ -162,23 +161,22 @@ void TestReport::fill(Fixture fixture)
     const qint64 medication = records.scaleId(QStringLiteral("Medication taken"));
     if (fixture == Empty) {
         // No moods, yet triggers and scale values of a mood outside the period.
-        QVERIFY(records.addTrigger(D::triggerStamp(-1), { { QStringLiteral("Light"), 4 } }) > 0);
-        QVERIFY(records.addMood(D::moodStamp(-400), 1, 50, 50, QString(), { { int(sleep), 5 } }) > 0);
+        QVERIFY(records.addTrigger(D::triggerStamp(-1), {{QStringLiteral("Light"), 4}}) > 0);
+        QVERIFY(records.addMood(D::moodStamp(-400), 1, 50, 50, QString(), {{int(sleep), 5}}) > 0);
         return;
     }
     QVERIFY(records.addMood(D::moodStamp(-2), 0, 80, 20, QStringLiteral("First note alpha"),
-                { { int(sleep), 6 }, { int(medication), 1 } })
-        > 0);
+                            {{int(sleep), 6}, {int(medication), 1}})
+            > 0);
     if (fixture == OneDay)
         return;
-    QVERIFY(records.addTrigger(D::triggerStamp(-2, QStringLiteral("12:00:00")), { { QStringLiteral("Volume"), 5 } },
-                QStringLiteral("Second note beta"))
-        > 0);
-    QVERIFY(records.addMood(
-                D::moodStamp(-1), 2, 40, 60, QStringLiteral("   "), { { int(sleep), 7 }, { int(medication), 0 } })
-        > 0);
+    QVERIFY(records.addTrigger(D::triggerStamp(-2, QStringLiteral("12:00:00")), {{QStringLiteral("Volume"), 5}},
+                               QStringLiteral("Second note beta"))
+            > 0);
+    QVERIFY(records.addMood(D::moodStamp(-1), 2, 40, 60, QStringLiteral("   "), {{int(sleep), 7}, {int(medication), 0}})
+            > 0);
     QVERIFY(records.addMood(D::moodStamp(-1, QStringLiteral("18:00:00")), 2, 40, 60, QStringLiteral("Third note gamma"))
-        > 0);
+            > 0);
 }
 
 void TestReport::fileIsPrivateA4WithTitleAndCreator()
@@ -189,11 +187,11 @@ void TestReport::fileIsPrivateA4WithTitleAndCreator()
     QCOMPARE(QFileInfo(path).absolutePath(), PrivateFiles::outputDirectory());
     QCOMPARE(QFileInfo(path).fileName(), m_report->suggestedFileName());
     QCOMPARE(m_report->suggestedFileName(),
-        QStringLiteral("Tovelin-Report-%1.pdf").arg(QDate::currentDate().toString(Qt::ISODate)));
+             QStringLiteral("Tovelin-Report-%1.pdf").arg(QDate::currentDate().toString(Qt::ISODate)));
     QCOMPARE(TestDataDirectory::modeOf(path), 0600);
     const QMap<QString, QString> info = PopplerTools::info(path);
     QVERIFY2(info.value(QStringLiteral("Page size")).contains(QLatin1String("(A4)")),
-        qPrintable(info.value(QStringLiteral("Page size"))));
+             qPrintable(info.value(QStringLiteral("Page size"))));
     QCOMPARE(info.value(QStringLiteral("Title")), QStringLiteral("Tovelin report"));
     QCOMPARE(info.value(QStringLiteral("Creator")), QStringLiteral("Tovelin"));
     // The three-argument form is the same report as the four-argument one without extra sections.
@@ -237,35 +235,59 @@ void TestReport::sections_data()
     const QString sensory
         = QStringLiteral(R"([{"heading":"Sensory profile","text":"  Loud rooms: hard\n\nLight: fine  "}])");
     QTest::newRow("everything") << int(Rich) << true << "Alex" << sensory
-                                << QStringList { "Tovelin report", "Profile: Alex", "Period:", "Created on",
-                                       "This report contains data", "Summary", "Mood entries", "Trigger entries",
-                                       "Average well-being", "Average energy", "Average stress",
-                                       "Well-being: 100 % = very good, 0 % = very bad.", "Course per day", "Well-being",
-                                       "Energy", "Stress", "Triggers (average, 0 to 10)", "Volume", "Additional scales",
-                                       "Sleep quality: 6.5 of 10 on average (2 entries)",
-                                       "Medication taken: yes in 50 % of 2 entries", "Possible connections",
-                                       "There is not enough data yet to compare days with each other.",
-                                       "Days with high values (6 to 10)", "at least 10 percentage points",
-                                       "Sensory profile", "Loud rooms: hard", "Light: fine", "Notes", "(Mood)",
-                                       "First note alpha", "(Triggers)", "Second note beta", "(Mood)",
-                                       "Third note gamma" }
-                                << QStringList { "There are no mood entries", "There are no notes" };
+                                << QStringList{"Tovelin report",
+                                               "Profile: Alex",
+                                               "Period:",
+                                               "Created on",
+                                               "This report contains data",
+                                               "Summary",
+                                               "Mood entries",
+                                               "Trigger entries",
+                                               "Average well-being",
+                                               "Average energy",
+                                               "Average stress",
+                                               "Well-being: 100 % = very good, 0 % = very bad.",
+                                               "Course per day",
+                                               "Well-being",
+                                               "Energy",
+                                               "Stress",
+                                               "Triggers (average, 0 to 10)",
+                                               "Volume",
+                                               "Additional scales",
+                                               "Sleep quality: 6.5 of 10 on average (2 entries)",
+                                               "Medication taken: yes in 50 % of 2 entries",
+                                               "Possible connections",
+                                               "There is not enough data yet to compare days with each other.",
+                                               "Days with high values (6 to 10)",
+                                               "at least 10 percentage points",
+                                               "Sensory profile",
+                                               "Loud rooms: hard",
+                                               "Light: fine",
+                                               "Notes",
+                                               "(Mood)",
+                                               "First note alpha",
+                                               "(Triggers)",
+                                               "Second note beta",
+                                               "(Mood)",
+                                               "Third note gamma"}
+                                << QStringList{"There are no mood entries", "There are no notes"};
     QTest::newRow("notes off") << int(Rich) << false << "" << sensory
-                               << QStringList { "Tovelin report", "Period:", "Sensory profile" }
-                               << QStringList { "Notes", "First note alpha", "Profile:" };
+                               << QStringList{"Tovelin report", "Period:", "Sensory profile"}
+                               << QStringList{"Notes", "First note alpha", "Profile:"};
     QTest::newRow("one day has no chart")
         << int(OneDay) << true << ""
-        << ""
-        << QStringList { "Tovelin report", "Period:", "Summary", "Mood entries", "Additional scales",
-               "Possible connections", "Notes", "First note alpha" }
-        << QStringList { "Course per day", "Triggers (average", "Profile:" };
+        << "" << QStringList{"Tovelin report",       "Period:", "Summary",         "Mood entries", "Additional scales",
+                             "Possible connections", "Notes",   "First note alpha"}
+        << QStringList{"Course per day", "Triggers (average", "Profile:"};
     QTest::newRow("no moods") << int(Empty) << true << ""
-                              << ""
-                              << QStringList { "Summary", "There are no mood entries in this period.",
-                                     "Triggers (average, 0 to 10)", "Light", "Possible connections", "Notes",
-                                     "There are no notes in this period." }
-                              << QStringList { "Trigger entries", "Course per day", "Mood entries",
-                                     "Additional scales" };
+                              << "" << QStringList{"Summary",
+                                                   "There are no mood entries in this period.",
+                                                   "Triggers (average, 0 to 10)",
+                                                   "Light",
+                                                   "Possible connections",
+                                                   "Notes",
+                                                   "There are no notes in this period."}
+                              << QStringList{"Trigger entries", "Course per day", "Mood entries", "Additional scales"};
 }
 
 void TestReport::sections()
@@ -283,7 +305,7 @@ void TestReport::sections()
     const QString text = flat(PopplerTools::text(path));
     QString missing;
     QVERIFY2(PopplerTools::inOrder(text, ordered, missing),
-        qPrintable(missing + QStringLiteral(" not in order in: ") + text));
+             qPrintable(missing + QStringLiteral(" not in order in: ") + text));
     for (const QString &part : absent)
         QVERIFY2(!text.contains(part), qPrintable(part));
     // The period line follows the title block directly.
@@ -298,7 +320,7 @@ void TestReport::summaryFiguresInLocale()
     QVERIFY(!path.isEmpty());
     const QString layout = PopplerTools::text(path, true);
     const QDate today = QDate::currentDate();
-    const QStringList rows {
+    const QStringList rows{
         QStringLiteral("Period: %1 to %2")
             .arg(today.addDays(-29).toString(QStringLiteral("dd.MM.yy")), today.toString(QStringLiteral("dd.MM.yy"))),
         QStringLiteral("Mood entries\\s+3"),
@@ -310,8 +332,8 @@ void TestReport::summaryFiguresInLocale()
         QStringLiteral("Volume\\s+5,0"),
         QStringLiteral("Sleep quality: 6,5 of 10 on average \\(2 entries\\)"),
         QStringLiteral("%1 \\(Triggers\\)")
-            .arg(QRegularExpression::escape(
-                today.addDays(-2).toString(QStringLiteral("dd.MM.yy")) + QStringLiteral(" 12:00"))),
+            .arg(QRegularExpression::escape(today.addDays(-2).toString(QStringLiteral("dd.MM.yy"))
+                                            + QStringLiteral(" 12:00"))),
     };
     for (const QString &row : rows)
         QVERIFY2(layout.contains(QRegularExpression(row)), qPrintable(row + QStringLiteral(" not in:\n") + layout));
@@ -327,8 +349,8 @@ void TestReport::longNotesKeepFooterAndHeadingRules()
         QStringList lines;
         for (int line = 0; line < index % 12 + 1; ++line)
             lines << QStringLiteral("Line %1 of section %2").arg(line).arg(index);
-        extra.append(QJsonObject {
-            { "heading", QStringLiteral("Heading%1").arg(index) }, { "text", lines.join(QLatin1Char('\n')) } });
+        extra.append(
+            QJsonObject{{"heading", QStringLiteral("Heading%1").arg(index)}, {"text", lines.join(QLatin1Char('\n'))}});
     }
     const QString path = m_report->createReport(40, true, QString(), QString::fromUtf8(QJsonDocument(extra).toJson()));
     QVERIFY(!path.isEmpty());
@@ -366,7 +388,8 @@ void TestReport::checkPages(const QString &path, int pageCount)
                 pageNumbers[word.page] = words.at(index + 1).text;
             continue;
         }
-        QVERIFY2(word.box.bottom() <= bottom,
+        QVERIFY2(
+            word.box.bottom() <= bottom,
             qPrintable(
                 QStringLiteral("%1 on page %2 reaches %3 pt").arg(word.text).arg(word.page).arg(word.box.bottom())));
         if (word.text.startsWith(QLatin1String("Heading")) || word.text == QLatin1String("Notes")) {
@@ -379,7 +402,7 @@ void TestReport::checkPages(const QString &path, int pageCount)
         QCOMPARE(pageNumbers.value(page), QString::number(page));
         QVERIFY2(footerTexts.value(page).contains(
                      QLatin1String("Created with Tovelin - self-recorded data, not a diagnosis")),
-            qPrintable(footerTexts.value(page)));
+                 qPrintable(footerTexts.value(page)));
     }
 }
 
@@ -394,35 +417,34 @@ void TestReport::badInput_data()
 
     QTest::newRow("extra not json") << ""
                                     << "{not json"
-                                    << "" << QStringList { "Possible connections" } << QStringList { "{not json" }
-                                    << "";
+                                    << "" << QStringList{"Possible connections"} << QStringList{"{not json"} << "";
     QTest::newRow("extra an object") << ""
                                      << R"({"heading":"Lonely","text":"Not in a list"})"
-                                     << "" << QStringList { "Possible connections" }
-                                     << QStringList { "Lonely", "Not in a list" } << "";
+                                     << "" << QStringList{"Possible connections"}
+                                     << QStringList{"Lonely", "Not in a list"} << "";
     QTest::newRow("extra without text")
         << ""
         << R"([1, "loose", {"heading":"No text"}, {"heading":"Blank","text":" \n "}, {"text":"Kept text"}])"
-        << "" << QStringList { "Kept text" } << QStringList { "No text", "Blank" } << "";
+        << "" << QStringList{"Kept text"} << QStringList{"No text", "Blank"} << "";
     QTest::newRow("markup in profile name")
         << "<b>Alex</b> & <i>Sam</i>"
         << ""
-        << "" << QStringList { "Profile: <b>Alex</b> & <i>Sam</i>" } << QStringList {} << "";
+        << "" << QStringList{"Profile: <b>Alex</b> & <i>Sam</i>"} << QStringList{} << "";
     const QString longName = QStringLiteral("Start%1End").arg(QString(QStringLiteral("x")).repeated(3000));
     QTest::newRow("very long profile name")
         << longName << ""
-        << "" << QStringList { "Profile:", "Period:" } << QStringList {} << QStringLiteral("Profile:") + longName;
+        << "" << QStringList{"Profile:", "Period:"} << QStringList{} << QStringLiteral("Profile:") + longName;
     QStringList words;
     for (int index = 0; index < 2500; ++index)
         words << QStringLiteral("w%1").arg(index);
     QTest::newRow("note of thousands of characters")
         << ""
-        << "" << words.join(QLatin1Char(' ')) << QStringList { "w0 w1 w2", "w1200 w1201", "w2498 w2499" }
-        << QStringList {} << "";
+        << "" << words.join(QLatin1Char(' ')) << QStringList{"w0 w1 w2", "w1200 w1201", "w2498 w2499"} << QStringList{}
+        << "";
     const QString longWord = QStringLiteral("Before%1After").arg(QString(QStringLiteral("y")).repeated(400));
     QTest::newRow("note with a word longer than a line")
         << ""
-        << "" << longWord << QStringList { "(Mood)" } << QStringList {} << longWord;
+        << "" << longWord << QStringList{"(Mood)"} << QStringList{} << longWord;
 }
 
 void TestReport::badInput()
@@ -460,16 +482,15 @@ void TestReport::renderedChartAndBars()
 {
     // Days 1, 2 and 10 of the period: the gap stays open on the time axis.
     SqlRecords records(m_database->database());
-    const QList<QPair<int, int>> days { { -9, 20 }, { -8, 80 }, { 0, 20 } }; // offset, stress
+    const QList<QPair<int, int>> days{{-9, 20}, {-8, 80}, {0, 20}}; // offset, stress
     for (const auto &day : days) {
         // Emotions 1 and 2: well-being 62.5 %, off the grid lines.
         QVERIFY(records.addMood(D::moodStamp(day.first), 1, 40, day.second) > 0);
         QVERIFY(records.addMood(D::moodStamp(day.first, "11:00:00"), 2, 40, day.second) > 0);
     }
-    QVERIFY(records.addTrigger(
-                D::triggerStamp(-1), { { "Volume", 10 }, { "Light", 5 }, { "Contacts", 2 }, { "Health", 0 } })
-        > 0);
-    QVERIFY(records.addTrigger(D::triggerStamp(-1, "11:00:00"), { { "Contacts", 3 } }) > 0);
+    QVERIFY(records.addTrigger(D::triggerStamp(-1), {{"Volume", 10}, {"Light", 5}, {"Contacts", 2}, {"Health", 0}})
+            > 0);
+    QVERIFY(records.addTrigger(D::triggerStamp(-1, "11:00:00"), {{"Contacts", 3}}) > 0);
     const QString path = m_report->createReport(10, false, QString());
     QVERIFY(!path.isEmpty());
     const QImage image = PopplerTools::render(path, 1, DPI);
@@ -499,8 +520,8 @@ void TestReport::renderedChartAndBars()
     const auto rowOf = [&](double value) { return bottom - value * (bottom - top) / 100; };
 
     // Well-being 62.5 % and energy 40 % on every day: level lines over the whole width.
-    const QList<QPair<QRgb, double>> levels { { ReportLibrary::WELLBEING_COLOUR, 62.5 },
-        { ReportLibrary::ENERGY_COLOUR, 40 } };
+    const QList<QPair<QRgb, double>> levels{{ReportLibrary::WELLBEING_COLOUR, 62.5},
+                                            {ReportLibrary::ENERGY_COLOUR, 40}};
     for (const auto &level : levels) {
         const QList<QPoint> points = pixelsIn(image, chart, level.first);
         QVERIFY(!points.isEmpty());
@@ -515,8 +536,8 @@ void TestReport::renderedChartAndBars()
     // Stress peaks at 80 % on the second day, one ninth of the way along.
     const QList<QPoint> stress = pixelsIn(image, chart, ReportLibrary::STRESS_COLOUR);
     QVERIFY(!stress.isEmpty());
-    const QPoint peak = *std::min_element(
-        stress.cbegin(), stress.cend(), [](const QPoint &a, const QPoint &b) { return a.y() < b.y(); });
+    const QPoint peak = *std::min_element(stress.cbegin(), stress.cend(),
+                                          [](const QPoint &a, const QPoint &b) { return a.y() < b.y(); });
     QVERIFY2(qAbs(peak.x() - (left + (right - left) / 9.0)) <= pixelsOf(1), qPrintable(QString::number(peak.x())));
     QVERIFY(qAbs(peak.y() - rowOf(80)) <= pixelsOf(0.6));
 
@@ -529,7 +550,7 @@ void TestReport::renderedChartAndBars()
             bars << row;
     }
     QCOMPARE(bars.size(), 4);
-    const QList<double> shares { 1.0, 0.5, 0.25, 0.0 };
+    const QList<double> shares{1.0, 0.5, 0.25, 0.0};
     for (qsizetype index = 0; index < bars.size(); ++index) {
         const double share = filledShare(image, bars.at(index));
         QVERIFY2(qAbs(share - shares.at(index)) <= 0.02, qPrintable(QString::number(share)));
@@ -549,13 +570,21 @@ void TestReport::textsGoThroughTranslation()
     QCOMPARE(name, QStringLiteral("Tovelin-[Report]-%1.pdf").arg(QDate::currentDate().toString(Qt::ISODate)));
     QCOMPARE(PopplerTools::info(path).value(QStringLiteral("Title")), QStringLiteral("[Tovelin report]"));
     const QString text = PopplerTools::text(path).simplified();
-    const QStringList marked { "[Tovelin report]", "[Profile: Alex]", "[Summary]", "[Mood entries]", "[67 %]",
-        "[Course per day]", "[Well-being]", "[Triggers (average, 0 to 10)]", "[Additional scales]",
-        "[Sleep quality: 6.5 of 10 on average (2 entries)]", "[Possible connections]" };
+    const QStringList marked{"[Tovelin report]",
+                             "[Profile: Alex]",
+                             "[Summary]",
+                             "[Mood entries]",
+                             "[67 %]",
+                             "[Course per day]",
+                             "[Well-being]",
+                             "[Triggers (average, 0 to 10)]",
+                             "[Additional scales]",
+                             "[Sleep quality: 6.5 of 10 on average (2 entries)]",
+                             "[Possible connections]"};
     QString missing;
     QVERIFY2(PopplerTools::inOrder(text, marked, missing), qPrintable(missing + QStringLiteral(" in: ") + text));
-    for (const char *part : { "[Notes]", "([Mood])]", "([Triggers])]", "[Page 1]",
-             "[Created with Tovelin - self-recorded data, not a diagnosis]" })
+    for (const char *part : {"[Notes]", "([Mood])]", "([Triggers])]", "[Page 1]",
+                             "[Created with Tovelin - self-recorded data, not a diagnosis]"})
         QVERIFY2(text.contains(part), qPrintable(part));
     QVERIFY(PopplerTools::text(document).contains(QLatin1String("[Created with Tovelin]")));
 }
@@ -572,7 +601,7 @@ void TestReport::noOutputFolderGivesEmptyResult()
     QCOMPARE(m_report->createReport(30, true, QString()), QString());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Could not write")));
     QCOMPARE(m_report->createTextDocument(QStringLiteral("About"), QString(), QString(), QStringLiteral("a.pdf")),
-        QString());
+             QString());
 }
 
 void TestReport::failedWriteKeepsTheEarlierFile_data()
@@ -589,7 +618,7 @@ void TestReport::failedWriteKeepsTheEarlierFile()
     const auto create = [this, report] {
         return report ? m_report->createReport(30, true, QString())
                       : m_report->createTextDocument(QStringLiteral("About"), QString(), QString(),
-                          QStringLiteral("about.pdf"));
+                                                     QStringLiteral("about.pdf"));
     };
     const QString earlier = create();
     QVERIFY(!earlier.isEmpty());
@@ -605,7 +634,7 @@ void TestReport::failedWriteKeepsTheEarlierFile()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
     QCOMPARE(QDir(QFileInfo(earlier).path()).entryList(QDir::Files | QDir::Hidden),
-        QStringList({QFileInfo(earlier).fileName()}));
+             QStringList({QFileInfo(earlier).fileName()}));
 }
 
 QTEST_MAIN(TestReport)

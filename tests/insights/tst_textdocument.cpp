@@ -7,8 +7,7 @@
 
 using Word = PopplerTools::Word;
 
-namespace
-{
+namespace {
 // A text document's page: A4 with 18 mm margins, content down to 8 mm above the bottom.
 constexpr qreal MARGIN_MM = 18;
 constexpr qreal PAGE_HEIGHT_MM = 297;
@@ -32,7 +31,7 @@ QString sectionsOf(const QList<QPair<QString, QString>> &sections)
 {
     QJsonArray array;
     for (const auto &section : sections)
-        array.append(QJsonObject { { "heading", section.first }, { "text", section.second } });
+        array.append(QJsonObject{{"heading", section.first}, {"text", section.second}});
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 }
@@ -54,7 +53,7 @@ private slots:
 
 private:
     std::unique_ptr<TestDataDirectory> m_directory;
-    ReportLibrary m_report { nullptr };
+    ReportLibrary m_report{nullptr};
 };
 
 void TestTextDocument::init()
@@ -106,20 +105,26 @@ void TestTextDocument::content_data()
     QTest::addColumn<QStringList>("ordered");
     QTest::addColumn<QStringList>("absent");
 
-    const QString sections = sectionsOf({ { "Strengths", "  Patient\nPrecise  " }, { "Skipped heading", " \n " },
-        { "Needs", "A quiet room <b>please</b> & time" } });
+    const QString sections = sectionsOf({{"Strengths", "  Patient\nPrecise  "},
+                                         {"Skipped heading", " \n "},
+                                         {"Needs", "A quiet room <b>please</b> & time"}});
     QTest::newRow("sections in order") << "For my new school" << sections
-                                       << QStringList { "About me", "For my new school", "Strengths", "Patient",
-                                              "Precise", "Needs", "A quiet room <b>please</b> & time",
-                                              "Created with Tovelin" }
-                                       << QStringList { "Skipped heading", "Page" };
+                                       << QStringList{"About me",
+                                                      "For my new school",
+                                                      "Strengths",
+                                                      "Patient",
+                                                      "Precise",
+                                                      "Needs",
+                                                      "A quiet room <b>please</b> & time",
+                                                      "Created with Tovelin"}
+                                       << QStringList{"Skipped heading", "Page"};
     QTest::newRow("sections not an array")
         << "Sub"
-        << R"({"heading":"Lonely","text":"Alone"})" << QStringList { "About me", "Sub", "Created with Tovelin" }
-        << QStringList { "Lonely", "Alone" };
+        << R"({"heading":"Lonely","text":"Alone"})" << QStringList{"About me", "Sub", "Created with Tovelin"}
+        << QStringList{"Lonely", "Alone"};
     QTest::newRow("sections not json") << ""
-                                       << "{oops" << QStringList { "About me", "Created with Tovelin" }
-                                       << QStringList { "oops" };
+                                       << "{oops" << QStringList{"About me", "Created with Tovelin"}
+                                       << QStringList{"oops"};
 }
 
 void TestTextDocument::content()
@@ -146,7 +151,7 @@ void TestTextDocument::emptySubtitleTakesNoSpace()
 {
     // The first section's heading follows the title after 4 mm plus its own 4 mm.
     const QString path = m_report.createTextDocument(
-        QStringLiteral("Title"), QString(), sectionsOf({ { "Heading", "First\nSecond" } }), QStringLiteral("gap.pdf"));
+        QStringLiteral("Title"), QString(), sectionsOf({{"Heading", "First\nSecond"}}), QStringLiteral("gap.pdf"));
     const QList<Word> words = PopplerTools::words(path);
     const Word title = firstWord(words, QStringLiteral("Title"));
     const Word heading = firstWord(words, QStringLiteral("Heading"));
@@ -167,9 +172,9 @@ void TestTextDocument::longTextRunsOverPages()
     QStringList words;
     for (int index = 0; index < 2500; ++index)
         words << QStringLiteral("w%1").arg(index);
-    const QString sections = sectionsOf({ { "Short", "One line" }, { "Long", words.join(QLatin1Char(' ')) } });
-    const QString path = m_report.createTextDocument(
-        QStringLiteral("About me"), QStringLiteral("Sub"), sections, QStringLiteral("long.pdf"));
+    const QString sections = sectionsOf({{"Short", "One line"}, {"Long", words.join(QLatin1Char(' '))}});
+    const QString path = m_report.createTextDocument(QStringLiteral("About me"), QStringLiteral("Sub"), sections,
+                                                     QStringLiteral("long.pdf"));
     QVERIFY(!path.isEmpty());
     const int pageCount = PopplerTools::info(path).value(QStringLiteral("Pages")).toInt();
     QVERIFY2(pageCount >= 3, qPrintable(QString::number(pageCount)));

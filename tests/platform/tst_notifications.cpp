@@ -10,8 +10,7 @@
 
 #include <ctime>
 
-namespace
-{
+namespace {
 // What the desktop's notification service would show, recorded.
 class RecordingNotificationService : public QObject
 {
@@ -19,7 +18,8 @@ class RecordingNotificationService : public QObject
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 
 public:
-    struct Received {
+    struct Received
+    {
         QString appName;
         QString summary;
         QString body;
@@ -27,7 +27,7 @@ public:
         QVariantMap hints;
     };
     QList<Received> received;
-    QStringList capabilities { QStringLiteral("body") };
+    QStringList capabilities{QStringLiteral("body")};
 
 public slots:
     QStringList GetCapabilities() { return capabilities; }
@@ -50,7 +50,7 @@ public slots:
 
 QJsonObject daily(const QString &time, const QString &body)
 {
-    return { { "repeat", true }, { "time", time }, { "title", "Tovelin" }, { "body", body } };
+    return {{"repeat", true}, {"time", time}, {"title", "Tovelin"}, {"body", body}};
 }
 
 QJsonObject withAction(QJsonObject record, const QString &action)
@@ -70,7 +70,7 @@ void emitServiceSignal(const QString &name, const QVariantList &arguments)
 
 QJsonObject once(const QString &at, const QString &body)
 {
-    return { { "repeat", false }, { "at", at }, { "title", "Tovelin" }, { "body", body } };
+    return {{"repeat", false}, {"at", at}, {"title", "Tovelin"}, {"body", body}};
 }
 
 const QString serviceName = QStringLiteral("org.freedesktop.Notifications");
@@ -99,8 +99,8 @@ private slots:
 
 private:
     // A scheduler whose clock stands at the given moment now and runs on in real time.
-    std::unique_ptr<NotificationScheduler> schedulerAt(
-        const QDateTime &moment, const QDBusConnection &bus = QDBusConnection(QStringLiteral("client")));
+    std::unique_ptr<NotificationScheduler>
+    schedulerAt(const QDateTime &moment, const QDBusConnection &bus = QDBusConnection(QStringLiteral("client")));
 
     TestDataDirectory m_directory;
     PrivateSessionBus m_bus;
@@ -116,8 +116,8 @@ void TestNotifications::initTestCase()
     QDBusConnection serviceBus = QDBusConnection::connectToBus(m_address, QStringLiteral("service"));
     QVERIFY(serviceBus.isConnected());
     m_service = std::make_unique<RecordingNotificationService>();
-    QVERIFY(serviceBus.registerObject(
-        QStringLiteral("/org/freedesktop/Notifications"), m_service.get(), QDBusConnection::ExportAllSlots));
+    QVERIFY(serviceBus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), m_service.get(),
+                                      QDBusConnection::ExportAllSlots));
     QVERIFY(serviceBus.registerService(serviceName));
     QVERIFY(QDBusConnection::connectToBus(m_address, QStringLiteral("client")).isConnected());
 }
@@ -132,11 +132,11 @@ void TestNotifications::cleanupTestCase()
 void TestNotifications::init()
 {
     m_service->received.clear();
-    m_service->capabilities = { QStringLiteral("body") };
+    m_service->capabilities = {QStringLiteral("body")};
 }
 
-std::unique_ptr<NotificationScheduler> TestNotifications::schedulerAt(
-    const QDateTime &moment, const QDBusConnection &bus)
+std::unique_ptr<NotificationScheduler> TestNotifications::schedulerAt(const QDateTime &moment,
+                                                                      const QDBusConnection &bus)
 {
     auto scheduler = std::make_unique<NotificationScheduler>(bus);
     const qint64 offset = QDateTime::currentDateTime().msecsTo(moment);
@@ -152,16 +152,16 @@ void TestNotifications::dueRequestArrives_data()
     QTest::addColumn<QString>("body");
     QTest::addColumn<QDateTime>("nextDue");
     const QDateTime morning(QDate(2030, 3, 4), QTime(7, 59, 59, 700));
-    QTest::newRow("one-off") << morning << once("2030-03-04T08:00:00", "The time is up.") << QStringList { "body" }
+    QTest::newRow("one-off") << morning << once("2030-03-04T08:00:00", "The time is up.") << QStringList{"body"}
                              << "The time is up." << QDateTime();
     QTest::newRow("daily comes again tomorrow")
-        << morning << daily("08:00", "How are you right now?") << QStringList { "body" } << "How are you right now?"
+        << morning << daily("08:00", "How are you right now?") << QStringList{"body"} << "How are you right now?"
         << QDateTime(QDate(2030, 3, 5), QTime(8, 0));
     QTest::newRow("markup escaped where the server reads it")
-        << morning << once("2030-03-04T08:00:00", "Tea & <b>cake</b>") << QStringList { "body", "body-markup" }
+        << morning << once("2030-03-04T08:00:00", "Tea & <b>cake</b>") << QStringList{"body", "body-markup"}
         << "Tea &amp; &lt;b&gt;cake&lt;/b&gt;" << QDateTime();
     QTest::newRow("markup kept where the server shows text")
-        << morning << once("2030-03-04T08:00:00", "Tea & <b>cake</b>") << QStringList { "body" } << "Tea & <b>cake</b>"
+        << morning << once("2030-03-04T08:00:00", "Tea & <b>cake</b>") << QStringList{"body"} << "Tea & <b>cake</b>"
         << QDateTime();
 }
 
@@ -174,16 +174,16 @@ void TestNotifications::dueRequestArrives()
     QFETCH(QDateTime, nextDue);
     m_service->capabilities = capabilities;
     auto scheduler = schedulerAt(now);
-    scheduler->scheduleReminders({ record });
-    QCOMPARE(scheduler->pendingIdentifiers(), QStringList { "tovelin.reminder.0" });
+    scheduler->scheduleReminders({record});
+    QCOMPARE(scheduler->pendingIdentifiers(), QStringList{"tovelin.reminder.0"});
 
     QTRY_COMPARE(m_service->received.size(), 1);
     const auto &received = m_service->received.first();
     QCOMPARE(received.summary, QStringLiteral("Tovelin"));
     QCOMPARE(received.body, body);
     QCOMPARE(received.appName, QStringLiteral("Tovelin"));
-    QCOMPARE(
-        received.hints.value(QStringLiteral("desktop-entry")).toString(), QStringLiteral("com.harlenwick.Tovelin"));
+    QCOMPARE(received.hints.value(QStringLiteral("desktop-entry")).toString(),
+             QStringLiteral("com.harlenwick.Tovelin"));
     QCOMPARE(scheduler->nextDue(QStringLiteral("tovelin.reminder.0")), nextDue);
     QCOMPARE(scheduler->pendingIdentifiers().isEmpty(), !nextDue.isValid());
 }
@@ -192,10 +192,10 @@ void TestNotifications::replacedListRemovesOldRequests()
 {
     const QString at = QStringLiteral("2030-03-04T08:00:00");
     auto scheduler = schedulerAt(QDateTime(QDate(2030, 3, 4), QTime(7, 59, 59, 600)));
-    scheduler->scheduleReminders({ once(at, "old one"), daily("08:00", "old daily") });
+    scheduler->scheduleReminders({once(at, "old one"), daily("08:00", "old daily")});
     scheduler->scheduleReminders({});
     QVERIFY(scheduler->pendingIdentifiers().isEmpty());
-    scheduler->scheduleReminders({ once(at, "new") });
+    scheduler->scheduleReminders({once(at, "new")});
     // The old requests were due at the same moment and listed first: shown, they would have come first.
     QTRY_VERIFY(!m_service->received.isEmpty());
     QCOMPARE(m_service->received.first().body, QStringLiteral("new"));
@@ -209,16 +209,15 @@ void TestNotifications::identifiersRenumbered_data()
     QTest::addColumn<QStringList>("pending");
     const QString later = QStringLiteral("2030-03-04T12:00:00");
     QTest::newRow("bad records use no number")
-        << QJsonArray { daily("09:00", "a") }
-        << QJsonArray { daily("8", "bad"), once(later, "b"), once("not a date", "bad"), daily("10:30", "c") }
-        << QStringList { "tovelin.reminder.0", "tovelin.reminder.1" };
+        << QJsonArray{daily("09:00", "a")}
+        << QJsonArray{daily("8", "bad"), once(later, "b"), once("not a date", "bad"), daily("10:30", "c")}
+        << QStringList{"tovelin.reminder.0", "tovelin.reminder.1"};
     QTest::newRow("a passed moment keeps its number")
-        << QJsonArray { daily("09:00", "a"), daily("10:00", "b") }
-        << QJsonArray { once("2030-03-04T06:00:00", "passed"), daily("09:00", "a") }
-        << QStringList { "tovelin.reminder.1" };
+        << QJsonArray{daily("09:00", "a"), daily("10:00", "b")}
+        << QJsonArray{once("2030-03-04T06:00:00", "passed"), daily("09:00", "a")} << QStringList{"tovelin.reminder.1"};
     QTest::newRow("impossible time keeps its number")
-        << QJsonArray {} << QJsonArray { daily("25:00", "never"), daily("x:15", "at 00:15") }
-        << QStringList { "tovelin.reminder.1" };
+        << QJsonArray{} << QJsonArray{daily("25:00", "never"), daily("x:15", "at 00:15")}
+        << QStringList{"tovelin.reminder.1"};
 }
 
 void TestNotifications::identifiersRenumbered()
@@ -243,8 +242,8 @@ void TestNotifications::fallbackWithoutService()
         fallback << title + QStringLiteral(": ") + body;
         return true;
     });
-    scheduler->scheduleReminders({ once("2030-03-04T08:00:00", "via the tray") });
-    QTRY_COMPARE(fallback, QStringList { "Tovelin: via the tray" });
+    scheduler->scheduleReminders({once("2030-03-04T08:00:00", "via the tray")});
+    QTRY_COMPARE(fallback, QStringList{"Tovelin: via the tray"});
     QVERIFY(serviceBus.registerService(serviceName));
 
     // No bus at all: straight to the fallback.
@@ -254,7 +253,7 @@ void TestNotifications::fallbackWithoutService()
         fallback << body;
         return true;
     });
-    unconnected->scheduleReminders({ daily("08:00", "no bus") });
+    unconnected->scheduleReminders({daily("08:00", "no bus")});
     QTRY_COMPARE(fallback.size(), 2);
     QCOMPARE(fallback.last(), QStringLiteral("no bus"));
     QCOMPARE(m_service->received.size(), 0);
@@ -268,7 +267,7 @@ void TestNotifications::dailyTimeSkippedByClockChange()
     qputenv("TZ", "Europe/Berlin");
     tzset();
     auto scheduler = schedulerAt(QDateTime(QDate(2030, 3, 30), QTime(2, 29, 59, 700)));
-    scheduler->scheduleReminders({ daily("02:30", "night routine") });
+    scheduler->scheduleReminders({daily("02:30", "night routine")});
     QTRY_COMPARE(m_service->received.size(), 1);
     const QDateTime next = scheduler->nextDue(QStringLiteral("tovelin.reminder.0"));
     QTest::qWait(100);

@@ -9,9 +9,9 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
-namespace
+namespace {
+struct Run
 {
-struct Run {
     int exitCode = -1;
     QString output;
 };
@@ -80,7 +80,7 @@ private:
 void TestPackaging::initTestCase()
 {
     QVERIFY(m_prefix.isValid());
-    const Run install = run(QStringLiteral("cmake"), { "--install", TOVELIN_BINARY_DIR, "--prefix", m_prefix.path() });
+    const Run install = run(QStringLiteral("cmake"), {"--install", TOVELIN_BINARY_DIR, "--prefix", m_prefix.path()});
     QVERIFY2(install.exitCode == 0, qPrintable(install.output));
     QVERIFY(QFileInfo(installed("bin/tovelin")).isExecutable());
 
@@ -99,7 +99,7 @@ void TestPackaging::validators_data()
     QTest::addColumn<QString>("file");
     QTest::newRow("desktop entry") << "desktop-file-validate" << QStringList()
                                    << "share/applications/" + ApplicationInfo::DESKTOP_ID + ".desktop";
-    QTest::newRow("metainfo") << "appstreamcli" << QStringList { "validate", "--no-net" }
+    QTest::newRow("metainfo") << "appstreamcli" << QStringList{"validate", "--no-net"}
                               << "share/metainfo/" + ApplicationInfo::DESKTOP_ID + ".metainfo.xml";
 }
 
@@ -156,7 +156,7 @@ void TestPackaging::metainfoNamesTheLauncher()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QXmlStreamReader reader(&file);
     QMap<QString, QString> texts;
-    const QStringList wanted { "id", "launchable", "binary" };
+    const QStringList wanted{"id", "launchable", "binary"};
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.isStartElement() && wanted.contains(reader.name().toString()))
@@ -173,7 +173,7 @@ void TestPackaging::debianPackage()
     QVERIFY2(!m_package.isEmpty(), qPrintable(m_packageOutput));
     const QString package = m_package;
 
-    const Run contents = run(QStringLiteral("dpkg-deb"), { "--contents", package });
+    const Run contents = run(QStringLiteral("dpkg-deb"), {"--contents", package});
     QVERIFY2(contents.exitCode == 0, qPrintable(contents.output));
     for (const QString &file :
          {QStringLiteral("./usr/bin/tovelin"), "./usr/share/applications/" + ApplicationInfo::DESKTOP_ID + ".desktop",
@@ -195,9 +195,9 @@ void TestPackaging::debianPackage()
     QCOMPARE(recommends.output.trimmed(), QStringLiteral("qt6-wayland, qt6-xdgdesktopportal-platformtheme"));
 
     // The QML modules and the database driver are loaded at run time and must be named.
-    const Run depends = run(QStringLiteral("dpkg-deb"), { "--field", package, "Depends" });
+    const Run depends = run(QStringLiteral("dpkg-deb"), {"--field", package, "Depends"});
     for (const QString &dependency :
-        QStringList { "libqt6sql6-sqlite", "qml6-module-qtquick-controls", "libqt6texttospeech6" })
+         QStringList{"libqt6sql6-sqlite", "qml6-module-qtquick-controls", "libqt6texttospeech6"})
         QVERIFY2(depends.output.contains(dependency), qPrintable(depends.output));
 }
 

@@ -9,7 +9,8 @@
 
 namespace {
 // The objects of the start-up that profiles need, on a fresh data directory.
-struct Profiles {
+struct Profiles
+{
     TestDataDirectory directory;
     SettingsLibrary settings;
     DatabaseLibrary database{QStringLiteral("1.0.2"), QStringLiteral("profiles")};
@@ -93,12 +94,18 @@ void TestProfiles::renameProfile_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("renamed");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("own name in other case") << "other" << "KIM" << true << "KIM";
-    QTest::newRow("new name trimmed") << "other" << " Robin " << true << "Robin";
-    QTest::newRow("name of another profile") << "other" << "me" << false << "Kim";
-    QTest::newRow("blank") << "other" << "   " << false << "Kim";
-    QTest::newRow("unknown id") << "unknown" << "Robin" << false << "Kim";
-    QTest::newRow("current profile") << "default" << "Parent" << true << "Parent";
+    QTest::newRow("own name in other case") << "other"
+                                            << "KIM" << true << "KIM";
+    QTest::newRow("new name trimmed") << "other"
+                                      << " Robin " << true << "Robin";
+    QTest::newRow("name of another profile") << "other"
+                                             << "me" << false << "Kim";
+    QTest::newRow("blank") << "other"
+                           << "   " << false << "Kim";
+    QTest::newRow("unknown id") << "unknown"
+                                << "Robin" << false << "Kim";
+    QTest::newRow("current profile") << "default"
+                                     << "Parent" << true << "Parent";
 }
 
 void TestProfiles::renameProfile()

@@ -8,14 +8,13 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-namespace
-{
+namespace {
 // Every action the library accepted, in order.
 QStringList acceptedActions(QuickActionLibrary &library, const std::function<void()> &door)
 {
     QStringList accepted;
     auto connection = QObject::connect(&library, &QuickActionLibrary::actionRequested, &library,
-        [&] { accepted.append(library.takePendingAction()); });
+                                       [&] { accepted.append(library.takePendingAction()); });
     door();
     QObject::disconnect(connection);
     return accepted;
@@ -153,14 +152,14 @@ void TestQuickActions::repeatFilter_data()
     QTest::addColumn<QStringList>("actions");
     QTest::addColumn<QList<qint64>>("times");
     QTest::addColumn<QStringList>("accepted");
-    QTest::newRow("same within 1499 ms") << QStringList { "breathe", "breathe" } << QList<qint64> { 0, 1499 }
-                                         << QStringList { "breathe" };
-    QTest::newRow("same after 1500 ms") << QStringList { "breathe", "breathe" } << QList<qint64> { 0, 1500 }
-                                        << QStringList { "breathe", "breathe" };
-    QTest::newRow("another in between") << QStringList { "breathe", "timer", "breathe" } << QList<qint64> { 0, 10, 20 }
-                                        << QStringList { "breathe", "timer", "breathe" };
+    QTest::newRow("same within 1499 ms") << QStringList{"breathe", "breathe"} << QList<qint64>{0, 1499}
+                                         << QStringList{"breathe"};
+    QTest::newRow("same after 1500 ms") << QStringList{"breathe", "breathe"} << QList<qint64>{0, 1500}
+                                        << QStringList{"breathe", "breathe"};
+    QTest::newRow("another in between") << QStringList{"breathe", "timer", "breathe"} << QList<qint64>{0, 10, 20}
+                                        << QStringList{"breathe", "timer", "breathe"};
     QTest::newRow("same after normalising")
-        << QStringList { "Breathe", " breathe " } << QList<qint64> { 0, 200 } << QStringList { "breathe" };
+        << QStringList{"Breathe", " breathe "} << QList<qint64>{0, 200} << QStringList{"breathe"};
 }
 
 void TestQuickActions::repeatFilter()
@@ -208,7 +207,7 @@ void TestQuickActions::handleUrl()
     QFETCH(QString, accepted);
     QuickActionLibrary library;
     const QStringList got = acceptedActions(library, [&] { library.handleUrl(QUrl(url)); });
-    QCOMPARE(got, accepted.isEmpty() ? QStringList() : QStringList { accepted });
+    QCOMPARE(got, accepted.isEmpty() ? QStringList() : QStringList{accepted});
 }
 
 void TestQuickActions::desktopMenu()
@@ -219,25 +218,24 @@ void TestQuickActions::desktopMenu()
     QStringList texts;
     for (QAction *action : menu->actions())
         texts.append(action->text());
-    QCOMPARE(texts,
-        (QStringList { "How are you right now?", "I'm overwhelmed", "Communication cards", "Breathing exercise",
-            "Visual timer", "Energy plan" }));
+    QCOMPARE(texts, (QStringList{"How are you right now?", "I'm overwhelmed", "Communication cards",
+                                 "Breathing exercise", "Visual timer", "Energy plan"}));
     const QStringList got = acceptedActions(library, [&] {
         for (QAction *action : menu->actions())
             action->trigger();
     });
-    QCOMPARE(got, (QStringList { "checkin", "overload", "cards", "breathe", "timer", "plan" }));
+    QCOMPARE(got, (QStringList{"checkin", "overload", "cards", "breathe", "timer", "plan"}));
 }
 
 void TestQuickActions::handOverWithoutActionShowsWindow()
 {
     QuickActionLibrary library;
-    QCOMPARE(acceptedActions(library, [&] { library.handleHandOver({}); }), QStringList { "show" });
+    QCOMPARE(acceptedActions(library, [&] { library.handleHandOver({}); }), QStringList{"show"});
     QCOMPARE(acceptedActions(library,
-                 [&] {
-                     library.handleHandOver({ "--open=timer", "tovelin://checkin/1" });
-                 }),
-        (QStringList { "timer", "checkin/1" }));
+                             [&] {
+                                 library.handleHandOver({"--open=timer", "tovelin://checkin/1"});
+                             }),
+             (QStringList{"timer", "checkin/1"}));
 }
 
 void TestQuickActions::badInputThroughAllDoors_data()
@@ -266,13 +264,13 @@ void TestQuickActions::badInputThroughAllDoors()
     QuickActionLibrary library;
 
     const QStringList fromCommandLine = acceptedActions(library, [&] {
-        library.handleArguments(QuickActionLibrary::outsideArguments({ "tovelin", "--open=" + text }));
+        library.handleArguments(QuickActionLibrary::outsideArguments({"tovelin", "--open=" + text}));
     });
     QCOMPARE(fromCommandLine, QStringList());
 
     const QStringList fromUrl = acceptedActions(library, [&] {
         library.handleUrl(QUrl(QStringLiteral("tovelin://") + QString::fromLatin1(input.toPercentEncoding("/"))));
-        library.handleArguments({ QStringLiteral("tovelin://") + text, QStringLiteral("tovelin:") + text });
+        library.handleArguments({QStringLiteral("tovelin://") + text, QStringLiteral("tovelin:") + text});
     });
     QCOMPARE(fromUrl, QStringList());
 
@@ -287,7 +285,7 @@ void TestQuickActions::badInputThroughAllDoors()
         QTRY_COMPARE(received.count() + refused.count(), 1);
     });
     // At most the window is brought forward; nothing of the input is carried out.
-    QVERIFY2(fromSocket.isEmpty() || fromSocket == QStringList { "show" }, qPrintable(fromSocket.join(", ")));
+    QVERIFY2(fromSocket.isEmpty() || fromSocket == QStringList{"show"}, qPrintable(fromSocket.join(", ")));
 }
 
 void TestQuickActions::malformedHandOver_data()
@@ -304,7 +302,7 @@ void TestQuickActions::malformedHandOver_data()
         many += "--open=breathe\n";
     QTest::newRow("too many arguments") << many;
     QTest::newRow("overlong") << header + "--open=breathe\n" + QByteArray(SingleInstance::MAXIMUM_MESSAGE_BYTES, 'x')
-            + "\n";
+                                     + "\n";
     QTest::newRow("random bytes") << QByteArray("\x00\x01\x02\xff\xfe\xfd\n\n\n", 9);
 }
 
@@ -320,9 +318,9 @@ void TestQuickActions::malformedHandOver()
     QCOMPARE(received.count(), 0);
 
     // The server is still healthy.
-    QVERIFY(instance.handOver({ "--open=plan" }));
+    QVERIFY(instance.handOver({"--open=plan"}));
     QTRY_COMPARE(received.count(), 1);
-    QCOMPARE(received.first().first().toStringList(), QStringList { "--open=plan" });
+    QCOMPARE(received.first().first().toStringList(), QStringList{"--open=plan"});
 }
 
 void TestQuickActions::handOverActivationToken_data()

@@ -7,8 +7,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-namespace
-{
+namespace {
 const QDateTime afternoon(QDate(2030, 3, 4), QTime(14, 0));
 
 // One line per entry: "daily HH:mm | body" or "once yyyy-MM-ddTHH:mm:ss | body".
@@ -19,15 +18,16 @@ QStringList describe(const QJsonArray &entries)
         const QJsonObject entry = value.toObject();
         const bool repeat = entry.value("repeat").toBool();
         lines << (repeat ? "daily " + entry.value("time").toString() : "once " + entry.value("at").toString()) + " | "
-                + entry.value("body").toString();
+                     + entry.value("body").toString();
     }
     return lines;
 }
 
-struct Fixture {
+struct Fixture
+{
     TestDatabase database;
     SettingsLibrary settings;
-    ReminderLibrary reminders { &settings, &database.library() };
+    ReminderLibrary reminders{&settings, &database.library()};
     explicit Fixture(const QDateTime &now = afternoon)
     {
         reminders.setClock([now] { return now; });
@@ -72,11 +72,10 @@ void TestReminders::checkIns_data()
     QTest::addColumn<QString>("times");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("repeated time once") << true << "08:00,20:00,08:00"
-                                        << QStringList { "daily 08:00 | " + checkInBody,
-                                               "daily 20:00 | " + checkInBody };
+                                        << QStringList{"daily 08:00 | " + checkInBody, "daily 20:00 | " + checkInBody};
     QTest::newRow("disabled") << false << "08:00" << QStringList();
     QTest::newRow("bad and empty parts skipped")
-        << true << ",ab:cd,,25:00,07:30," << QStringList { "daily 07:30 | " + checkInBody };
+        << true << ",ab:cd,,25:00,07:30," << QStringList{"daily 07:30 | " + checkInBody};
     QTest::newRow("none") << true << "" << QStringList();
 }
 
@@ -101,8 +100,8 @@ void TestReminders::timerEnd_data()
     QTest::addColumn<QStringList>("expected");
     const qint64 inFiveMinutes = afternoon.addSecs(300).toMSecsSinceEpoch();
     QTest::newRow("label trimmed") << inFiveMinutes << "  Tea  "
-                                   << QStringList { "once 2030-03-04T14:05:00 | The time is up: Tea" };
-    QTest::newRow("no label") << inFiveMinutes << "   " << QStringList { "once 2030-03-04T14:05:00 | The time is up." };
+                                   << QStringList{"once 2030-03-04T14:05:00 | The time is up: Tea"};
+    QTest::newRow("no label") << inFiveMinutes << "   " << QStringList{"once 2030-03-04T14:05:00 | The time is up."};
     QTest::newRow("passed") << afternoon.addSecs(-1).toMSecsSinceEpoch() << "Tea" << QStringList();
     QTest::newRow("not running") << qint64(0) << "" << QStringList();
 }
@@ -129,7 +128,7 @@ void TestReminders::routines()
     QVERIFY(database.updateRoutine(late, "Late", "later"));
     fixture.reminders.setNameTranslation([](const QString &name) { return QStringLiteral("T:") + name; });
     QCOMPARE(describe(fixture.reminders.collectEntries()),
-        QStringList { "daily 07:15 | Time for your routine \"T:Walk\"." });
+             QStringList{"daily 07:15 | Time for your routine \"T:Walk\"."});
 }
 
 void TestReminders::activityWarnings_data()
@@ -141,14 +140,14 @@ void TestReminders::activityWarnings_data()
     const QString inTen = QString::fromUtf8("In 10 minute");
     QTest::newRow("at the start") << afternoon << "1"
                                   << "0"
-                                  << QStringList { "once 2030-03-04T14:30:00 | Now: Walk",
-                                         "once 2030-03-05T09:00:00 | Now: Bake" };
+                                  << QStringList{"once 2030-03-04T14:30:00 | Now: Walk",
+                                                 "once 2030-03-05T09:00:00 | Now: Bake"};
     QTest::newRow("ten minutes before") << afternoon << "1"
                                         << "10"
-                                        << QStringList { "once 2030-03-04T14:20:00 | " + inTen,
-                                               "once 2030-03-05T08:50:00 | " + inTen };
+                                        << QStringList{"once 2030-03-04T14:20:00 | " + inTen,
+                                                       "once 2030-03-05T08:50:00 | " + inTen};
     QTest::newRow("warning moment reached") << afternoon.addSecs(20 * 60) << "1"
-                                            << "10" << QStringList { "once 2030-03-05T08:50:00 | " + inTen };
+                                            << "10" << QStringList{"once 2030-03-05T08:50:00 | " + inTen};
     QTest::newRow("warnings off") << afternoon << "0"
                                   << "10" << QStringList();
     QTest::newRow("minutes not a number") << afternoon << "1"
@@ -194,7 +193,7 @@ void TestReminders::orderAndCutAtSixty()
     QVERIFY(fixture.database.library().setConfiguration("plan.warning_minutes", "0"));
     for (int i = 0; i < 67; ++i)
         fixture.plan("2030-03-04", QStringLiteral("Step %1").arg(i, 2, 10, QLatin1Char('0')),
-            QTime(1, 0).addSecs(i * 60).toString("HH:mm"));
+                     QTime(1, 0).addSecs(i * 60).toString("HH:mm"));
     const QStringList got = describe(fixture.reminders.collectEntries());
     QCOMPARE(got.size(), ReminderLibrary::MAXIMUM_ENTRIES);
     QCOMPARE(got.at(0), "daily 20:00 | " + checkInBody);
@@ -211,7 +210,7 @@ void TestReminders::closedDatabaseEndsTheList()
     fixture.settings.setValue("reminders/times", "08:00");
     fixture.plan("2030-03-04", "Walk", "14:30");
     fixture.database.library().database().close();
-    QCOMPARE(describe(fixture.reminders.collectEntries()), QStringList { "daily 08:00 | " + checkInBody });
+    QCOMPARE(describe(fixture.reminders.collectEntries()), QStringList{"daily 08:00 | " + checkInBody});
 }
 
 void TestReminders::applyReplacesTheScheduledList()
@@ -222,13 +221,13 @@ void TestReminders::applyReplacesTheScheduledList()
     fixture.settings.setValue("reminders/times", "08:00,09:00");
     fixture.reminders.apply();
     QCOMPARE(fixture.reminders.scheduler()->pendingIdentifiers(),
-        (QStringList { "tovelin.reminder.0", "tovelin.reminder.1" }));
+             (QStringList{"tovelin.reminder.0", "tovelin.reminder.1"}));
     QCOMPARE(fixture.reminders.scheduler()->nextDue("tovelin.reminder.0"), QDateTime(QDate(2030, 3, 5), QTime(8, 0)));
 
     // A reload of the database (a profile switch) schedules anew.
     fixture.settings.setValue("reminders/times", "10:00");
     emit fixture.database.library().databaseReloaded();
-    QCOMPARE(fixture.reminders.scheduler()->pendingIdentifiers(), QStringList { "tovelin.reminder.0" });
+    QCOMPARE(fixture.reminders.scheduler()->pendingIdentifiers(), QStringList{"tovelin.reminder.0"});
     QCOMPARE(fixture.reminders.scheduler()->nextDue("tovelin.reminder.0"), QDateTime(QDate(2030, 3, 5), QTime(10, 0)));
 }
 

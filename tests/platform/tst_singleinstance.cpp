@@ -7,8 +7,7 @@
 
 #include <csignal>
 
-namespace
-{
+namespace {
 // The real executable, headless, on the test's data and runtime folders and
 // away from any session bus.
 QProcessEnvironment applicationEnvironment(const QString &dataDirectory, const QString &runtimeDirectory)
@@ -106,8 +105,8 @@ private:
     int runSecond(const QString &dataDirectory, const QString &runtimeDirectory, const QStringList &arguments);
 };
 
-int TestSingleInstance::runSecond(
-    const QString &dataDirectory, const QString &runtimeDirectory, const QStringList &arguments)
+int TestSingleInstance::runSecond(const QString &dataDirectory, const QString &runtimeDirectory,
+                                  const QStringList &arguments)
 {
     QProcess second;
     second.setProcessEnvironment(applicationEnvironment(dataDirectory, runtimeDirectory));
@@ -125,8 +124,8 @@ void TestSingleInstance::secondStartHandsOver_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("accepted");
-    QTest::newRow("action") << QStringList { "--open=checkin/2" } << "checkin/2";
-    QTest::newRow("link") << QStringList { "tovelin://breathe" } << "breathe";
+    QTest::newRow("action") << QStringList{"--open=checkin/2"} << "checkin/2";
+    QTest::newRow("link") << QStringList{"tovelin://breathe"} << "breathe";
     QTest::newRow("no arguments raise the window") << QStringList() << "show";
 }
 
@@ -144,7 +143,7 @@ void TestSingleInstance::secondStartHandsOver()
     QVERIFY2(primary.waitForAccepted(accepted), qPrintable(primary.output()));
     QCOMPARE(primary.process().state(), QProcess::Running);
     // Only the primary ever created a database.
-    QCOMPARE(QDir(data.path()).entryList({ "*.sqlite" }, QDir::Files), QStringList { "tovelin.sqlite" });
+    QCOMPARE(QDir(data.path()).entryList({"*.sqlite"}, QDir::Files), QStringList{"tovelin.sqlite"});
 }
 
 void TestSingleInstance::badArgumentsOnlyRaiseTheWindow()
@@ -153,12 +152,17 @@ void TestSingleInstance::badArgumentsOnlyRaiseTheWindow()
     QTemporaryDir runtime;
     Primary primary(data.path(), runtime.path());
     QVERIFY2(primary.waitUntilListening(), qPrintable(primary.output()));
-    const QStringList bad { "--open=checkin/9", "--open=" + QString(5000, QLatin1Char('x')), "--open=breathe\u001b[2J",
-        "tovelin://checkin/-1", "tovelin:%%%", "--open=\uFFFD", "tovelin://" + QString(70000, QLatin1Char('c')) };
+    const QStringList bad{"--open=checkin/9",
+                          "--open=" + QString(5000, QLatin1Char('x')),
+                          "--open=breathe\u001b[2J",
+                          "tovelin://checkin/-1",
+                          "tovelin:%%%",
+                          "--open=\uFFFD",
+                          "tovelin://" + QString(70000, QLatin1Char('c'))};
     QCOMPARE(runSecond(data.path(), runtime.path(), bad), 0);
     QVERIFY2(primary.waitForAccepted(QStringLiteral("show")), qPrintable(primary.output()));
-    QCOMPARE(primary.acceptedSoFar(), QStringList { "show" });
-    QCOMPARE(runSecond(data.path(), runtime.path(), { "--open=plan" }), 0);
+    QCOMPARE(primary.acceptedSoFar(), QStringList{"show"});
+    QCOMPARE(runSecond(data.path(), runtime.path(), {"--open=plan"}), 0);
     QVERIFY2(primary.waitForAccepted(QStringLiteral("plan")), qPrintable(primary.output()));
 }
 
@@ -176,7 +180,7 @@ void TestSingleInstance::deadPrimaryIsReplaced()
     QVERIFY(QFile::exists(SingleInstance(data.path(), runtime.path()).socketPath()));
     Primary primary(data.path(), runtime.path());
     QVERIFY2(primary.waitUntilListening(), qPrintable(primary.output()));
-    QCOMPARE(runSecond(data.path(), runtime.path(), { "--open=cards" }), 0);
+    QCOMPARE(runSecond(data.path(), runtime.path(), {"--open=cards"}), 0);
     QVERIFY2(primary.waitForAccepted(QStringLiteral("cards")), qPrintable(primary.output()));
 }
 

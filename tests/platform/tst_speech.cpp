@@ -55,12 +55,12 @@ void TestSpeech::engineStates_data()
     QTest::addColumn<QList<bool>>("speaking");
     QTest::addColumn<int>("emitted");
     using S = QTextToSpeech;
-    QTest::newRow("speak and finish") << QList<int> { S::Speaking, S::Ready } << QList<bool> { true, false } << 2;
+    QTest::newRow("speak and finish") << QList<int>{S::Speaking, S::Ready} << QList<bool>{true, false} << 2;
     QTest::newRow("speaking twice signals once")
-        << QList<int> { S::Speaking, S::Speaking } << QList<bool> { true, true } << 1;
-    QTest::newRow("pause") << QList<int> { S::Speaking, S::Paused } << QList<bool> { true, false } << 2;
-    QTest::newRow("error while silent") << QList<int> { S::Error } << QList<bool> { false } << 0;
-    QTest::newRow("error while speaking") << QList<int> { S::Speaking, S::Error } << QList<bool> { true, false } << 2;
+        << QList<int>{S::Speaking, S::Speaking} << QList<bool>{true, true} << 1;
+    QTest::newRow("pause") << QList<int>{S::Speaking, S::Paused} << QList<bool>{true, false} << 2;
+    QTest::newRow("error while silent") << QList<int>{S::Error} << QList<bool>{false} << 0;
+    QTest::newRow("error while speaking") << QList<int>{S::Speaking, S::Error} << QList<bool>{true, false} << 2;
 }
 
 void TestSpeech::engineStates()
@@ -87,9 +87,9 @@ void TestSpeech::speaksWithTheMachinesEngine()
     speech.say(QStringLiteral("I will get back to you."));
     auto *engine = speech.findChild<QTextToSpeech *>();
     QVERIFY(engine);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        engine->state() == QTextToSpeech::Error || (spy.count() >= 2 && engine->state() == QTextToSpeech::Ready),
-        20000);
+    QTRY_VERIFY_WITH_TIMEOUT(engine->state() == QTextToSpeech::Error
+                                 || (spy.count() >= 2 && engine->state() == QTextToSpeech::Ready),
+                             20000);
     QVERIFY(!speech.speaking());
     // An engine in the error state has spoken nothing, so nothing was shown here.
     if (engine->state() == QTextToSpeech::Error)

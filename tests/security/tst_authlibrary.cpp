@@ -51,10 +51,13 @@ void TestAuthLibrary::deliverResultIsQueuedToOwnThread()
     AuthLibrary auth;
     QThread *emittedOn = nullptr;
     QList<QPair<bool, QString>> results;
-    connect(&auth, &AuthLibrary::authenticationFinished, &auth, [&](bool ok, const QString &message) {
-        emittedOn = QThread::currentThread();
-        results.append({ok, message});
-    }, Qt::DirectConnection);
+    connect(
+        &auth, &AuthLibrary::authenticationFinished, &auth,
+        [&](bool ok, const QString &message) {
+            emittedOn = QThread::currentThread();
+            results.append({ok, message});
+        },
+        Qt::DirectConnection);
     const QString message = success ? QString() : QStringLiteral("cancelled");
     if (fromOtherThread) {
         std::unique_ptr<QThread> thread(QThread::create([&] { auth.deliverResult(success, message); }));

@@ -27,7 +27,9 @@ QStringList allRows(const QSqlDatabase &database)
             for (int i = 0; i < record.count(); ++i) {
                 const QVariant value = record.value(i);
                 fields << record.fieldName(i) + QLatin1Char('=')
-                        + (value.isNull() ? QStringLiteral("NULL") : QString::fromLatin1(value.typeName()) + QLatin1Char(':') + value.toString());
+                              + (value.isNull()
+                                     ? QStringLiteral("NULL")
+                                     : QString::fromLatin1(value.typeName()) + QLatin1Char(':') + value.toString());
             }
             rows << fields.join(QLatin1Char('|'));
         }
@@ -38,13 +40,17 @@ QStringList allRows(const QSqlDatabase &database)
 // A small profile with a row in every table, texts that need escaping and a tombstone.
 void fillProfile(const TestDatabase &db)
 {
-    QVERIFY(db.exec("INSERT INTO moods (stamp, emotion, energy, stress, notes) VALUES ('2025-03-01T08:15:00', 1, 60, 30, ?)",
-                    {QStringLiteral("she said \"stop\"\ttab\nline 🙂")}));
-    QVERIFY(db.exec("INSERT INTO moods (stamp, emotion, energy, stress, notes) VALUES ('2025-03-02T21:00:00', 4, NULL, 90, NULL)"));
+    QVERIFY(db.exec(
+        "INSERT INTO moods (stamp, emotion, energy, stress, notes) VALUES ('2025-03-01T08:15:00', 1, 60, 30, ?)",
+        {QStringLiteral("she said \"stop\"\ttab\nline 🙂")}));
+    QVERIFY(db.exec(
+        "INSERT INTO moods (stamp, emotion, energy, stress, notes) VALUES ('2025-03-02T21:00:00', 4, NULL, 90, NULL)"));
     QVERIFY(db.exec("INSERT INTO moods_scales VALUES (1, 1, 7), (1, 2, 1)"));
     QVERIFY(db.exec("INSERT INTO triggers (stamp, notes) VALUES ('2025-03-01T09:00:00.000', 'bus')"));
-    QVERIFY(db.exec("INSERT INTO triggers_data (triggers_id, default_triggers_name, position) VALUES (1, 'Light', 7), (1, 'Volume', 0)"));
-    QVERIFY(db.exec("INSERT INTO activities (day, name, cost, time, duration) VALUES ('2025-03-01', 'Swim', 3, '10:00', 45)"));
+    QVERIFY(db.exec("INSERT INTO triggers_data (triggers_id, default_triggers_name, position) VALUES (1, 'Light', 7), "
+                    "(1, 'Volume', 0)"));
+    QVERIFY(db.exec(
+        "INSERT INTO activities (day, name, cost, time, duration) VALUES ('2025-03-01', 'Swim', 3, '10:00', 45)"));
     QVERIFY(db.exec("INSERT INTO routine_done VALUES (1, '2025-03-01')"));
     QVERIFY(db.exec("INSERT INTO cards (text, symbol) VALUES ('Bitte leise', '🔇')"));
     QVERIFY(db.exec("DELETE FROM strategies WHERE position = 4"));
@@ -94,8 +100,11 @@ QByteArray understatedLength(const QByteArray &plaintext)
 
 QString encryptedBackup(const QByteArray &plaintext, const QString &compression)
 {
-    const QJsonObject backup{{"application", "Tovelin"}, {"type", "backup"}, {"format", 1},
-                             {"compression", compression}, {"encryption", CryptoLibrary::encrypt(plaintext, "secret words")}};
+    const QJsonObject backup{{"application", "Tovelin"},
+                             {"type", "backup"},
+                             {"format", 1},
+                             {"compression", compression},
+                             {"encryption", CryptoLibrary::encrypt(plaintext, "secret words")}};
     return QString::fromUtf8(QJsonDocument(backup).toJson());
 }
 }
@@ -178,8 +187,8 @@ void TestBackup::roundTripOnAnotherProfile()
     fillProfile(source);
     if (years > 0)
         QVERIFY(ProfileGenerator().generate(source.database(), years, QDate(2026, 6, 30)));
-    const QString text = password.isEmpty() ? source.library().exportBackup()
-                                            : source.library().exportEncryptedBackup(password);
+    const QString text
+        = password.isEmpty() ? source.library().exportBackup() : source.library().exportEncryptedBackup(password);
     QVERIFY(!text.isEmpty());
     QCOMPARE(source.library().isEncryptedBackup(text), !password.isEmpty());
 
@@ -191,11 +200,13 @@ void TestBackup::roundTripOnAnotherProfile()
 
     // Everything but the three local preferences is the source's, bookkeeping included.
     const auto withoutLocal = [](QStringList rows) {
-        rows.erase(std::remove_if(rows.begin(), rows.end(), [](const QString &row) {
-            return row.startsWith("preferences|configuration=QString:version|")
-                || row.startsWith("preferences|configuration=QString:device.id|")
-                || row.startsWith("preferences|configuration=QString:sync.paused|");
-        }), rows.end());
+        rows.erase(std::remove_if(rows.begin(), rows.end(),
+                                  [](const QString &row) {
+                                      return row.startsWith("preferences|configuration=QString:version|")
+                                             || row.startsWith("preferences|configuration=QString:device.id|")
+                                             || row.startsWith("preferences|configuration=QString:sync.paused|");
+                                  }),
+                   rows.end());
         return rows;
     };
     QCOMPARE(withoutLocal(allRows(target.database())), withoutLocal(allRows(source.database())));
@@ -210,17 +221,27 @@ void TestBackup::badFilesChangeNothing_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("message");
     const QString invalid = QStringLiteral("The file is not a valid Tovelin backup.");
-    const QString newer = QStringLiteral("This backup was created with a newer version of Tovelin. Please update the app first.");
-    QTest::newRow("not JSON") << "this is not json" << "" << invalid;
-    QTest::newRow("empty") << "" << "" << invalid;
-    QTest::newRow("array") << "[1, 2]" << "" << invalid;
-    QTest::newRow("other application") << R"({"application": "Other", "format": 1, "tables": {}})" << "" << invalid;
-    QTest::newRow("application in other case") << R"({"application": "tovelin", "format": 1, "tables": {}})" << "" << invalid;
-    QTest::newRow("tables as array") << R"({"application": "Tovelin", "format": 1, "tables": []})" << "" << invalid;
-    QTest::newRow("format 2") << R"({"application": "Tovelin", "format": 2, "tables": {}})" << "" << newer;
-    QTest::newRow("newer version") << R"({"application": "Tovelin", "format": 1, "version": "1.0.3", "tables": {}})" << "" << newer;
+    const QString newer
+        = QStringLiteral("This backup was created with a newer version of Tovelin. Please update the app first.");
+    QTest::newRow("not JSON") << "this is not json"
+                              << "" << invalid;
+    QTest::newRow("empty") << ""
+                           << "" << invalid;
+    QTest::newRow("array") << "[1, 2]"
+                           << "" << invalid;
+    QTest::newRow("other application") << R"({"application": "Other", "format": 1, "tables": {}})"
+                                       << "" << invalid;
+    QTest::newRow("application in other case") << R"({"application": "tovelin", "format": 1, "tables": {}})"
+                                               << "" << invalid;
+    QTest::newRow("tables as array") << R"({"application": "Tovelin", "format": 1, "tables": []})"
+                                     << "" << invalid;
+    QTest::newRow("format 2") << R"({"application": "Tovelin", "format": 2, "tables": {}})"
+                              << "" << newer;
+    QTest::newRow("newer version") << R"({"application": "Tovelin", "format": 1, "version": "1.0.3", "tables": {}})"
+                                   << "" << newer;
     const QByteArray plain = completeBackup().toUtf8();
-    QTest::newRow("wrong password") << encryptedBackup(qCompress(plain, 9), "zlib") << "Secret words" << "wrong-password";
+    QTest::newRow("wrong password") << encryptedBackup(qCompress(plain, 9), "zlib") << "Secret words"
+                                    << "wrong-password";
     QTest::newRow("damaged compressed data behind a valid tag")
         << encryptedBackup(QByteArray("\x00\x00\x10\x00not a zlib stream at all"), "zlib") << "secret words" << invalid;
     QTest::newRow("empty plaintext") << encryptedBackup(QByteArray(), "none") << "secret words" << invalid;
@@ -228,10 +249,13 @@ void TestBackup::badFilesChangeNothing_data()
     QString tampered = encryptedBackup(qCompress(plain, 9), "zlib");
     const int data = tampered.indexOf(QLatin1String("\"data\": \"")) + 10;
     tampered[data] = tampered.at(data) == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
-    QTest::newRow("tampered ciphertext") << tampered << "secret words" << "wrong-password";
-    QTest::newRow("stored without compression imports") << encryptedBackup(plain, "none") << "secret words" << "";
+    QTest::newRow("tampered ciphertext") << tampered << "secret words"
+                                         << "wrong-password";
+    QTest::newRow("stored without compression imports") << encryptedBackup(plain, "none") << "secret words"
+                                                        << "";
     QTest::newRow("encrypted format 2")
-        << R"({"application": "Tovelin", "type": "backup", "format": 2, "compression": "zlib", "encryption": {}})" << "x" << newer;
+        << R"({"application": "Tovelin", "type": "backup", "format": 2, "compression": "zlib", "encryption": {}})"
+        << "x" << newer;
 
     // What a restore must look at before it deletes anything.
     const auto missing = [](const char *table) {
@@ -437,7 +461,8 @@ void TestBackup::rowsWithUnknownColumns()
     QCOMPARE(db.library().getConfiguration("energy.budget"), QStringLiteral("5"));
     QCOMPARE(db.scalar("SELECT COUNT(*) FROM cards").toInt(), 1);
     QCOMPARE(db.scalar("SELECT text || symbol || position FROM cards").toString(), QStringLiteral("Hi👋1"));
-    QCOMPARE(db.scalar("SELECT typeof(energy) || typeof(notes) || modified_at || modified_by FROM moods WHERE id = 3").toString(),
+    QCOMPARE(db.scalar("SELECT typeof(energy) || typeof(notes) || modified_at || modified_by FROM moods WHERE id = 3")
+                 .toString(),
              QStringLiteral("integernull1700000000123peer"));
     // Tables missing from the file stay empty, tombstones included.
     QCOMPARE(db.scalar("SELECT COUNT(*) FROM routines").toInt(), 0);
@@ -560,16 +585,26 @@ void TestBackup::jsonValuesKeepTheirType_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("whole number") << "50" << "integer 50";
-    QTest::newRow("whole number with exponent") << "1e1" << "integer 10";
-    QTest::newRow("negative") << "-7" << "integer -7";
-    QTest::newRow("fraction") << "50.5" << "real 50.5";
-    QTest::newRow("beyond 2^53") << "1e300" << "real 1.0e+300";
-    QTest::newRow("true") << "true" << "integer 1";
-    QTest::newRow("false") << "false" << "integer 0";
-    QTest::newRow("text") << R"("it's \"quoted\" 💬")" << R"(text 'it''s "quoted" 💬')";
-    QTest::newRow("object") << R"({"a": [1, "b"]})" << R"(text '{"a":[1,"b"]}')";
-    QTest::newRow("array") << "[1, 2]" << "text '[1,2]'";
+    QTest::newRow("whole number") << "50"
+                                  << "integer 50";
+    QTest::newRow("whole number with exponent") << "1e1"
+                                                << "integer 10";
+    QTest::newRow("negative") << "-7"
+                              << "integer -7";
+    QTest::newRow("fraction") << "50.5"
+                              << "real 50.5";
+    QTest::newRow("beyond 2^53") << "1e300"
+                                 << "real 1.0e+300";
+    QTest::newRow("true") << "true"
+                          << "integer 1";
+    QTest::newRow("false") << "false"
+                           << "integer 0";
+    QTest::newRow("text") << R"("it's \"quoted\" 💬")"
+                          << R"(text 'it''s "quoted" 💬')";
+    QTest::newRow("object") << R"({"a": [1, "b"]})"
+                            << R"(text '{"a":[1,"b"]}')";
+    QTest::newRow("array") << "[1, 2]"
+                           << "text '[1,2]'";
 }
 
 // An integer column keeps reals and texts that are not numbers as they were bound.
@@ -591,7 +626,8 @@ void TestBackup::isEncryptedBackup_data()
     QTest::addColumn<QString>("content");
     QTest::addColumn<bool>("encrypted");
     QTest::newRow("encrypted form") << R"({"application": "Tovelin", "type": "backup", "encryption": {}})" << true;
-    QTest::newRow("encryption as text") << R"({"application": "Tovelin", "type": "backup", "encryption": "x"})" << false;
+    QTest::newRow("encryption as text") << R"({"application": "Tovelin", "type": "backup", "encryption": "x"})"
+                                        << false;
     QTest::newRow("other type") << R"({"application": "Tovelin", "type": "share", "encryption": {}})" << false;
     QTest::newRow("type in other case") << R"({"application": "Tovelin", "type": "Backup", "encryption": {}})" << false;
     QTest::newRow("plain backup") << R"({"application": "Tovelin", "format": 1, "tables": {}})" << false;
@@ -612,7 +648,8 @@ void TestBackup::killedRestoreLeavesOldContent()
     // Enough rows that the restore is still running when it is killed.
     QVERIFY(db.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60000) "
                     "INSERT INTO moods (stamp, emotion, energy, stress, notes) "
-                    "SELECT strftime('%Y-%m-%dT%H:%M:%S', 1600000000 + i * 3600, 'unixepoch'), i % 5, 50, 50, 'note ' || i FROM n"));
+                    "SELECT strftime('%Y-%m-%dT%H:%M:%S', 1600000000 + i * 3600, 'unixepoch'), i % 5, 50, 50, 'note ' "
+                    "|| i FROM n"));
     QVERIFY(db.exec("INSERT INTO moods_scales SELECT id, 1, id % 11 FROM moods"));
     const QString backupPath = db.directory().filePath("backup.json");
     {

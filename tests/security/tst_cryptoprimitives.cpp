@@ -10,7 +10,10 @@ using AesPath = CryptoLibrary::AesPath;
 Q_DECLARE_METATYPE(CryptoLibrary::AesPath)
 
 namespace {
-QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
 
 // OpenSSL's EVP AES-256 as the independent implementation.
 QByteArray openssl(const EVP_CIPHER *cipher, const QByteArray &key, const QByteArray &iv, const QByteArray &data)
@@ -20,9 +23,11 @@ QByteArray openssl(const EVP_CIPHER *cipher, const QByteArray &key, const QByteA
     int written = 0;
     const auto *in = reinterpret_cast<const unsigned char *>(data.constData());
     auto *target = reinterpret_cast<unsigned char *>(out.data());
-    const bool ok = EVP_EncryptInit_ex(context, cipher, nullptr, reinterpret_cast<const unsigned char *>(key.constData()),
-                                       iv.isEmpty() ? nullptr : reinterpret_cast<const unsigned char *>(iv.constData()))
-        && EVP_CIPHER_CTX_set_padding(context, 0) && EVP_EncryptUpdate(context, target, &written, in, int(data.size()));
+    const bool ok
+        = EVP_EncryptInit_ex(context, cipher, nullptr, reinterpret_cast<const unsigned char *>(key.constData()),
+                             iv.isEmpty() ? nullptr : reinterpret_cast<const unsigned char *>(iv.constData()))
+          && EVP_CIPHER_CTX_set_padding(context, 0)
+          && EVP_EncryptUpdate(context, target, &written, in, int(data.size()));
     EVP_CIPHER_CTX_free(context);
     return ok ? out.left(written) : QByteArray("openssl failed");
 }
@@ -35,7 +40,10 @@ QByteArray randomBytes(QRandomGenerator &random, int count)
     return bytes;
 }
 
-void addPathColumn() { QTest::addColumn<AesPath>("path"); }
+void addPathColumn()
+{
+    QTest::addColumn<AesPath>("path");
+}
 
 const QList<QPair<const char *, AesPath>> PATHS{{"portable", AesPath::Portable},
                                                 {"instructions", AesPath::Instructions}};

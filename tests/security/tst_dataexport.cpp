@@ -14,17 +14,20 @@ const QString password = QStringLiteral("trusted person");
 // values are all 0, a day plan with and without times, ticked routine steps.
 void fillProfile(TestDatabase &db)
 {
-    QVERIFY(db.exec("INSERT INTO moods (id, stamp, emotion, energy, stress, notes) VALUES "
-                    "(1, '2026-03-01T08:00:00', 1, 70, 20, '  slept well  '), (2, '2026-03-01T20:00:00', 3, 30, 80, '   '), "
-                    "(3, '2026-03-05T09:00:00', 2, 50, 50, 'outside')"));
+    QVERIFY(db.exec(
+        "INSERT INTO moods (id, stamp, emotion, energy, stress, notes) VALUES "
+        "(1, '2026-03-01T08:00:00', 1, 70, 20, '  slept well  '), (2, '2026-03-01T20:00:00', 3, 30, 80, '   '), "
+        "(3, '2026-03-05T09:00:00', 2, 50, 50, 'outside')"));
     QVERIFY(db.exec("INSERT INTO moods_scales VALUES (1, 3, 6), (1, 1, 8)"));
-    QVERIFY(db.exec("INSERT INTO triggers (id, stamp, notes) VALUES (1, '2026-03-01T09:00:00.000', 'bus'), (2, '2026-03-02T10:00:00.000', '')"));
+    QVERIFY(db.exec("INSERT INTO triggers (id, stamp, notes) VALUES (1, '2026-03-01T09:00:00.000', 'bus'), (2, "
+                    "'2026-03-02T10:00:00.000', '')"));
     QVERIFY(db.exec("INSERT INTO triggers_data (triggers_id, default_triggers_name, position) VALUES "
                     "(1, 'Light', 4), (1, 'Volume', 9), (1, 'Health', 0), (2, 'Contacts', 0)"));
     QVERIFY(db.exec("INSERT INTO activities (day, name, cost, done, position, time, duration) VALUES "
                     "('2026-03-01', 'Rest', -2, 1, 1, '', 0), ('2026-03-01', 'Appointment', 3, 0, 2, '14:00', 60), "
                     "('2026-03-01', 'Shopping', 2, 0, 3, '09:30', 30)"));
-    QVERIFY(db.exec("INSERT INTO routine_done VALUES (1, '2026-03-01'), (2, '2026-03-01'), (7, '2026-03-02'), (1, '2026-04-01')"));
+    QVERIFY(db.exec(
+        "INSERT INTO routine_done VALUES (1, '2026-03-01'), (2, '2026-03-01'), (7, '2026-03-02'), (1, '2026-04-01')"));
     QVERIFY(db.library().setConfiguration("energy.budget", "abc"));
 }
 
@@ -68,10 +71,12 @@ void TestDataExport::fullExport()
     TestDatabase db;
     fillProfile(db);
     DataExportLibrary exporter(&db.library());
-    const QString path = exporter.createExport(options(R"("name": "  Kim  ", "moods": true, "triggers": true, "activities": true,
+    const QString path
+        = exporter.createExport(options(R"("name": "  Kim  ", "moods": true, "triggers": true, "activities": true,
         "routines": true, "notes": true, "names": {"Light": "Licht", "Volume": "", "Rest": "Pause", "Morning": "Morgen",
         "Get up": "Aufstehen", "Sleep quality": "Schlafqualität"},
-        "aboutMe": [{"heading": "Calm", "text": "  Quiet rooms "}, {"heading": "Empty", "text": "  "}])"), password);
+        "aboutMe": [{"heading": "Calm", "text": "  Quiet rooms "}, {"heading": "Empty", "text": "  "}])"),
+                                password);
     QCOMPARE(path, PrivateFiles::outputDirectory() + QStringLiteral("/Tovelin-2026-03-01-2026-03-02.tovelin"));
     QCOMPARE(TestDataDirectory::modeOf(path), 0600);
 
@@ -98,9 +103,11 @@ void TestDataExport::fullExport()
     QCOMPARE(QString::fromUtf8(QJsonDocument(payload).toJson(QJsonDocument::Compact)), expected);
 
     QCOMPARE(routines.size(), 5);
-    QCOMPARE(QJsonDocument(routines.at(0).toObject()).toJson(QJsonDocument::Compact),
-             QByteArray(R"({"done":{"2026-03-01":2},"kind":"routine","name":"Morgen","steps":["Aufstehen","Drink a glass of water",)"
-                        R"("Brush teeth","Get dressed","Have breakfast","Pack bag"]})"));
+    QCOMPARE(
+        QJsonDocument(routines.at(0).toObject()).toJson(QJsonDocument::Compact),
+        QByteArray(
+            R"({"done":{"2026-03-01":2},"kind":"routine","name":"Morgen","steps":["Aufstehen","Drink a glass of water",)"
+            R"("Brush teeth","Get dressed","Have breakfast","Pack bag"]})"));
     QCOMPARE(routines.at(1).toObject().value("done").toObject(), QJsonObject({{"2026-03-02", 1}}));
     QCOMPARE(routines.at(4).toObject().value("done").toObject(), QJsonObject());
     QCOMPARE(routines.at(4).toObject().value("kind").toString(), QStringLiteral("checklist"));
@@ -111,7 +118,8 @@ void TestDataExport::sectionsAndFilters()
     TestDatabase db;
     fillProfile(db);
     DataExportLibrary exporter(&db.library());
-    QJsonObject payload = openExport(exporter.createExport(options(R"("name": "   ", "aboutMe": [{"text": " "}, 3])"), password));
+    QJsonObject payload
+        = openExport(exporter.createExport(options(R"("name": "   ", "aboutMe": [{"text": " "}, 3])"), password));
     payload.remove("created");
     QCOMPARE(QStringList(payload.keys()), QStringList({"appVersion", "format", "from", "language", "to"}));
 
@@ -136,7 +144,8 @@ void TestDataExport::refused_data()
     QTest::newRow("path in the day") << R"({"from": "../../x", "to": "2026-03-01"})" << password;
     QTest::newRow("missing days") << R"({"moods": true})" << password;
     QTest::newRow("not JSON") << "garbage" << password;
-    QTest::newRow("empty password") << R"({"from": "2026-03-01", "to": "2026-03-02"})" << "";
+    QTest::newRow("empty password") << R"({"from": "2026-03-01", "to": "2026-03-02"})"
+                                    << "";
 }
 
 void TestDataExport::refused()

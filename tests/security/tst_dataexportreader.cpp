@@ -23,16 +23,19 @@ QByteArray fileText(const QString &path)
 QByteArray madeExport(const QString &sections)
 {
     TestDatabase db;
-    if (!db.exec("INSERT INTO moods (stamp, emotion, energy, stress, notes) VALUES ('2026-03-01T08:00:00', 1, 70, 20, 'slept well')")
+    if (!db.exec("INSERT INTO moods (stamp, emotion, energy, stress, notes) VALUES ('2026-03-01T08:00:00', 1, 70, 20, "
+                 "'slept well')")
         || !db.exec("INSERT INTO moods_scales VALUES (1, 1, 8)")
         || !db.exec("INSERT INTO triggers (id, stamp, notes) VALUES (1, '2026-03-01T09:00:00.000', 'bus')")
         || !db.exec("INSERT INTO triggers_data (triggers_id, default_triggers_name, position) VALUES (1, 'Volume', 8)")
-        || !db.exec("INSERT INTO activities (day, name, cost, done, position, time, duration) VALUES ('2026-03-01', 'Rest', -2, 1, 1, '', 0)")
+        || !db.exec("INSERT INTO activities (day, name, cost, done, position, time, duration) VALUES ('2026-03-01', "
+                    "'Rest', -2, 1, 1, '', 0)")
         || !db.exec("INSERT INTO routine_done VALUES (1, '2026-03-01')"))
         return QByteArray();
     DataExportLibrary exporter(&db.library());
     return fileText(exporter.createExport(
-        QStringLiteral(R"({"from": "2026-03-01", "to": "2026-03-02", "language": "en", "name": "Kim", %1})").arg(sections),
+        QStringLiteral(R"({"from": "2026-03-01", "to": "2026-03-02", "language": "en", "name": "Kim", %1})")
+            .arg(sections),
         password));
 }
 
@@ -40,10 +43,9 @@ QByteArray madeExport(const QString &sections)
 QByteArray writtenExport(const QJsonObject &payload, const QJsonObject &outer = QJsonObject())
 {
     const QJsonObject job{{"payload", payload}, {"password", password}, {"iter", 1000}, {"outer", outer}};
-    const ExternalProcess::Result result
-        = ExternalProcess::run(QStringLiteral(TOVELIN_TEST_PYTHON),
-                               {QStringLiteral(TOVELIN_SOURCE_DIR "/tests/security/export_writer.py")},
-                               QJsonDocument(job).toJson(QJsonDocument::Compact), 60000);
+    const ExternalProcess::Result result = ExternalProcess::run(
+        QStringLiteral(TOVELIN_TEST_PYTHON), {QStringLiteral(TOVELIN_SOURCE_DIR "/tests/security/export_writer.py")},
+        QJsonDocument(job).toJson(QJsonDocument::Compact), 60000);
     if (!result.finished)
         qWarning().noquote() << "export writer failed:" << result.describe();
     return result.output;
@@ -51,8 +53,12 @@ QByteArray writtenExport(const QJsonObject &payload, const QJsonObject &outer = 
 
 QJsonObject payload(const QString &extra)
 {
-    return QJsonDocument::fromJson(QStringLiteral(R"({"format": 1, "appVersion": "1.0.2", "created": "2026-03-03T10:00:00",
-        "from": "2026-03-01", "to": "2026-03-02", "language": "de" %1})").arg(extra).toUtf8()).object();
+    return QJsonDocument::fromJson(
+               QStringLiteral(R"({"format": 1, "appVersion": "1.0.2", "created": "2026-03-03T10:00:00",
+        "from": "2026-03-01", "to": "2026-03-02", "language": "de" %1})")
+                   .arg(extra)
+                   .toUtf8())
+        .object();
 }
 
 const char *goodMood = R"({"stamp": "2026-03-01T08:00:00", "emotion": 1, "energy": 70, "stress": 20})";
@@ -85,10 +91,12 @@ void TestDataExportReader::files_data()
     QTest::addColumn<QStringList>("incomplete");
 
     const int opened = int(Status::Opened);
-    QTest::newRow("made: every section")
-        << madeExport(R"("moods": true, "triggers": true, "activities": true, "routines": true, "notes": true,
+    QTest::newRow("made: every section") << madeExport(
+        R"("moods": true, "triggers": true, "activities": true, "routines": true, "notes": true,
                         "aboutMe": [{"heading": "What helps", "text": "Quiet"}])")
-        << password << opened << QStringList{"aboutMe", "activities", "moods", "routines", "triggers"} << QStringList();
+                                         << password << opened
+                                         << QStringList{"aboutMe", "activities", "moods", "routines", "triggers"}
+                                         << QStringList();
     QTest::newRow("made: only moods") << madeExport(R"("moods": true)") << password << opened << QStringList{"moods"}
                                       << QStringList();
     QTest::newRow("made: wrong password") << madeExport(R"("moods": true)") << QStringLiteral("For the doctor")
@@ -97,7 +105,8 @@ void TestDataExportReader::files_data()
                                           << int(Status::WrongPassword) << QStringList() << QStringList();
     QTest::newRow("written by the format")
         << writtenExport(payload(QStringLiteral(R"(, "moods": [%1], "triggers": [{"stamp": "2026-03-01T09:00:00.000",
-            "items": [{"name": "Lärm", "intensity": 8}]}], "aboutMe": [{"heading": "Über mich", "text": "<b>leise</b>"}])").arg(goodMood)))
+            "items": [{"name": "Lärm", "intensity": 8}]}], "aboutMe": [{"heading": "Über mich", "text": "<b>leise</b>"}])")
+                                     .arg(goodMood)))
         << password << opened << QStringList{"aboutMe", "moods", "triggers"} << QStringList();
     QTest::newRow("unknown keys are passed over")
         << writtenExport(payload(QStringLiteral(R"(, "moods": [%1], "future": {"x": 1})").arg(goodMood))) << password
@@ -107,10 +116,12 @@ void TestDataExportReader::files_data()
         << QStringList{"triggers"} << QStringList{"moods"};
     QTest::newRow("entries of the wrong shape are skipped")
         << writtenExport(payload(QStringLiteral(R"(, "moods": [%1, {"stamp": 5}, {"stamp": "x", "emotion": 9,
-            "energy": 1, "stress": 1}, 3], "routines": [{"name": "Morning", "kind": "routine", "steps": ["a", 2], "done": {}}])").arg(goodMood)))
+            "energy": 1, "stress": 1}, 3], "routines": [{"name": "Morning", "kind": "routine", "steps": ["a", 2], "done": {}}])")
+                                     .arg(goodMood)))
         << password << opened << QStringList{"moods", "routines"} << QStringList{"moods", "routines"};
     QTest::newRow("payload of a newer format")
-        << writtenExport(QJsonObject{{"format", 2}, {"moods", QJsonArray()}}) << password << int(Status::NewerFormat) << QStringList() << QStringList();
+        << writtenExport(QJsonObject{{"format", 2}, {"moods", QJsonArray()}}) << password << int(Status::NewerFormat)
+        << QStringList() << QStringList();
     QTest::newRow("file of a newer format") << writtenExport(payload(QString()), {{"format", 2}}) << password
                                             << int(Status::NewerFormat) << QStringList() << QStringList();
     QTest::newRow("payload that is no object") << writtenExport(QJsonObject{{"format", "one"}}) << password
@@ -139,7 +150,7 @@ void TestDataExportReader::files()
     const Status expected = Status(status);
     // Before the password only the outer members can tell: a payload's faults wait for it.
     const bool outerTells = expected == Status::NotAnExport || !text.contains("\"format\":1,")
-        || text.contains("\"compression\":\"lz4\"");
+                            || text.contains("\"compression\":\"lz4\"");
     QCOMPARE(DataExportReader::look(text), outerTells ? expected : Status::Opened);
     const DataExportReader::Contents contents = DataExportReader::open(text, given);
     QCOMPARE(contents.status, expected);
@@ -162,13 +173,16 @@ void TestDataExportReader::everySectionOfAMadeFileArrives()
                                           "notes": true, "aboutMe": [{"heading": "What helps", "text": "Quiet"}])");
     const QJsonObject outer = QJsonDocument::fromJson(text).object();
     bool ok = false;
-    const QJsonObject written = QJsonDocument::fromJson(
-        qUncompress(CryptoLibrary::decrypt(outer.value("encryption").toObject(), password, &ok))).object();
+    const QJsonObject written
+        = QJsonDocument::fromJson(
+              qUncompress(CryptoLibrary::decrypt(outer.value("encryption").toObject(), password, &ok)))
+              .object();
     QVERIFY(ok);
     const DataExportReader::Contents contents = DataExportReader::open(text, password);
     QCOMPARE(contents.status, Status::Opened);
     QCOMPARE(contents.payload, written);
-    QCOMPARE(contents.payload.value("moods").toArray().at(0).toObject().value("notes").toString(), QStringLiteral("slept well"));
+    QCOMPARE(contents.payload.value("moods").toArray().at(0).toObject().value("notes").toString(),
+             QStringLiteral("slept well"));
     QCOMPARE(contents.payload.value("triggers").toArray().at(0)["items"].toArray().at(0)["intensity"].toInt(), 8);
 }
 

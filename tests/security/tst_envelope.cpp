@@ -15,10 +15,9 @@ using Change = std::function<void(QJsonObject &)>;
 // Debian's Python with its cryptography package decrypts ours and writes its own.
 QJsonArray runPeer(const QJsonArray &jobs)
 {
-    const ExternalProcess::Result result
-        = ExternalProcess::run(QStringLiteral(TOVELIN_TEST_PYTHON),
-                               {QStringLiteral(TOVELIN_SOURCE_DIR "/tests/security/envelope_peer.py")},
-                               QJsonDocument(jobs).toJson(QJsonDocument::Compact), 120000);
+    const ExternalProcess::Result result = ExternalProcess::run(
+        QStringLiteral(TOVELIN_TEST_PYTHON), {QStringLiteral(TOVELIN_SOURCE_DIR "/tests/security/envelope_peer.py")},
+        QJsonDocument(jobs).toJson(QJsonDocument::Compact), 120000);
     if (!result.finished)
         qWarning().noquote() << "envelope peer failed:" << result.describe();
     return QJsonDocument::fromJson(result.output).array();
@@ -26,11 +25,10 @@ QJsonArray runPeer(const QJsonArray &jobs)
 
 QJsonObject makeJob(const QByteArray &plaintext, const QString &password, int iterations, int saltBytes = 16)
 {
-    return {{"make",
-             QJsonObject{{"plaintext", QString::fromLatin1(plaintext.toBase64())},
-                         {"password", password},
-                         {"iter", iterations},
-                         {"saltBytes", saltBytes}}}};
+    return {{"make", QJsonObject{{"plaintext", QString::fromLatin1(plaintext.toBase64())},
+                                 {"password", password},
+                                 {"iter", iterations},
+                                 {"saltBytes", saltBytes}}}};
 }
 
 QJsonObject openJob(const QJsonObject &envelope, const QString &password)
@@ -113,8 +111,8 @@ private:
 void TestEnvelope::initTestCase()
 {
     // The peer's envelopes of ten million iterations and more are committed fixtures.
-    const QJsonArray answers = runPeer({makeJob(PLAINTEXT, PASSWORD, 1000), makeJob(PLAINTEXT, PASSWORD, 1000, 0),
-                                        makeJob(PLAINTEXT, PASSWORD, 999)});
+    const QJsonArray answers = runPeer(
+        {makeJob(PLAINTEXT, PASSWORD, 1000), makeJob(PLAINTEXT, PASSWORD, 1000, 0), makeJob(PLAINTEXT, PASSWORD, 999)});
     QCOMPARE(answers.size(), 3);
     m_peerEnvelope = answers.at(0).toObject();
     m_emptySaltEnvelope = answers.at(1).toObject();

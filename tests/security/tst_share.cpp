@@ -37,13 +37,20 @@ void TestShare::toFilePath_data()
 {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("encoded space") << "file:///tmp/my%20backup.json" << "/tmp/my backup.json";
-    QTest::newRow("encoded hash") << "file:///tmp/a%23b.txt" << "/tmp/a#b.txt";
-    QTest::newRow("umlaut") << "file:///tmp/B%C3%BCcher.pdf" << "/tmp/Bücher.pdf";
-    QTest::newRow("plain path") << "/tmp/my backup.json" << "/tmp/my backup.json";
-    QTest::newRow("relative path") << "notes.txt" << "notes.txt";
-    QTest::newRow("web address unchanged") << "https://example.org/x" << "https://example.org/x";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("encoded space") << "file:///tmp/my%20backup.json"
+                                   << "/tmp/my backup.json";
+    QTest::newRow("encoded hash") << "file:///tmp/a%23b.txt"
+                                  << "/tmp/a#b.txt";
+    QTest::newRow("umlaut") << "file:///tmp/B%C3%BCcher.pdf"
+                            << "/tmp/Bücher.pdf";
+    QTest::newRow("plain path") << "/tmp/my backup.json"
+                                << "/tmp/my backup.json";
+    QTest::newRow("relative path") << "notes.txt"
+                                   << "notes.txt";
+    QTest::newRow("web address unchanged") << "https://example.org/x"
+                                           << "https://example.org/x";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestShare::toFilePath()
@@ -125,7 +132,8 @@ void TestShare::readTextFile()
 void TestShare::noShareSheet()
 {
     ShareLibrary share;
-    QVERIFY(!share.shareFile(QStringLiteral("m"), QStringLiteral("c"), QStringLiteral("application/json"), QStringLiteral("json")));
+    QVERIFY(!share.shareFile(QStringLiteral("m"), QStringLiteral("c"), QStringLiteral("application/json"),
+                             QStringLiteral("json")));
     QVERIFY(!share.shareExistingFile(QStringLiteral("m"), QStringLiteral("/tmp/x"), QStringLiteral("application/pdf")));
 }
 

@@ -15,7 +15,8 @@
 
 namespace {
 const QString TITLE = QStringLiteral("Tom <3 & \"Jerry\"");
-const QString CONTENT = QStringLiteral("<section class=\"card\"><h2>Was mir hilft</h2><p>Ruhe &amp; Tee 🍵</p></section>");
+const QString CONTENT
+    = QStringLiteral("<section class=\"card\"><h2>Was mir hilft</h2><p>Ruhe &amp; Tee 🍵</p></section>");
 const QString PASSWORD = QStringLiteral("abcd-efgh-jkmn");
 const QString FILE_NAME = QStringLiteral("Tovelin-shared-2026-12-22.html");
 
@@ -63,7 +64,10 @@ void TestShareFile::init()
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
 }
 
-void TestShareFile::cleanup() { m_directory.reset(); }
+void TestShareFile::cleanup()
+{
+    m_directory.reset();
+}
 
 void TestShareFile::createThenOpen()
 {
@@ -78,7 +82,8 @@ void TestShareFile::createThenOpen()
     QVERIFY2(!page.contains(QStringLiteral("{{")), "a placeholder was left");
     QVERIFY(!page.contains(QStringLiteral("Was mir hilft")));
 
-    const QRegularExpression payload(QStringLiteral("<script type=\"application/json\" id=\"payload\">(\\{[^<]*\\})</script>"));
+    const QRegularExpression payload(
+        QStringLiteral("<script type=\"application/json\" id=\"payload\">(\\{[^<]*\\})</script>"));
     const QJsonObject envelope = QJsonDocument::fromJson(payload.match(page).captured(1).toUtf8()).object();
     QCOMPARE(envelope.value("iter").toInt(), 310000);
 
@@ -112,7 +117,8 @@ void TestShareFile::fileNamesAreMadeSafe_data()
     QTest::addColumn<QString>("written");
     QTest::newRow("slash and colon") << QStringLiteral("a/b:c.html") << QStringLiteral("a_b_c.html");
     QTest::newRow("climbing out") << QStringLiteral("../../x.html") << QStringLiteral(".._.._x.html");
-    QTest::newRow("non-ASCII letter") << QStringLiteral("Tovelin-geteilt-ä.html") << QStringLiteral("Tovelin-geteilt-_.html");
+    QTest::newRow("non-ASCII letter") << QStringLiteral("Tovelin-geteilt-ä.html")
+                                      << QStringLiteral("Tovelin-geteilt-_.html");
     QTest::newRow("kept as it is") << QStringLiteral("My share_1 -x.html") << QStringLiteral("My share_1 -x.html");
 }
 

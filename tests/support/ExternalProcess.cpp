@@ -5,7 +5,7 @@
 QByteArray ExternalProcess::Result::describe() const
 {
     return "exit code " + QByteArray::number(exitCode) + ", output: " + output.left(2000)
-        + ", errors: " + errors.left(4000);
+           + ", errors: " + errors.left(4000);
 }
 
 ExternalProcess::Result ExternalProcess::run(const QString &program, const QStringList &arguments,

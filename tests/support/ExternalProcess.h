@@ -9,7 +9,8 @@
 class ExternalProcess
 {
 public:
-    struct Result {
+    struct Result
+    {
         bool finished = false; // started, ended by itself in time and with exit code 0
         int exitCode = -1;
         QByteArray output;

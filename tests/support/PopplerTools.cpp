@@ -5,8 +5,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-namespace
-{
+namespace {
 constexpr int TIMEOUT_MS = 60000;
 
 QByteArray runTool(const QString &program, const QStringList &arguments)
@@ -31,7 +30,7 @@ QString unescaped(const QString &html)
 QMap<QString, QString> PopplerTools::info(const QString &path)
 {
     QMap<QString, QString> fields;
-    const QStringList lines = QString::fromUtf8(runTool(QStringLiteral("pdfinfo"), { path })).split(QLatin1Char('\n'));
+    const QStringList lines = QString::fromUtf8(runTool(QStringLiteral("pdfinfo"), {path})).split(QLatin1Char('\n'));
     for (const QString &line : lines) {
         const qsizetype colon = line.indexOf(QLatin1Char(':'));
         if (colon > 0)
@@ -42,7 +41,7 @@ QMap<QString, QString> PopplerTools::info(const QString &path)
 
 QString PopplerTools::text(const QString &path, bool layout)
 {
-    QStringList arguments { QStringLiteral("-enc"), QStringLiteral("UTF-8") };
+    QStringList arguments{QStringLiteral("-enc"), QStringLiteral("UTF-8")};
     if (layout)
         arguments << QStringLiteral("-layout");
     arguments << path << QStringLiteral("-");
@@ -52,8 +51,9 @@ QString PopplerTools::text(const QString &path, bool layout)
 
 QList<PopplerTools::Word> PopplerTools::words(const QString &path)
 {
-    const QString html = QString::fromUtf8(runTool(QStringLiteral("pdftotext"),
-        { QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-") }));
+    const QString html
+        = QString::fromUtf8(runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),
+                                                                  QStringLiteral("UTF-8"), path, QStringLiteral("-")}));
     static const QRegularExpression element(QStringLiteral(
         "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
     QList<Word> words;
@@ -67,7 +67,7 @@ QList<PopplerTools::Word> PopplerTools::words(const QString &path)
         const QPointF topLeft(found.captured(1).toDouble(), found.captured(2).toDouble());
         const QPointF bottomRight(found.captured(3).toDouble(), found.captured(4).toDouble());
         const QString text = unescaped(found.captured(5)).normalized(QString::NormalizationForm_KC);
-        words.append({ page, text, QRectF(topLeft, bottomRight) });
+        words.append({page, text, QRectF(topLeft, bottomRight)});
     }
     return words;
 }
@@ -76,10 +76,9 @@ QImage PopplerTools::render(const QString &path, int page, int dpi)
 {
     QTemporaryDir directory;
     const QString prefix = directory.filePath(QStringLiteral("page"));
-    runTool(QStringLiteral("pdftoppm"),
-        { QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
-            QString::number(page), QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile"), path,
-            prefix });
+    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                                         QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                         QString::number(page), QStringLiteral("-singlefile"), path, prefix});
     return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 

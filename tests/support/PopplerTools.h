@@ -11,7 +11,8 @@
 class PopplerTools
 {
 public:
-    struct Word {
+    struct Word
+    {
         int page = 0; // from 1
         QString text;
         QRectF box; // in points from the page's top left corner

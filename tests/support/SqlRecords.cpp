@@ -21,7 +21,7 @@ qint64 SqlRecords::insert(const QString &sql, const QVariantList &values)
 }
 
 qint64 SqlRecords::addMood(const QString &stamp, int emotion, int energy, int stress, const QString &notes,
-                              const QMap<int, int> &scaleValues)
+                           const QMap<int, int> &scaleValues)
 {
     const qint64 id
         = insert(QStringLiteral("INSERT INTO moods (stamp, emotion, energy, stress, notes) VALUES (?, ?, ?, ?, ?)"),

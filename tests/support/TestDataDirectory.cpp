@@ -34,9 +34,18 @@ TestDataDirectory::~TestDataDirectory()
     restore("XDG_CONFIG_HOME", m_hadPreviousConfig, m_previousConfig);
 }
 
-QString TestDataDirectory::path() const { return m_directory.path(); }
-QString TestDataDirectory::filePath(const QString &name) const { return m_directory.filePath(name); }
-QString TestDataDirectory::runtimePath() const { return m_runtime.path(); }
+QString TestDataDirectory::path() const
+{
+    return m_directory.path();
+}
+QString TestDataDirectory::filePath(const QString &name) const
+{
+    return m_directory.filePath(name);
+}
+QString TestDataDirectory::runtimePath() const
+{
+    return m_runtime.path();
+}
 QString TestDataDirectory::configPath() const
 {
     return m_config.path();

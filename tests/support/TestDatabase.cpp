@@ -4,8 +4,7 @@
 #include <QSqlQuery>
 #include <QtTest>
 
-TestDatabase::TestDatabase(const QString &version, const QString &fileName)
-    : m_path(m_directory.filePath(fileName))
+TestDatabase::TestDatabase(const QString &version, const QString &fileName) : m_path(m_directory.filePath(fileName))
 {
     m_openErrors = reopen(version);
 }
@@ -21,11 +20,26 @@ ErrorStackLibrary TestDatabase::reopen(const QString &version)
     return m_library->loadUpdateOrCreateDatabase(m_path);
 }
 
-DatabaseLibrary &TestDatabase::library() { return *m_library; }
-QSqlDatabase TestDatabase::database() const { return m_library->database(); }
-QString TestDatabase::path() const { return m_path; }
-const TestDataDirectory &TestDatabase::directory() const { return m_directory; }
-ErrorStackLibrary TestDatabase::openErrors() const { return m_openErrors; }
+DatabaseLibrary &TestDatabase::library()
+{
+    return *m_library;
+}
+QSqlDatabase TestDatabase::database() const
+{
+    return m_library->database();
+}
+QString TestDatabase::path() const
+{
+    return m_path;
+}
+const TestDataDirectory &TestDatabase::directory() const
+{
+    return m_directory;
+}
+ErrorStackLibrary TestDatabase::openErrors() const
+{
+    return m_openErrors;
+}
 
 QVariant TestDatabase::scalar(const QString &sql, const QVariantList &values) const
 {
