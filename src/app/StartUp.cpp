@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include "app/BackEndObjects.h"
+#include "app/EmojiImageProvider.h"
 #include "app/SettingsLibrary.h"
 #include "app/TintedIconProvider.h"
 #include "database/DatabaseLibrary.h"
@@ -141,10 +142,19 @@ QUrl StartUp::documentsFolder()
     return QUrl::fromLocalFile(QDir::homePath());
 }
 
+// Pictures of the interface's own symbols; no text of the person's goes there.
+// Beside the data, so that a data folder of its own keeps a program's files together.
+QString StartUp::emojiCacheFolder()
+{
+    return QDir(DatabaseLibrary::dataDirectory()).filePath(QStringLiteral("cache/emoji"));
+}
+
 void StartUp::publish(QQmlEngine *engine, const BackEndObjects &objects)
 {
     registerSingletons();
     engine->addImageProvider(QStringLiteral("tinted"), new TintedIconProvider);
+    engine->addImageProvider(QStringLiteral("emoji"),
+                             new EmojiImageProvider(emojiCacheFolder(), QString::fromLatin1(SYMBOL_FONT_FAMILY)));
     QQmlContext *context = engine->rootContext();
     context->setContextProperty(QStringLiteral("applicationVersion"), ApplicationInfo::VERSION);
     context->setContextProperty(QStringLiteral("localeName"), localeName());

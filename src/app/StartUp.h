@@ -32,6 +32,9 @@ public:
     static void registerSingletons();
     static QString localeName();
     static QUrl documentsFolder();
+    static QString emojiCacheFolder();
+    // The colour symbols' font; the interface's Constants name the same one.
+    static constexpr const char *SYMBOL_FONT_FAMILY = "Noto Color Emoji";
     // Everything the QML sees: the back-end objects, the plain values and the
     // singletons. The application and every QML test go through here.
     static void publish(QQmlEngine *engine, const BackEndObjects &objects);

@@ -69,11 +69,15 @@ AbstractButton {
                 color: Constants.accentSoft
                 border.width: Constants.tileBorderWidth
                 border.color: Constants.cardBorder
-                Label {
+                // A kept picture of the symbol: drawing colour glyphs costs every start.
+                Image {
+                    readonly property int side: Math.round(28 * Constants.fontScale)
                     anchors.centerIn: parent
-                    text: bigButton.icon_
-                    font.pointSize: Math.round(18 * Constants.fontScale)
-                    font.family: Constants.symbolFontFamily
+                    width: side
+                    height: side
+                    source: bigButton.icon_ === "" ? "" : "image://emoji/" + encodeURIComponent(bigButton.icon_)
+                    sourceSize.width: Math.round(side * Screen.devicePixelRatio)
+                    sourceSize.height: Math.round(side * Screen.devicePixelRatio)
                     Accessible.ignored: true
                 }
             }
