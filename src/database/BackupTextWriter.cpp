@@ -10,8 +10,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
+constexpr qsizetype PENDING_BYTES = 1 << 20;
+
 // Text that Qt's writer copies unchanged: printable ASCII without quote or backslash.
 bool isPlain(const QByteArray &utf8)
 {
@@ -59,6 +62,15 @@ void BackupTextWriter::row(const SqliteStatement &statement)
         value(statement, m_columns.at(i).second);
     }
     m_json.append("\n            }");
+    if (m_json.size() >= PENDING_BYTES)
+        moveToText();
+}
+
+// Only whole rows move, so no character is split.
+void BackupTextWriter::moveToText()
+{
+    m_text.append(QString::fromUtf8(m_json));
+    m_json.clear();
 }
 
 void BackupTextWriter::endTable()
@@ -71,9 +83,9 @@ QString BackupTextWriter::finish()
     m_json.append("\n    },\n    \"version\": ");
     text(m_version.toUtf8());
     m_json.append("\n}\n");
-    const QString result = QString::fromUtf8(m_json);
+    moveToText();
     m_json = QByteArray();
-    return result;
+    return std::exchange(m_text, QString());
 }
 
 void BackupTextWriter::value(const SqliteStatement &statement, int column)

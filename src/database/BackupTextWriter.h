@@ -29,7 +29,11 @@ private:
     void value(const SqliteStatement &statement, int column);
     void text(const QByteArray &utf8);
     static QByteArray quoted(const QByteArray &utf8);
+    void moveToText();
 
+    // The finished part as the caller receives it, and the rows since in UTF-8:
+    // converting as it goes keeps two copies of the whole text from meeting.
+    QString m_text;
     QByteArray m_json;
     QString m_version;
     QList<QPair<QByteArray, int>> m_columns; // the indented key text and its column
