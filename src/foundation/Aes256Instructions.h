@@ -5,7 +5,7 @@
 
 // AES-256 on the processor's AES instructions (AES-NI). The file is built with
 // the instruction set enabled, so only call it once the processor is known to
-// have them (CryptoLibrary::hasAesInstructions asks the processor).
+// have them (CryptoPrimitives::hasAesInstructions asks the processor).
 class Aes256Instructions
 {
 public:
