@@ -21,8 +21,9 @@ BigButton {
         visible: !checkInCard.emotionAsText
         Layout.alignment: Qt.AlignHCenter
         spacing: 8
+        // Only the shown set of the two is built.
         Repeater {
-            model: 5
+            model: checkInCard.emotionAsText ? 0 : 5
             delegate: SmileyButton {
                 required property int index
                 emotion: index
@@ -37,7 +38,7 @@ BigButton {
         Layout.fillWidth: true
         spacing: 8
         Repeater {
-            model: 5
+            model: checkInCard.emotionAsText ? 5 : 0
             delegate: AppButton {
                 required property int index
                 text: Constants.getEmotionDescription(index)

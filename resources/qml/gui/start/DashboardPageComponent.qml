@@ -1,4 +1,4 @@
-pragma ComponentBehavior: Bound
+// Not bound: Qt 6.4 refuses to build the bound card components of this page in its Loaders.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -142,6 +142,34 @@ PageComponent {
         function onDataRevisionChanged() { dashboard.refresh() }
     }
 
+    Component {
+        id: warningCard
+        EarlyWarningCard {
+            reasons: dashboard.warning.reasons
+            canOpenHelp: dashboard.window.pageExists("OverloadPageComponent")
+            onClicked: dashboard.openOverload()
+            onHelpRequested: dashboard.openOverload()
+            onDismissed: {
+                Constants.s("warning.dismissed", Constants.isoDay(new Date()))
+                dashboard.showWarning = false
+            }
+        }
+    }
+    Component {
+        id: timerCard
+        BigButton {
+            headline: (VisualTimer.paused ? qsTr("Timer paused: %1 left") : qsTr("Timer: %1 left"))
+                      .arg(VisualTimer.format(VisualTimer.remaining))
+            icon_: "⏱️"
+            subHeadline: VisualTimer.label
+            onClicked: dashboard.window.handleAction("timer")
+            ProgressRow {
+                implicitHeight: 6
+                value: VisualTimer.fraction
+            }
+        }
+    }
+
     // A Text keeps its heading role; a Label loses it in Qt 6.4.
     Text {
         Layout.fillWidth: true
@@ -172,32 +200,20 @@ PageComponent {
         rowSpacing: 12
         columnSpacing: 12
 
-        EarlyWarningCard {
-            visible: dashboard.showWarning
+        // Cards that most starts do not show are built when they are shown.
+        Loader {
+            active: dashboard.showWarning
+            visible: active
             Layout.columnSpan: dashboard.columns
             Layout.fillWidth: true
-            reasons: dashboard.warning.reasons
-            canOpenHelp: dashboard.window.pageExists("OverloadPageComponent")
-            onClicked: dashboard.openOverload()
-            onHelpRequested: dashboard.openOverload()
-            onDismissed: {
-                Constants.s("warning.dismissed", Constants.isoDay(new Date()))
-                dashboard.showWarning = false
-            }
+            sourceComponent: warningCard
         }
-        BigButton {
-            visible: VisualTimer.active
+        Loader {
+            active: VisualTimer.active
+            visible: active
             Layout.columnSpan: dashboard.columns
             Layout.fillWidth: true
-            headline: (VisualTimer.paused ? qsTr("Timer paused: %1 left") : qsTr("Timer: %1 left"))
-                      .arg(VisualTimer.format(VisualTimer.remaining))
-            icon_: "⏱️"
-            subHeadline: VisualTimer.label
-            onClicked: dashboard.window.handleAction("timer")
-            ProgressRow {
-                implicitHeight: 6
-                value: VisualTimer.fraction
-            }
+            sourceComponent: timerCard
         }
         BigButton {
             visible: dashboard.showOverload && dashboard.window.pageExists("OverloadPageComponent")
