@@ -11,6 +11,9 @@ AbstractButton {
     property string title
     property string subtitle: ""
     property string badge: ""
+    // The interface's own symbols are drawn once and kept as pictures; a
+    // person's own are drawn each time, so that the cache holds none of them.
+    property bool builtInSymbol: false
 
     Layout.fillWidth: true
     implicitHeight: Math.max(60, implicitContentHeight + 16)
@@ -42,9 +45,19 @@ AbstractButton {
             border.color: Constants.cardBorder
             Label {
                 anchors.centerIn: parent
-                text: menuRow.symbol
+                text: menuRow.builtInSymbol ? "" : menuRow.symbol
                 font.pointSize: Math.round(16 * Constants.fontScale)
                 font.family: Constants.symbolFontFamily
+                Accessible.ignored: true
+            }
+            Image {
+                readonly property int side: Math.round(24 * Constants.fontScale)
+                anchors.centerIn: parent
+                width: side
+                height: side
+                source: menuRow.builtInSymbol && menuRow.symbol !== "" ? "image://emoji/" + encodeURIComponent(menuRow.symbol) : ""
+                sourceSize.width: Math.round(side * Screen.devicePixelRatio)
+                sourceSize.height: Math.round(side * Screen.devicePixelRatio)
                 Accessible.ignored: true
             }
         }

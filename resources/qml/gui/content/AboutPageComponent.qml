@@ -63,6 +63,7 @@ PageComponent {
     SectionLabel { text: qsTr("Links") }
     MenuRow {
         symbol: "🌐"
+        builtInSymbol: true
         title: qsTr("Website")
         subtitle: websiteAddress
         onClicked: Qt.openUrlExternally(websiteAddress)
@@ -74,6 +75,7 @@ PageComponent {
         delegate: MenuRow {
             required property var modelData
             symbol: "📄"
+            builtInSymbol: true
             title: modelData.title
             onClicked: aboutPage.openLicense(modelData.file)
         }

@@ -20,6 +20,7 @@ PageComponent {
         delegate: MenuRow {
             required property var modelData
             symbol: modelData.symbol
+            builtInSymbol: true
             title: modelData.title
             subtitle: modelData.teaser
             onClicked: knowledgePage.window.pushPage("KnowledgeArticlePageComponent", { topic: modelData })

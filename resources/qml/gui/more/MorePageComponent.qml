@@ -101,6 +101,7 @@ PageComponent {
                 delegate: MenuRow {
                     required property var modelData
                     symbol: modelData.symbol
+                    builtInSymbol: true
                     title: modelData.title
                     subtitle: morePage.rowSubtitle(modelData)
                     onClicked: morePage.openRow(modelData)

@@ -30,6 +30,7 @@ PageComponent {
         delegate: MenuRow {
             required property var modelData
             symbol: modelData.symbol
+            builtInSymbol: true
             title: modelData.title
             onClicked: settingsPage.window.pushPage(modelData.page)
         }
