@@ -25,6 +25,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -115,6 +116,11 @@ QStringList StartUp::builtInStyles()
 
 void StartUp::registerSingletons()
 {
+    // The types are the process's, not an engine's: once is enough.
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
     const QList<QPair<QUrl, const char *>> singletons{
         {QUrl(QStringLiteral("qrc:/qml/common/Constants.qml")), "Constants"},
         {QUrl(QStringLiteral("qrc:/qml/common/VisualTimer.qml")), "VisualTimer"}};
@@ -125,6 +131,12 @@ void StartUp::registerSingletons()
         }
         qmlRegisterSingletonType(singleton.first, singleton.second, 1, 0, singleton.second);
     }
+}
+
+std::unique_ptr<QQmlComponent> StartUp::beginCompiling(QQmlEngine *engine, const QUrl &url)
+{
+    registerSingletons();
+    return std::make_unique<QQmlComponent>(engine, url, QQmlComponent::Asynchronous);
 }
 
 QString StartUp::localeName()

@@ -4,12 +4,14 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 struct BackEndObjects;
 
 class QCoreApplication;
 class QObject;
 class QQmlApplicationEngine;
+class QQmlComponent;
 class QQmlEngine;
 class QSettings;
 class SettingsLibrary;
@@ -30,6 +32,9 @@ public:
     static bool isStyleInstalled(const QString &style);
     static QStringList builtInStyles();
     static void registerSingletons();
+    // Compiles a window's QML on the engine's loader thread while the caller
+    // goes on opening the data; loading it later finds its types ready.
+    static std::unique_ptr<QQmlComponent> beginCompiling(QQmlEngine *engine, const QUrl &url);
     static QString localeName();
     static QUrl documentsFolder();
     static QString emojiCacheFolder();

@@ -27,6 +27,7 @@
 #include <QDebug>
 #include <QIcon>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QSettings>
 
 #include <memory>
@@ -70,6 +71,17 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    QIcon::setThemeName(QStringLiteral("gallery"));
+    QSettings styleStore;
+    StartUp::chooseStyle(styleStore);
+
+    // Outlives the engine, whose bindings read it to the end.
+    SystemColorScheme colorScheme;
+    // The window's QML compiles on the engine's own thread while the data opens.
+    auto engine = std::make_unique<QQmlApplicationEngine>();
+    const QUrl mainWindow(QStringLiteral("qrc:/qml/gui/Main.qml"));
+    std::unique_ptr<QQmlComponent> compiling = StartUp::beginCompiling(engine.get(), mainWindow);
+
     SettingsLibrary settingsLibrary;
     const bool fontsRegistered = StartUp::fontsNeededAtStart(settingsLibrary);
     if (fontsRegistered)
@@ -97,15 +109,7 @@ int main(int argc, char *argv[])
     // A click on a reminder takes the path of every other quick action, lock screen included.
     QObject::connect(reminderLibrary.scheduler(), &NotificationScheduler::actionInvoked, &quickActionLibrary,
                      &QuickActionLibrary::requestWithActivation);
-    QIcon::setThemeName(QStringLiteral("gallery"));
-
-    QSettings styleStore;
-    StartUp::chooseStyle(styleStore);
-
-    // Outlives the engine, whose bindings read it to the end.
-    SystemColorScheme colorScheme;
-    QQmlApplicationEngine engine;
-    engine.setInitialProperties({{QStringLiteral("builtInStyles"), StartUp::builtInStyles()}});
+    engine->setInitialProperties({{QStringLiteral("builtInStyles"), StartUp::builtInStyles()}});
     BackEndObjects objects{&settingsLibrary,    &databaseLibrary, &profileLibrary, &insightsLibrary, &reportLibrary,
                            &reminderLibrary,    &authLibrary,     &shareLibrary,   &cryptoLibrary,   &dataExportLibrary,
                            &quickActionLibrary, &speechLibrary,   &colorScheme};
@@ -113,15 +117,17 @@ int main(int argc, char *argv[])
     if (openErrors.hasErrors(ErrorStackLibrary::ErrorStackType::Error))
         objects.unavailableDataFolder = DatabaseLibrary::dataDirectory();
     objects.startInBackground = commandLine.startsInBackground();
-    StartUp::publish(&engine, objects);
+    StartUp::publish(engine.get(), objects);
 
-    engine.load(QUrl(QStringLiteral("qrc:/qml/gui/Main.qml")));
-    if (engine.rootObjects().isEmpty()) {
+    engine->load(mainWindow);
+    compiling.reset();
+    if (engine->rootObjects().isEmpty()) {
         qDebug() << "isEmpty";
         return -1;
     }
-    FrameProbe::attachIfRequested(engine.rootObjects().constFirst());
-    StartUp::afterFirstFrame(engine.rootObjects().constFirst(), [&] {
+    QObject *window = engine->rootObjects().constFirst();
+    FrameProbe::attachIfRequested(window);
+    StartUp::afterFirstFrame(window, [&] {
         if (!fontsRegistered)
             StartUp::registerFonts();
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/system/Icon.png")));
@@ -132,6 +138,10 @@ int main(int argc, char *argv[])
         QObject::connect(&reminderLibrary, &ReminderLibrary::applied, tray,
                          [&reminderLibrary, tray] { tray->setKeepRunning(reminderLibrary.checkInRemindersEnabled()); });
         reminderLibrary.apply();
+        QMetaObject::invokeMethod(window, "prepareTabs");
     });
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    // Declared before the back-end objects, but its bindings read them to the end.
+    engine.reset();
+    return exitCode;
 }

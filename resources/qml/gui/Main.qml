@@ -36,6 +36,7 @@ ThemedWindow {
     property alias triggersModel: triggersModel
     // Pages of areas that are not built yet are left out rather than shown empty.
     property var knownPages: ({})
+    property var preparedRoots: ({})
     readonly property bool hasLockScreen: pageExists("LockScreen")
     // Nothing pretends to save while the profile's data cannot be opened.
     readonly property bool dataUsable: typeof unavailableDataFolder === "undefined" || unavailableDataFolder === ""
@@ -79,7 +80,19 @@ ThemedWindow {
     function rootComponent(index) {
         const names = ["", "InsightsPageComponent", "EnergyPlanPageComponent", "CommunicationCardsPageComponent",
                        "MorePageComponent"]
-        return index === 0 ? dashboardComponent : pageUrl(names[index])
+        if (index === 0)
+            return dashboardComponent
+        const prepared = preparedRoots[index]
+        return prepared !== undefined && prepared.status === Component.Ready ? prepared : pageUrl(names[index])
+    }
+
+    // Once the start page shows, the other tabs' pages are compiled in the
+    // background, so that the first visit to a tab only builds its page.
+    function prepareTabs() {
+        for (let index = 1; index < tabs.length; ++index) {
+            if (preparedRoots[index] === undefined)
+                preparedRoots[index] = Qt.createComponent(rootComponent(index), Component.Asynchronous)
+        }
     }
 
     function rootProperties(index) {
@@ -282,7 +295,8 @@ ThemedWindow {
             }
             Image {
                 visible: applicationWindow.brandHeader
-                source: "qrc:/images/system/Icon.png"
+                // A picture of about the drawn size: decoding the large icon cost every start.
+                source: "qrc:/images/system/Icon128.png"
                 Layout.preferredHeight: Math.round(headerTitle.implicitHeight * 1.15)
                 Layout.preferredWidth: Layout.preferredHeight
                 sourceSize: Qt.size(Layout.preferredWidth * 2, Layout.preferredHeight * 2)
