@@ -15,6 +15,7 @@
 #include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickStyle>
 #include <QTemporaryDir>
 
 int ViewerStartUp::run(int &argc, char **argv, const QString &file)
@@ -49,6 +50,7 @@ int ViewerStartUp::run(int &argc, char **argv, const QString &file)
     context->setContextProperty(QStringLiteral("databaseLibrary"), &noProfile);
     context->setContextProperty(QStringLiteral("colorScheme"), &colorScheme);
     context->setContextProperty(QStringLiteral("viewerLibrary"), &viewer);
+    engine.setInitialProperties({{QStringLiteral("controlsStyle"), QQuickStyle::name()}});
     engine.load(QUrl(QStringLiteral("qrc:/qml/gui/ViewerWindow.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;

@@ -28,6 +28,7 @@
 #include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQuickStyle>
 #include <QSettings>
 
 #include <memory>
@@ -109,7 +110,8 @@ int main(int argc, char *argv[])
     // A click on a reminder takes the path of every other quick action, lock screen included.
     QObject::connect(reminderLibrary.scheduler(), &NotificationScheduler::actionInvoked, &quickActionLibrary,
                      &QuickActionLibrary::requestWithActivation);
-    engine->setInitialProperties({{QStringLiteral("builtInStyles"), StartUp::builtInStyles()}});
+    engine->setInitialProperties({{QStringLiteral("builtInStyles"), StartUp::builtInStyles()},
+                                  {QStringLiteral("controlsStyle"), QQuickStyle::name()}});
     BackEndObjects objects{&settingsLibrary,    &databaseLibrary, &profileLibrary, &insightsLibrary, &reportLibrary,
                            &reminderLibrary,    &authLibrary,     &shareLibrary,   &cryptoLibrary,   &dataExportLibrary,
                            &quickActionLibrary, &speechLibrary,   &colorScheme};

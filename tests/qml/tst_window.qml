@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Material
 import QtTest
 import Constants
 import VisualTimer
@@ -180,6 +181,27 @@ TestCase {
         verify(Constants.styleText.pointSize >= 6)
         settingsLibrary.remove(data.key)
         Constants.loadDisplaySettings()
+    }
+
+    // Only under the Material style does the window import it; there its own
+    // colours follow the palette, dark included, in the window and the header.
+    function test_materialColoursFollowThePalette_data() {
+        return [ { tag: "Material", style: "Material", follows: true }, { tag: "Fusion", style: "Fusion", follows: false } ]
+    }
+    function test_materialColoursFollowThePalette(data) {
+        const component = Qt.createComponent("qrc:/qml/gui/Main.qml")
+        const styled = createTemporaryObject(component, testCase, { builtInStyles: testBuiltInStyles, controlsStyle: data.style })
+        verify(styled !== null)
+        settingsLibrary.setValue("display/theme", "dark")
+        compare(Constants.isDark, true)
+        compare(styled.Material.theme === Material.Dark, data.follows)
+        compare(Qt.colorEqual(styled.Material.accent, Constants.accent), data.follows)
+        compare(Qt.colorEqual(styled.header.Material.background, Constants.headerColor), data.follows)
+        compare(Qt.colorEqual(styled.header.Material.foreground, Constants.text), data.follows)
+        settingsLibrary.setValue("display/theme", "light")
+        compare(styled.Material.theme, Material.Light)
+        compare(Qt.colorEqual(styled.header.Material.foreground, Constants.text), data.follows)
+        settingsLibrary.remove("display/theme")
     }
 
     function test_badPreferencesFallBack_data() {

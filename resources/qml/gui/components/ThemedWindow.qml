@@ -1,12 +1,15 @@
 import QtQuick
 import QtQuick.Controls
-// Named, so that the window and its controls stay those of the chosen style.
-import QtQuick.Controls.Material as M
 import Constants
 
 // A top-level window in the person's palette and text size: the program's own
 // window and the viewer's. The style's controls take their colours from here.
 ApplicationWindow {
+    id: themedWindow
+
+    // The Controls style in use; the start-up passes it in.
+    property string controlsStyle: ""
+
     color: Constants.background
     font: Constants.styleText
 
@@ -27,8 +30,11 @@ ApplicationWindow {
     palette.mid: Constants.separator
     palette.dark: Constants.secondaryText
 
-    M.Material.theme: Constants.isDark ? M.Material.Dark : M.Material.Light
-    M.Material.accent: Constants.accent
-    M.Material.background: Constants.background
-    M.Material.foreground: Constants.text
+    Loader {
+        active: themedWindow.controlsStyle === "Material"
+        Component.onCompleted: {
+            if (active)
+                setSource("qrc:/qml/gui/MaterialColors.qml", { window: themedWindow })
+        }
+    }
 }
