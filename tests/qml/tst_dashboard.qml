@@ -81,6 +81,24 @@ TestCase {
         compare(dashboard.showWarning, dashboard.warning.warning)
     }
 
+    // The card is built only when there is something to warn of, and goes when dismissed.
+    function test_warningCardComesAndGoes() {
+        compare(findByName(dashboard, "startWarning"), null)
+        for (let day = 3; day < 13; ++day)
+            verify(databaseLibrary.createMood(Constants.addDays(new Date(), -day), 1, 80, 20, "") > 0)
+        for (let day = 0; day < 2; ++day)
+            verify(databaseLibrary.createMood(Constants.addDays(new Date(), -day), 1, 80, 80, "") > 0)
+        dashboard.refresh()
+        const card = findByName(dashboard, "startWarning")
+        verify(card !== null)
+        verify(card.visible)
+        verify(card.reasons[0].indexOf("Your stress in the last days was 80 %") === 0, card.reasons[0])
+        card.dismissed()
+        tryCompare(dashboard, "showWarning", false)
+        compare(findByName(dashboard, "startWarning"), null)
+        compare(Constants.g("warning.dismissed", ""), Constants.isoDay(new Date()))
+    }
+
     function test_greetingUsesTheName() {
         Constants.s("aboutme.name", "Sam")
         dashboard.refresh()

@@ -145,6 +145,7 @@ PageComponent {
     Component {
         id: warningCard
         EarlyWarningCard {
+            objectName: "startWarning"
             reasons: dashboard.warning.reasons
             canOpenHelp: dashboard.window.pageExists("OverloadPageComponent")
             onClicked: dashboard.openOverload()
