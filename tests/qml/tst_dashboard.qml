@@ -99,6 +99,27 @@ TestCase {
         compare(Constants.g("warning.dismissed", ""), Constants.isoDay(new Date()))
     }
 
+    function countWhere(item, test) {
+        let count = test(item) ? 1 : 0
+        for (let i = 0; i < item.children.length; ++i)
+            count += countWhere(item.children[i], test)
+        return count
+    }
+
+    // Only the set of check-in buttons that is shown exists: faces or words.
+    function test_checkInShowsFacesOrWords_data() {
+        return [ { tag: "faces", asText: false, faces: 5, words: 0 }, { tag: "words", asText: true, faces: 0, words: 5 } ]
+    }
+    function test_checkInShowsFacesOrWords(data) {
+        window.emotionAsText = data.asText
+        const words = [0, 1, 2, 3, 4].map(function(emotion) { return Constants.getEmotionDescription(emotion) })
+        compare(countWhere(dashboard, function(item) { return item.emotion !== undefined && item.selected !== undefined }),
+                data.faces)
+        compare(countWhere(dashboard, function(item) { return item.wraps !== undefined && words.indexOf(item.text) >= 0 }),
+                data.words)
+        window.emotionAsText = false
+    }
+
     function test_greetingUsesTheName() {
         Constants.s("aboutme.name", "Sam")
         dashboard.refresh()
