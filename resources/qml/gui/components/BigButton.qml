@@ -69,16 +69,10 @@ AbstractButton {
                 color: Constants.accentSoft
                 border.width: Constants.tileBorderWidth
                 border.color: Constants.cardBorder
-                // A kept picture of the symbol: drawing colour glyphs costs every start.
-                Image {
-                    readonly property int side: Math.round(28 * Constants.fontScale)
+                SymbolPicture {
                     anchors.centerIn: parent
-                    width: side
-                    height: side
-                    source: bigButton.icon_ === "" ? "" : "image://emoji/" + encodeURIComponent(bigButton.icon_)
-                    sourceSize.width: Math.round(side * Screen.devicePixelRatio)
-                    sourceSize.height: Math.round(side * Screen.devicePixelRatio)
-                    Accessible.ignored: true
+                    side: Math.round(28 * Constants.fontScale)
+                    symbol: bigButton.icon_
                 }
             }
             ColumnLayout {

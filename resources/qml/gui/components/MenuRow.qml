@@ -50,15 +50,10 @@ AbstractButton {
                 font.family: Constants.symbolFontFamily
                 Accessible.ignored: true
             }
-            Image {
-                readonly property int side: Math.round(24 * Constants.fontScale)
+            SymbolPicture {
                 anchors.centerIn: parent
-                width: side
-                height: side
-                source: menuRow.builtInSymbol && menuRow.symbol !== "" ? "image://emoji/" + encodeURIComponent(menuRow.symbol) : ""
-                sourceSize.width: Math.round(side * Screen.devicePixelRatio)
-                sourceSize.height: Math.round(side * Screen.devicePixelRatio)
-                Accessible.ignored: true
+                side: Math.round(24 * Constants.fontScale)
+                symbol: menuRow.builtInSymbol ? menuRow.symbol : ""
             }
         }
         ColumnLayout {

@@ -31,9 +31,8 @@ ApplicationWindow {
     palette.dark: Constants.secondaryText
 
     Loader {
-        active: themedWindow.controlsStyle === "Material"
         Component.onCompleted: {
-            if (active)
+            if (themedWindow.controlsStyle === "Material")
                 setSource("qrc:/qml/gui/MaterialColors.qml", { window: themedWindow })
         }
     }
