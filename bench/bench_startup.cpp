@@ -1,7 +1,9 @@
 // Start-up of the real executable on a ten-year profile beside its floor, a bare
 // Qt Quick window (startup/bench_floor_window) built with the same flags: from
-// exec to the first frame, and the peak resident memory, in alternating pairs.
-// Both report their first frame through the same opt-in probe (FrameProbe).
+// exec to the first frame, and the peak resident memory, in turns. Beside both,
+// for reading the ratio, the start page's first frame in Qt's own controls with
+// no data (startup/bench_skeleton_window).
+// All three report their first frame through the same opt-in probe (FrameProbe).
 // Targets: time and memory within 1.5x of the floor's; every tab switch on the
 // ten-year profile, from openTab to the frame that shows the tab, under 50 ms.
 #include "BenchVerdict.h"
@@ -100,34 +102,44 @@ void firstFrame(benchmark::State &state)
 {
     const std::vector<std::string> environment
         = profile().environment({"TOVELIN_REPORT_FIRST_FRAME=1", "TOVELIN_QUIT_AFTER_FIRST_FRAME=1"});
+    const std::vector<const char *> programs{TOVELIN_EXECUTABLE, FLOOR_WINDOW_EXECUTABLE, SKELETON_WINDOW_EXECUTABLE};
     // Untimed first starts: the settings are written once and the files are in the page cache.
-    if (!startedCleanly(state, TOVELIN_EXECUTABLE, start(TOVELIN_EXECUTABLE, environment))
-        || !startedCleanly(state, FLOOR_WINDOW_EXECUTABLE, start(FLOOR_WINDOW_EXECUTABLE, environment)))
-        return;
-    std::vector<double> floorMilliseconds, timeRatios, ourMegabytes, floorMegabytes, memoryRatios;
-    bool oursFirst = true;
+    for (const char *program : programs) {
+        if (!startedCleanly(state, program, start(program, environment)))
+            return;
+    }
+    std::vector<double> floorMilliseconds, skeletonMilliseconds, timeRatios, skeletonRatios, skeletonFloorRatios,
+        ourMegabytes, floorMegabytes, memoryRatios;
+    size_t firstProgram = 0;
     for (auto _ : state) {
-        // Alternating the order keeps either side from always meeting a warmer cache.
-        ChildRun ours, floor;
-        if (oursFirst) {
-            ours = start(TOVELIN_EXECUTABLE, environment);
-            floor = start(FLOOR_WINDOW_EXECUTABLE, environment);
-        } else {
-            floor = start(FLOOR_WINDOW_EXECUTABLE, environment);
-            ours = start(TOVELIN_EXECUTABLE, environment);
+        // Turning the order keeps any one of them from always meeting a warmer cache.
+        std::map<const char *, ChildRun> runs;
+        for (size_t i = 0; i < programs.size(); ++i) {
+            const char *program = programs[(firstProgram + i) % programs.size()];
+            runs[program] = start(program, environment);
         }
-        oursFirst = !oursFirst;
-        if (!startedCleanly(state, TOVELIN_EXECUTABLE, ours) || !startedCleanly(state, FLOOR_WINDOW_EXECUTABLE, floor))
+        firstProgram = (firstProgram + 1) % programs.size();
+        if (!std::all_of(programs.begin(), programs.end(),
+                         [&](const char *program) { return startedCleanly(state, program, runs[program]); }))
             break;
+        const ChildRun &ours = runs[TOVELIN_EXECUTABLE];
+        const ChildRun &floor = runs[FLOOR_WINDOW_EXECUTABLE];
+        const ChildRun &skeleton = runs[SKELETON_WINDOW_EXECUTABLE];
         state.SetIterationTime(ours.firstFrameSeconds);
         floorMilliseconds.push_back(floor.firstFrameSeconds * 1000);
+        skeletonMilliseconds.push_back(skeleton.firstFrameSeconds * 1000);
         timeRatios.push_back(ours.firstFrameSeconds / floor.firstFrameSeconds);
+        skeletonRatios.push_back(ours.firstFrameSeconds / skeleton.firstFrameSeconds);
+        skeletonFloorRatios.push_back(skeleton.firstFrameSeconds / floor.firstFrameSeconds);
         ourMegabytes.push_back(double(ours.peakKilobytes) / 1024);
         floorMegabytes.push_back(double(floor.peakKilobytes) / 1024);
         memoryRatios.push_back(double(ours.peakKilobytes) / double(floor.peakKilobytes));
     }
     state.counters["floor_ms"] = median(floorMilliseconds);
+    state.counters["skeleton_ms"] = median(skeletonMilliseconds);
     state.counters["x_floor"] = median(timeRatios);
+    state.counters["x_skeleton"] = median(skeletonRatios);
+    state.counters["skeleton_x_floor"] = median(skeletonFloorRatios);
     state.counters["peak_MiB"] = median(ourMegabytes);
     state.counters["floor_MiB"] = median(floorMegabytes);
     state.counters["x_floor_MiB"] = median(memoryRatios);
@@ -225,6 +237,11 @@ int main(int argc, char **argv)
     reporter.printRatios();
     reporter.printCounter("tovelin peak memory / bare Qt Quick window's (target <= 1.50)",
                           "startup/first-frame/x_floor_MiB");
+    // For reading the first: what Qt's own controls cost for the same first frame.
+    reporter.printCounter("start page in Qt's own controls, exec to first frame / bare window's",
+                          "startup/first-frame/skeleton_x_floor");
+    reporter.printCounter("tovelin exec to first frame / the start page in Qt's own controls'",
+                          "startup/first-frame/x_skeleton");
     reporter.printCounter("slowest of five tab switches on ten years, median ms (target < 50)",
                           "startup/tab-switch/slowest_ms");
     return BenchVerdict::exitCode();
