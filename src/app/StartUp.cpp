@@ -139,6 +139,23 @@ std::unique_ptr<QQmlComponent> StartUp::beginCompiling(QQmlEngine *engine, const
     return std::make_unique<QQmlComponent>(engine, url, QQmlComponent::Asynchronous);
 }
 
+std::unique_ptr<QObject> StartUp::createWindow(QQmlEngine *engine, const QUrl &window, const QUrl &firstPage,
+                                               const QVariantMap &properties)
+{
+    QQmlComponent windowComponent(engine, window);
+    const QQmlComponent pageComponent(engine, firstPage, QQmlComponent::Asynchronous);
+    std::unique_ptr<QObject> created(windowComponent.createWithInitialProperties(properties));
+    if (!created) {
+        qCWarning(lcStartUp).noquote() << windowComponent.errorString();
+        return created;
+    }
+    // As loading through the application engine would: pages built in the
+    // background are built between frames, not all at once before the next one.
+    if (auto *quickWindow = qobject_cast<QQuickWindow *>(created.get()); quickWindow && !engine->incubationController())
+        engine->setIncubationController(quickWindow->incubationController());
+    return created;
+}
+
 QString StartUp::localeName()
 {
     return QLocale::system().name();

@@ -35,6 +35,11 @@ public:
     // Compiles a window's QML on the engine's loader thread while the caller
     // goes on opening the data; loading it later finds its types ready.
     static std::unique_ptr<QQmlComponent> beginCompiling(QQmlEngine *engine, const QUrl &url);
+    // Creates the window whose compiling began there. Once the window's own types
+    // are ready, its first page compiles on the loader thread while the window
+    // is built; the window's request for that page then waits for it.
+    static std::unique_ptr<QObject> createWindow(QQmlEngine *engine, const QUrl &window, const QUrl &firstPage,
+                                                 const QVariantMap &properties);
     static QString localeName();
     static QUrl documentsFolder();
     static QString emojiCacheFolder();

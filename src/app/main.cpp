@@ -110,8 +110,6 @@ int main(int argc, char *argv[])
     // A click on a reminder takes the path of every other quick action, lock screen included.
     QObject::connect(reminderLibrary.scheduler(), &NotificationScheduler::actionInvoked, &quickActionLibrary,
                      &QuickActionLibrary::requestWithActivation);
-    engine->setInitialProperties({{QStringLiteral("builtInStyles"), StartUp::builtInStyles()},
-                                  {QStringLiteral("controlsStyle"), QQuickStyle::name()}});
     BackEndObjects objects{&settingsLibrary,    &databaseLibrary, &profileLibrary, &insightsLibrary, &reportLibrary,
                            &reminderLibrary,    &authLibrary,     &shareLibrary,   &cryptoLibrary,   &dataExportLibrary,
                            &quickActionLibrary, &speechLibrary,   &colorScheme};
@@ -121,15 +119,15 @@ int main(int argc, char *argv[])
     objects.startInBackground = commandLine.startsInBackground();
     StartUp::publish(engine.get(), objects);
 
-    engine->load(mainWindow);
+    std::unique_ptr<QObject> window = StartUp::createWindow(
+        engine.get(), mainWindow, QUrl(QStringLiteral("qrc:/qml/gui/DashboardPageComponent.qml")),
+        {{QStringLiteral("builtInStyles"), StartUp::builtInStyles()},
+         {QStringLiteral("controlsStyle"), QQuickStyle::name()}});
     compiling.reset();
-    if (engine->rootObjects().isEmpty()) {
-        qDebug() << "isEmpty";
+    if (!window)
         return -1;
-    }
-    QObject *window = engine->rootObjects().constFirst();
-    FrameProbe::attachIfRequested(window);
-    StartUp::afterFirstFrame(window, [&] {
+    FrameProbe::attachIfRequested(window.get());
+    StartUp::afterFirstFrame(window.get(), [&] {
         if (!fontsRegistered)
             StartUp::registerFonts();
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/system/Icon.png")));
@@ -140,10 +138,11 @@ int main(int argc, char *argv[])
         QObject::connect(&reminderLibrary, &ReminderLibrary::applied, tray,
                          [&reminderLibrary, tray] { tray->setKeepRunning(reminderLibrary.checkInRemindersEnabled()); });
         reminderLibrary.apply();
-        QMetaObject::invokeMethod(window, "prepareTabs");
+        QMetaObject::invokeMethod(window.get(), "prepareTabs");
     });
     const int exitCode = QApplication::exec();
-    // Declared before the back-end objects, but its bindings read them to the end.
+    // Declared before the back-end objects, but their bindings read them to the end.
+    window.reset();
     engine.reset();
     return exitCode;
 }

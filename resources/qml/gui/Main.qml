@@ -37,6 +37,9 @@ ThemedWindow {
     // Pages of areas that are not built yet are left out rather than shown empty.
     property var knownPages: ({})
     property var preparedRoots: ({})
+    // The start page is no part of the window's own types: the start-up compiles
+    // it on the engine's thread while the window is being built.
+    property Component startPage: null
     readonly property bool hasLockScreen: pageExists("LockScreen")
     // Nothing pretends to save while the profile's data cannot be opened.
     readonly property bool dataUsable: typeof unavailableDataFolder === "undefined" || unavailableDataFolder === ""
@@ -80,8 +83,11 @@ ThemedWindow {
     function rootComponent(index) {
         const names = ["", "InsightsPageComponent", "EnergyPlanPageComponent", "CommunicationCardsPageComponent",
                        "MorePageComponent"]
-        if (index === 0)
-            return dashboardComponent
+        if (index === 0) {
+            if (startPage === null)
+                startPage = Qt.createComponent(pageUrl("DashboardPageComponent"))
+            return startPage
+        }
         const prepared = preparedRoots[index]
         return prepared !== undefined && prepared.status === Component.Ready ? prepared : pageUrl(names[index])
     }
@@ -96,6 +102,8 @@ ThemedWindow {
     }
 
     function rootProperties(index) {
+        if (index === 0)
+            return { stackView: stackView, window: applicationWindow, objectName: "dashboard" }
         return index === 4 || index === 1 ? { stackView: stackView, window: applicationWindow } : { stackView: stackView }
     }
 
@@ -211,7 +219,7 @@ ThemedWindow {
         stackView.pop(null, StackView.Immediate)
         if (currentTab !== 0) {
             currentTab = 0
-            stackView.replace(null, dashboardComponent, { stackView: stackView }, StackView.Immediate)
+            stackView.replace(null, rootComponent(0), rootProperties(0), StackView.Immediate)
         }
         refreshAfterRestore()
     }
@@ -272,13 +280,6 @@ ThemedWindow {
     ListModel { id: triggersModel }
     Transition { id: emptyTransition }
 
-    Component {
-        id: dashboardComponent
-        DashboardPageComponent {
-            objectName: "dashboard"
-            window: applicationWindow
-        }
-    }
     header: Gui.ToolBar {
         visible: !applicationWindow.locked
         RowLayout {
@@ -433,7 +434,7 @@ ThemedWindow {
             replaceEnter: stackView.replaceEnter, replaceExit: stackView.replaceExit
         }
         applyReduceMotion()
-        stackView.push(dashboardComponent, { stackView: stackView }, StackView.Immediate)
+        stackView.push(rootComponent(0), rootProperties(0), StackView.Immediate)
         if (hasLockScreen && lockEnabled())
             locked = true
         VisualTimer.load()
