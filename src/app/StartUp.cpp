@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -139,9 +140,21 @@ std::unique_ptr<QQmlComponent> StartUp::beginCompiling(QQmlEngine *engine, const
     return std::make_unique<QQmlComponent>(engine, url, QQmlComponent::Asynchronous);
 }
 
+// Reading the fonts and matching the first ones costs milliseconds that the
+// window's first texts would otherwise wait for.
+void StartUp::prepareText()
+{
+    QFont bold = QGuiApplication::font();
+    bold.setBold(true);
+    for (const QFont &font : {QGuiApplication::font(), bold})
+        QFontMetricsF(font).height();
+}
+
 std::unique_ptr<QObject> StartUp::createWindow(QQmlEngine *engine, const QUrl &window, const QUrl &firstPage,
                                                const QVariantMap &properties)
 {
+    // Done while the loader thread is still compiling the window.
+    prepareText();
     QQmlComponent windowComponent(engine, window);
     const QQmlComponent pageComponent(engine, firstPage, QQmlComponent::Asynchronous);
     std::unique_ptr<QObject> created(windowComponent.createWithInitialProperties(properties));
