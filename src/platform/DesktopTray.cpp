@@ -63,7 +63,7 @@ void DesktopTray::buildMenu()
     connect(m_menu->addAction(tr("Open Tovelin")), &QAction::triggered, m_quickActions,
             [this] { m_quickActions->request(QStringLiteral("show")); });
     m_menu->addSeparator();
-    m_menu->addActions(m_quickActions->desktopMenu()->actions());
+    m_menu->addActions(m_quickActions->desktopMenu());
     m_menu->addSeparator();
     connect(m_menu->addAction(tr("Quit")), &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
