@@ -26,9 +26,9 @@
 #include "security/DataExportLibrary.h"
 #include "security/ShareLibrary.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -288,7 +288,7 @@ void switchPeriod(benchmark::State &state, int index)
 
 int main(int argc, char **argv)
 {
-    QApplication application(argc, argv);
+    QGuiApplication application(argc, argv);
     InsightsWindow window;
     insightsWindow = &window;
     benchmark::RegisterBenchmark("insights-page/open-everything", openEverything)

@@ -9,9 +9,9 @@
 #include "platform/TerminationSignals.h"
 #include "security/ViewerLibrary.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -20,12 +20,12 @@
 
 int ViewerStartUp::run(int &argc, char **argv, const QString &file)
 {
-    QApplication application(argc, argv);
+    QGuiApplication application(argc, argv);
     TerminationSignals terminationSignals;
     QGuiApplication::setDesktopFileName(ApplicationInfo::DESKTOP_ID);
     StartUp::installTranslations(&application);
     StartUp::registerFonts();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/system/Icon.png")));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/system/Icon.png")));
 
     // The pages follow the person's display settings (theme, text size, font),
     // read from a copy in a folder of the viewer's own that goes when it ends,
@@ -54,5 +54,5 @@ int ViewerStartUp::run(int &argc, char **argv, const QString &file)
     engine.load(QUrl(QStringLiteral("qrc:/qml/gui/ViewerWindow.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
-    return QApplication::exec();
+    return QGuiApplication::exec();
 }

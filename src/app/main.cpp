@@ -23,8 +23,8 @@
 #include "security/DataExportLibrary.h"
 #include "security/ShareLibrary.h"
 
-#include <QApplication>
 #include <QDebug>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -49,7 +49,7 @@ int main(int argc, char *argv[])
     // The X11 platform takes the startup id from the environment as it starts.
     const QString activationToken = WindowActivation::tokenFromEnvironment();
 
-    QApplication application(argc, argv);
+    QGuiApplication application(argc, argv);
 
     // SIGTERM, SIGINT and SIGHUP end the event loop as closing the program does.
     TerminationSignals terminationSignals;
@@ -130,7 +130,7 @@ int main(int argc, char *argv[])
     StartUp::afterFirstFrame(window.get(), [&] {
         if (!fontsRegistered)
             StartUp::registerFonts();
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/system/Icon.png")));
+        QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/system/Icon.png")));
         desktopTray = std::make_unique<DesktopTray>(&quickActionLibrary);
         reminderLibrary.setFallbackTray(desktopTray.get());
         // With reminders on, closing the window leaves the program in the tray.
@@ -140,7 +140,7 @@ int main(int argc, char *argv[])
         reminderLibrary.apply();
         QMetaObject::invokeMethod(window.get(), "prepareTabs");
     });
-    const int exitCode = QApplication::exec();
+    const int exitCode = QGuiApplication::exec();
     // Declared before the back-end objects, but their bindings read them to the end.
     window.reset();
     engine.reset();

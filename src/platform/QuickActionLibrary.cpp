@@ -2,9 +2,9 @@
 
 #include "platform/WindowActivation.h"
 
+#include <QAction>
 #include <QDesktopServices>
 #include <QLoggingCategory>
-#include <QMenu>
 #include <chrono>
 
 Q_LOGGING_CATEGORY(lcQuickAction, "tovelin.quickaction", QtInfoMsg)
@@ -76,7 +76,6 @@ QuickActionLibrary::QuickActionLibrary(QObject *parent) : QObject(parent), m_clo
 QuickActionLibrary::~QuickActionLibrary()
 {
     QDesktopServices::unsetUrlHandler(URL_SCHEME);
-    delete m_desktopMenu;
 }
 
 bool QuickActionLibrary::isValid(const QString &action)
@@ -148,11 +147,10 @@ QString QuickActionLibrary::takePendingAction()
     return action;
 }
 
-QMenu *QuickActionLibrary::desktopMenu()
+QList<QAction *> QuickActionLibrary::desktopMenu()
 {
-    if (m_desktopMenu)
+    if (!m_desktopMenu.isEmpty())
         return m_desktopMenu;
-    m_desktopMenu = new QMenu;
     const QList<QPair<QString, QString>> entries{{tr("How are you right now?"), QStringLiteral("checkin")},
                                                  {tr("I'm overwhelmed"), QStringLiteral("overload")},
                                                  {tr("Communication cards"), QStringLiteral("cards")},
@@ -160,8 +158,10 @@ QMenu *QuickActionLibrary::desktopMenu()
                                                  {tr("Visual timer"), QStringLiteral("timer")},
                                                  {tr("Energy plan"), QStringLiteral("plan")}};
     for (const auto &entry : entries) {
+        auto *item = new QAction(entry.first, this);
         const QString action = entry.second;
-        connect(m_desktopMenu->addAction(entry.first), &QAction::triggered, this, [this, action] { request(action); });
+        connect(item, &QAction::triggered, this, [this, action] { request(action); });
+        m_desktopMenu.append(item);
     }
     return m_desktopMenu;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 #include <functional>
 
-class QMenu;
+class QAction;
 
 // Short commands from outside the window (command line, "tovelin" links, the
 // desktop menu, a second start) that the window carries out.
@@ -27,7 +28,8 @@ public:
     // As request, and the window may take the focus with the desktop's token.
     bool requestWithActivation(const QString &action, const QString &activationToken);
     Q_INVOKABLE QString takePendingAction();
-    QMenu *desktopMenu();
+    // The entries of the tray's and the launcher's menu, made once; each requests its action.
+    QList<QAction *> desktopMenu();
 
     // The "--open=" and "tovelin:" arguments, in their order; the rest is not ours.
     static QStringList outsideArguments(const QStringList &arguments);
@@ -55,5 +57,5 @@ private:
     QString m_activationToken;
     qint64 m_lastTime = -1;
     std::function<qint64()> m_clock;
-    QMenu *m_desktopMenu = nullptr;
+    QList<QAction *> m_desktopMenu;
 };

@@ -1,8 +1,8 @@
 #include "foundation/ApplicationInfo.h"
 #include "platform/QuickActionLibrary.h"
 
+#include <QAction>
 #include <QImage>
-#include <QMenu>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTranslator>
@@ -138,7 +138,7 @@ void TestPackaging::desktopEntryOffersTheMenu()
 
     // The launcher's actions are the tray menu's entries, in the same order.
     QuickActionLibrary quickActions;
-    const QList<QAction *> menu = quickActions.desktopMenu()->actions();
+    const QList<QAction *> menu = quickActions.desktopMenu();
     const QStringList actions = main.value("Actions").split(QLatin1Char(';'), Qt::SkipEmptyParts);
     QCOMPARE(actions.size(), menu.size());
     for (int i = 0; i < actions.size(); ++i) {
@@ -225,7 +225,7 @@ void TestPackaging::desktopEntrySpeaksGerman()
     QVERIFY(german.load(QStringLiteral(":/translations/app_de.qm")));
     QCoreApplication::installTranslator(&german);
     QuickActionLibrary quickActions;
-    const QList<QAction *> menu = quickActions.desktopMenu()->actions();
+    const QList<QAction *> menu = quickActions.desktopMenu();
     QCoreApplication::removeTranslator(&german);
 
     const auto entry = readDesktopEntry(installed("share/applications/" + ApplicationInfo::DESKTOP_ID + ".desktop"));

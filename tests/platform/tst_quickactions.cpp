@@ -3,8 +3,8 @@
 #include "platform/SingleInstance.h"
 #include "platform/WindowActivation.h"
 
+#include <QAction>
 #include <QLocalSocket>
-#include <QMenu>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -213,15 +213,15 @@ void TestQuickActions::handleUrl()
 void TestQuickActions::desktopMenu()
 {
     QuickActionLibrary library;
-    QMenu *menu = library.desktopMenu();
+    const QList<QAction *> menu = library.desktopMenu();
     QCOMPARE(library.desktopMenu(), menu);
     QStringList texts;
-    for (QAction *action : menu->actions())
+    for (QAction *action : menu)
         texts.append(action->text());
     QCOMPARE(texts, (QStringList{"How are you right now?", "I'm overwhelmed", "Communication cards",
                                  "Breathing exercise", "Visual timer", "Energy plan"}));
     const QStringList got = acceptedActions(library, [&] {
-        for (QAction *action : menu->actions())
+        for (QAction *action : menu)
             action->trigger();
     });
     QCOMPARE(got, (QStringList{"checkin", "overload", "cards", "breathe", "timer", "plan"}));
