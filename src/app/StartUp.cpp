@@ -134,20 +134,22 @@ void StartUp::registerSingletons()
     }
 }
 
-std::unique_ptr<QQmlComponent> StartUp::beginCompiling(QQmlEngine *engine, const QUrl &url)
-{
-    registerSingletons();
-    return std::make_unique<QQmlComponent>(engine, url, QQmlComponent::Asynchronous);
-}
-
+namespace {
 // Reading the fonts and matching the first ones costs milliseconds that the
 // window's first texts would otherwise wait for.
-void StartUp::prepareText()
+void prepareText()
 {
     QFont bold = QGuiApplication::font();
     bold.setBold(true);
     for (const QFont &font : {QGuiApplication::font(), bold})
         QFontMetricsF(font).height();
+}
+}
+
+std::unique_ptr<QQmlComponent> StartUp::beginCompiling(QQmlEngine *engine, const QUrl &url)
+{
+    registerSingletons();
+    return std::make_unique<QQmlComponent>(engine, url, QQmlComponent::Asynchronous);
 }
 
 std::unique_ptr<QObject> StartUp::createWindow(QQmlEngine *engine, const QUrl &window, const QUrl &firstPage,

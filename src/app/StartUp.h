@@ -38,8 +38,6 @@ public:
     // Creates the window whose compiling began there. Once the window's own types
     // are ready, its first page compiles on the loader thread while the window
     // is built; the window's request for that page then waits for it.
-    // The font database and the application font's engines, ready for the first texts.
-    static void prepareText();
     static std::unique_ptr<QObject> createWindow(QQmlEngine *engine, const QUrl &window, const QUrl &firstPage,
                                                  const QVariantMap &properties);
     static QString localeName();
