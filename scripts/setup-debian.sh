@@ -46,8 +46,12 @@ if [ ${#missing[@]} -ne 0 ]; then
   SUDO=""
   if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
   echo "Installing: ${missing[*]}"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # Another set-up may hold apt's locks: wait for it rather than fail.
+  for attempt in 1 2 3 4 5 6 7 8 9 10; do
+    $SUDO apt-get -o DPkg::Lock::Timeout=900 update -qq && break
+    sleep 15
+  done
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 # playwright-core for the browser test, exactly as locked; it drives Debian's chromium
