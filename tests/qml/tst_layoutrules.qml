@@ -4,7 +4,35 @@ import "qrc:/qml/common/logic/Layout.mjs" as CardLayout
 
 // Rules that keep the pages readable in a narrow window with large text.
 TestCase {
+    id: testCase
     name: "LayoutRules"
+    visible: true
+    width: 360
+    height: 520
+    when: windowShown
+
+    // A start card's picture never lies over its text, however tall the card is.
+    function test_cardPictureLeavesTheText_data() {
+        return [ { tag: "tall card", height: 360, shown: true }, { tag: "card as tall as its text", height: 0, shown: false } ]
+    }
+    function test_cardPictureLeavesTheText(data) {
+        const component = Qt.createComponent("qrc:/qml/gui/BigButton.qml")
+        verify(component.status === Component.Ready, component.errorString())
+        const card = createTemporaryObject(component, testCase, { headline: "My moods", subHeadline: "Track your moods over time",
+                                                                  icon_: "🙂", picture: "qrc:/images/buttons/mood.png",
+                                                                  showPicture: true, width: 328 })
+        const values = Qt.createQmlObject('import QtQuick.Controls; Label { text: "Energy: 30 %  Stress: 90 %" }',
+                                          card.contentItem.children[1])
+        verify(values !== null)
+        card.height = data.height > 0 ? data.height : Qt.binding(function() { return card.implicitHeight })
+        const picture = findChild(card, "cardPicture")
+        tryCompare(picture, "status", Image.Ready)
+        compare(picture.visible, data.shown, "picture " + picture.height + " high in a card " + card.height + " with content " + card.contentItem.implicitHeight)
+        if (!data.shown)
+            return
+        const textBottom = values.mapToItem(card, 0, values.height).y
+        verify(picture.mapToItem(card, 0, 0).y >= textBottom, "the picture starts above the text's end at " + textBottom)
+    }
 
     function test_keepUnits_data() {
         return [
