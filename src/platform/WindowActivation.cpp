@@ -1,8 +1,9 @@
 #include "platform/WindowActivation.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLoggingCategory>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QWindow>
@@ -10,7 +11,6 @@
 #include <xcb/xcb.h>
 
 #include <cstring>
-#include <functional>
 
 Q_LOGGING_CATEGORY(lcWindowActivation, "tovelin.activation", QtInfoMsg)
 
@@ -21,7 +21,8 @@ const char *x11Variable = "DESKTOP_STARTUP_ID";
 constexpr quint32 sourceApplication = 1;
 // Startup notification travels in client messages of 20 bytes each.
 constexpr int startupInfoChunk = 20;
-constexpr int exposeWaitMilliseconds = 5000;
+// Long enough for the window to be mapped and activated.
+constexpr int keepMilliseconds = 3000;
 
 bool onWayland()
 {
@@ -60,30 +61,72 @@ void sendToRoot(xcb_connection_t *connection, xcb_window_t root, const xcb_clien
     xcb_send_event(connection, 0, root, mask, reinterpret_cast<const char *>(&message));
 }
 
-// A window that is not mapped yet asks for the activation once it is, with
-// the platform's own time; the token's time goes on again after that.
-class AfterExpose : public QObject
+// Where a window manager takes the user time from a window of its own
+// (_NET_WM_USER_TIME_WINDOW), that one carries it.
+xcb_window_t userTimeWindow(xcb_connection_t *connection, xcb_window_t window)
+{
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, window, atom(connection, "_NET_WM_USER_TIME_WINDOW"), XCB_ATOM_WINDOW, 0, 1),
+        nullptr);
+    xcb_window_t found = window;
+    if (reply && xcb_get_property_value_length(reply) == 4)
+        found = *static_cast<const xcb_window_t *>(xcb_get_property_value(reply));
+    free(reply);
+    return found;
+}
+
+// Qt sets the window's user time itself when it maps the window and carries
+// out a deferred activation, with its own (older) time. For a moment after the
+// hand-over the token's time is put back whenever that property changes.
+class UserTimeKeeper : public QObject, public QAbstractNativeEventFilter
 {
 public:
-    AfterExpose(QWindow *window, std::function<void()> again) : QObject(window), m_again(std::move(again))
+    UserTimeKeeper(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property, quint32 time)
+        : m_connection(connection), m_window(window), m_property(property), m_time(time)
     {
-        window->installEventFilter(this);
-        // A window that never shows leaves nothing behind.
-        QTimer::singleShot(exposeWaitMilliseconds, this, &QObject::deleteLater);
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        QTimer::singleShot(keepMilliseconds, this, &QObject::deleteLater);
     }
 
-    bool eventFilter(QObject *watched, QEvent *event) override
+    ~UserTimeKeeper() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
     {
-        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
-            QTimer::singleShot(0, watched, m_again);
-            watched->removeEventFilter(this);
-            deleteLater();
-        }
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        const uint8_t kind = event->response_type & 0x7f;
+        const auto *change = static_cast<const xcb_property_notify_event_t *>(message);
+        const auto *mapped = static_cast<const xcb_map_notify_event_t *>(message);
+        // After Qt has handled the event: its mapping activates, which writes its own time.
+        if ((kind == XCB_PROPERTY_NOTIFY && change->window == m_window && change->atom == m_property)
+            || (kind == XCB_MAP_NOTIFY && mapped->window == m_window))
+            QMetaObject::invokeMethod(
+                this, [this] { restore(); }, Qt::QueuedConnection);
         return false;
     }
 
 private:
-    std::function<void()> m_again;
+    void restore()
+    {
+        const xcb_window_t target = userTimeWindow(m_connection, m_window);
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(
+            m_connection, xcb_get_property(m_connection, 0, target, m_property, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+        const bool ours = reply && xcb_get_property_value_length(reply) == 4
+                          && *static_cast<const quint32 *>(xcb_get_property_value(reply)) == m_time;
+        free(reply);
+        qCDebug(lcWindowActivation) << "user time on" << target << (ours ? "is ours" : "put back");
+        if (ours)
+            return;
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, target, m_property, XCB_ATOM_CARDINAL, 32, 1, &m_time);
+        xcb_flush(m_connection);
+    }
+
+    xcb_connection_t *m_connection;
+    xcb_window_t m_window;
+    xcb_atom_t m_property;
+    quint32 m_time;
 };
 
 // Tells the launcher that the start it announced is complete.
@@ -151,16 +194,8 @@ bool WindowActivation::useToken(const QString &token)
     if (onWayland())
         return true;
     QWindow *window = raisedWindow();
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && window) {
-        if (!window->isExposed()) {
-            QPointer<QWindow> raised(window);
-            new AfterExpose(window, [raised, token] {
-                if (raised)
-                    useOnX11(token, raised);
-            });
-        }
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && window)
         return useOnX11(token, window);
-    }
     qCDebug(lcWindowActivation).noquote() << "No use for an activation token on" << QGuiApplication::platformName();
     return false;
 }
@@ -175,14 +210,17 @@ bool WindowActivation::useOnX11(const QString &token, QWindow *window)
     if (!connection)
         return false;
     const auto id = xcb_window_t(window->winId());
+    qCDebug(lcWindowActivation) << "startup id for window" << id << "exposed" << window->isExposed();
     const xcb_window_t root = rootOf(connection);
     const QByteArray startupId = token.toLatin1();
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom(connection, "_NET_STARTUP_ID"),
                         atom(connection, "UTF8_STRING"), 8, uint32_t(startupId.size()), startupId.constData());
     const quint32 time = startupTime(token);
     if (time != 0) {
-        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom(connection, "_NET_WM_USER_TIME"),
+        const xcb_atom_t userTime = atom(connection, "_NET_WM_USER_TIME");
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, userTimeWindow(connection, id), userTime,
                             XCB_ATOM_CARDINAL, 32, 1, &time);
+        new UserTimeKeeper(connection, id, userTime, time);
         xcb_client_message_event_t activate{};
         activate.response_type = XCB_CLIENT_MESSAGE;
         activate.format = 32;

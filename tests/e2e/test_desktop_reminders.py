@@ -310,8 +310,10 @@ class BackgroundJourneys(unittest.TestCase):
         self.assertEqual(status, 0, output)
         window = wait_until(lambda: visible_windows(pid), STARTUP_TIMEOUT, "the window brought forward")[0]
         wait_until(lambda: "activation token used" in app.output(), what="the token used")
-        # The window manager grants the focus to a window whose user time is that of the click.
-        self.assertEqual(window_property(window, "_NET_WM_USER_TIME"), str(click_time))
+        # The window manager grants the focus to a window whose user time is that
+        # of the click; the window's mapping writes Qt's own time first.
+        wait_until(lambda: window_property(window, "_NET_WM_USER_TIME") == str(click_time), STARTUP_TIMEOUT,
+                   f"the user time {click_time}")
 
 
 def visible_windows(pid):
