@@ -316,7 +316,7 @@ Dialog {
             }
         }
 
-        ComboBox {
+        AppComboBox {
             objectName: "fileChooserFilter"
             Layout.fillWidth: true
             visible: chooserDialog.mode !== "folder" && chooserDialog.nameFilters.length > 1
@@ -336,7 +336,7 @@ Dialog {
             font: Constants.styleSmall
             color: Constants.secondaryText
         }
-        TextField {
+        AppTextField {
             id: nameField
             objectName: "fileChooserName"
             Layout.fillWidth: true
