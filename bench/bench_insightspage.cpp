@@ -149,6 +149,8 @@ public:
                             nullptr)
             != SQLITE_OK)
             qFatal("could not open the floor's connection");
+        // The same syncing as the program's connection, so a stored period costs the same.
+        sqlite3_exec(m_floor, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
         m_barePage = std::make_unique<QQmlComponent>(&m_engine);
         m_barePage->setData("import QtQuick\nRectangle { color: \"white\" }\n", QUrl());
         if (!m_barePage->isReady())
