@@ -8,6 +8,7 @@
 #include "foundation/ApplicationInfo.h"
 #include "insights/InsightsLibrary.h"
 #include "insights/ReportLibrary.h"
+#include "platform/ExternalOpener.h"
 #include "platform/ProfileLibrary.h"
 #include "platform/QuickActionLibrary.h"
 #include "platform/ReminderLibrary.h"
@@ -219,6 +220,8 @@ void StartUp::publish(QQmlEngine *engine, const BackEndObjects &objects)
     context->setContextProperty(QStringLiteral("colorScheme"), objects.colorScheme);
     context->setContextProperty(QStringLiteral("feedbackAddress"), ApplicationInfo::FEEDBACK_ADDRESS);
     context->setContextProperty(QStringLiteral("websiteAddress"), ApplicationInfo::WEBSITE);
+    context->setContextProperty(QStringLiteral("externalOpener"),
+                                new ExternalOpener(QStringLiteral("xdg-open"), engine));
     context->setContextProperty(QStringLiteral("startInBackground"), objects.startInBackground);
     context->setContextProperty(QStringLiteral("unavailableDataFolder"), objects.unavailableDataFolder);
 }
