@@ -106,9 +106,9 @@ public:
         if (!ProfileGenerator().generate(m_database.database(), 10))
             qFatal("could not generate the ten-year profile");
         m_database.setConfiguration(QStringLiteral("show.welcome_page"), QStringLiteral("0"));
-        StartUp::publish(&m_engine,
-                         {&m_settings, &m_database, &m_profiles, &m_insights, &m_report, &m_reminders, &m_auth,
-                          &m_share, &m_crypto, &m_dataExport, &m_quickActions, &m_speech, nullptr, false, QString()});
+        StartUp::publish(&m_engine, {&m_settings, &m_database, &m_profiles, &m_insights, &m_report, &m_reminders,
+                                     &m_auth, &m_share, &m_crypto, &m_dataExport, &m_quickActions, &m_speech, nullptr,
+                                     nullptr, false, QString()});
         m_engine.setInitialProperties({{QStringLiteral("builtInStyles"), StartUp::builtInStyles()}});
         m_engine.load(QUrl(QStringLiteral("qrc:/qml/gui/Main.qml")));
         if (m_engine.rootObjects().isEmpty())

@@ -162,9 +162,9 @@ public:
         QSettings styleStore(m_directory.filePath(QStringLiteral("style.ini")), QSettings::IniFormat);
         StartUp::chooseStyle(styleStore);
         m_engine.setInitialProperties({{QStringLiteral("builtInStyles"), StartUp::builtInStyles()}});
-        StartUp::publish(&m_engine,
-                         {&m_settings, &m_database, &m_profiles, &m_insights, &m_report, &m_reminders, &m_auth,
-                          &m_share, &m_crypto, &m_dataExport, &m_quickActions, &m_speech, nullptr, false, QString()});
+        StartUp::publish(&m_engine, {&m_settings, &m_database, &m_profiles, &m_insights, &m_report, &m_reminders,
+                                     &m_auth, &m_share, &m_crypto, &m_dataExport, &m_quickActions, &m_speech, nullptr,
+                                     nullptr, false, QString()});
         m_engine.load(QUrl(QStringLiteral("qrc:/qml/gui/Main.qml")));
         m_window
             = m_engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(m_engine.rootObjects().first());
