@@ -62,7 +62,7 @@ TestCase {
         typeAndAccept(dialog, "Kept")
         compare(chosenSpy.count, 0)
         compare(dialog.pendingReplace, testFolder + "/Kept.pdf")
-        const question = findChild(dialog, "fileChooserReplace") || findChild(dialog.contentItem, "fileChooserReplace")
+        const question = findChild(dialog.parent, "fileChooserReplace")
         verify(question !== null)
         tryCompare(question, "opened", true)
     }
