@@ -147,7 +147,7 @@ Dialog {
             openFolder(target);
         } else if (folderListing.kind(target) === "file") {
             pendingReplace = target;
-            replaceQuestion.open();
+            replaceQuestion.createObject(chooserDialog.parent).open();
         } else {
             finish(target);
         }
@@ -382,18 +382,21 @@ Dialog {
         }
     }
 
-    QuestionDialog {
+    // Made only while it asks: a hidden question would follow every resize.
+    Component {
         id: replaceQuestion
-        objectName: "fileChooserReplace"
-        parent: Overlay.overlay
-        title: qsTr("Replace file?")
-        text: qsTr("\"%1\" already exists. Do you want to replace it?")
-              .arg(chooserDialog.pendingReplace.substring(chooserDialog.pendingReplace.lastIndexOf("/") + 1))
-        onAnswered: (yes) => {
-            if (yes)
-                chooserDialog.finish(chooserDialog.pendingReplace);
-            else
-                nameField.forceActiveFocus();
+        QuestionDialog {
+            objectName: "fileChooserReplace"
+            title: qsTr("Replace file?")
+            text: qsTr("\"%1\" already exists. Do you want to replace it?")
+                  .arg(chooserDialog.pendingReplace.substring(chooserDialog.pendingReplace.lastIndexOf("/") + 1))
+            onAnswered: (yes) => {
+                if (yes)
+                    chooserDialog.finish(chooserDialog.pendingReplace);
+                else
+                    nameField.forceActiveFocus();
+            }
+            onClosed: destroy()
         }
     }
 
