@@ -139,7 +139,7 @@ PageComponent {
         checked: exportPage.encrypt
         onCheckedChanged: exportPage.setEncrypt(checked)
     }
-    TextField {
+    AppTextField {
         id: passwordField
         objectName: "passwordField"
         Layout.fillWidth: true
@@ -190,7 +190,7 @@ PageComponent {
         font: Constants.styleDescription
         color: Constants.text
     }
-    ComboBox {
+    AppComboBox {
         Layout.fillWidth: true
         model: exportPage.tableNames
         currentIndex: exportPage.tableIndex
@@ -203,7 +203,7 @@ PageComponent {
         font: Constants.styleDescription
         color: Constants.text
     }
-    ComboBox {
+    AppComboBox {
         Layout.fillWidth: true
         model: [qsTr("CSV (Column: ; - Text: <tab>)")]
         font: Constants.styleText
