@@ -241,7 +241,8 @@ PageComponent {
         id: messageDialog
         objectName: "messageDialog"
     }
-    SaveFileDialog {
+    FileChooser {
+        mode: "save"
         id: backupSaveDialog
         objectName: "backupSaveDialog"
         title: qsTr("Save backup")
@@ -250,7 +251,8 @@ PageComponent {
         onChosen: (path) => exportPage.saveBackupTo(path)
         onRejected: exportPage.pendingBackup = ""
     }
-    SaveFileDialog {
+    FileChooser {
+        mode: "save"
         id: tableSaveDialog
         objectName: "tableSaveDialog"
         title: qsTr("Save table")
@@ -258,7 +260,8 @@ PageComponent {
         nameFilters: [qsTr("CSV files (*.csv)")]
         onChosen: (path) => exportPage.saveTableTo(path)
     }
-    OpenFileDialog {
+    FileChooser {
+        mode: "open"
         id: openDialog
         objectName: "openDialog"
         title: qsTr("Choose a backup")
