@@ -120,13 +120,6 @@
     </message>
 </context>
 <context>
-    <name>AuthLibrary</name>
-    <message>
-        <source>Biometric unlock is not available on this device.</source>
-        <translation>Biometrisches Entsperren ist auf diesem Gerät nicht verfügbar.</translation>
-    </message>
-</context>
-<context>
     <name>AutostartEntry</name>
     <message>
         <source>Shows the reminders of Tovelin from the tray</source>
@@ -2030,6 +2023,65 @@
     </message>
 </context>
 <context>
+    <name>FprintdClient</name>
+    <message>
+        <source>No finger was read in time.</source>
+        <translation>In der Zeit wurde kein Finger gelesen.</translation>
+    </message>
+    <message>
+        <source>The fingerprint service cannot be reached.</source>
+        <translation>Der Fingerabdruck-Dienst ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The fingerprint service stopped.</source>
+        <translation>Der Fingerabdruck-Dienst wurde beendet.</translation>
+    </message>
+    <message>
+        <source>No fingerprint reader was found.</source>
+        <translation>Es wurde kein Fingerabdruckleser gefunden.</translation>
+    </message>
+    <message>
+        <source>No fingerprint is enrolled for you.</source>
+        <translation>Für dich ist kein Fingerabdruck eingerichtet.</translation>
+    </message>
+    <message>
+        <source>The fingerprint reader is in use by another program.</source>
+        <translation>Der Fingerabdruckleser wird gerade von einem anderen Programm benutzt.</translation>
+    </message>
+    <message>
+        <source>The fingerprint reader may not be used by this program.</source>
+        <translation>Dieses Programm darf den Fingerabdruckleser nicht benutzen.</translation>
+    </message>
+    <message>
+        <source>The fingerprint reader reported an error.</source>
+        <translation>Der Fingerabdruckleser hat einen Fehler gemeldet.</translation>
+    </message>
+    <message>
+        <source>The fingerprint did not match.</source>
+        <translation>Der Fingerabdruck passte nicht.</translation>
+    </message>
+    <message>
+        <source>Please put your finger on the reader again.</source>
+        <translation>Bitte lege deinen Finger noch einmal auf den Leser.</translation>
+    </message>
+    <message>
+        <source>The swipe was too short. Please try again.</source>
+        <translation>Das Wischen war zu kurz. Bitte versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <source>The finger was not centred. Please try again.</source>
+        <translation>Der Finger lag nicht mittig. Bitte versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Please lift your finger and try again.</source>
+        <translation>Bitte hebe deinen Finger an und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <source>The fingerprint reader was disconnected.</source>
+        <translation>Die Verbindung zum Fingerabdruckleser wurde getrennt.</translation>
+    </message>
+</context>
+<context>
     <name>HelpPageComponent</name>
     <message>
         <source>Help</source>
@@ -2407,6 +2459,10 @@
     <message>
         <source>Communication cards</source>
         <translation>Kommunikationskarten</translation>
+    </message>
+    <message>
+        <source>Use fingerprint</source>
+        <translation>Fingerabdruck verwenden</translation>
     </message>
 </context>
 <context>
@@ -3995,6 +4051,10 @@ Tovelin %1 auf %2
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Unlock with fingerprint</source>
+        <translation>Mit Fingerabdruck entsperren</translation>
     </message>
 </context>
 <context>

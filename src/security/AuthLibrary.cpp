@@ -1,6 +1,6 @@
 #include "security/AuthLibrary.h"
 
-#include "security/BiometricBridge.h"
+#include "security/FprintdClient.h"
 
 #include <QLoggingCategory>
 #include <QMetaObject>
@@ -9,9 +9,14 @@ Q_LOGGING_CATEGORY(lcAuth, "tovelin.auth")
 
 QPointer<AuthLibrary> AuthLibrary::s_instance;
 
-AuthLibrary::AuthLibrary(QObject *parent) : QObject(parent)
+AuthLibrary::AuthLibrary(QObject *parent) : QObject(parent), m_reader(new FprintdClient(this))
 {
     s_instance = this;
+    connect(m_reader, &FprintdClient::finished, this, [this](bool success, const QString &message) {
+        if (success || !message.isEmpty())
+            deliverResult(success, message);
+    });
+    connect(m_reader, &FprintdClient::status, this, &AuthLibrary::authenticationStatus);
 }
 
 AuthLibrary *AuthLibrary::instance()
@@ -21,12 +26,19 @@ AuthLibrary *AuthLibrary::instance()
 
 bool AuthLibrary::isBiometricAvailable() const
 {
-    return BiometricBridge::isAvailable();
+    return m_reader->isAvailable();
 }
 
+// fprintd asks for no reason; the lock screen says what the finger is for.
 void AuthLibrary::authenticate(const QString &reason)
 {
-    BiometricBridge::authenticate(reason);
+    Q_UNUSED(reason)
+    m_reader->verify();
+}
+
+void AuthLibrary::cancelAuthentication()
+{
+    m_reader->cancel();
 }
 
 void AuthLibrary::deliverResult(bool success, const QString &message)

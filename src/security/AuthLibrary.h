@@ -4,8 +4,11 @@
 #include <QPointer>
 #include <QString>
 
-// Front end of the biometric unlock for the lock screen. Results always come
-// through authenticationFinished on this object's thread, after authenticate returned.
+class FprintdClient;
+
+// Front end of the biometric unlock for the lock screen: the fingerprint
+// reader through fprintd. Results always come through authenticationFinished
+// on this object's thread, after authenticate returned.
 class AuthLibrary : public QObject
 {
     Q_OBJECT
@@ -17,14 +20,20 @@ public:
     static AuthLibrary *instance();
 
     Q_INVOKABLE bool isBiometricAvailable() const;
+    // One attempt at a time: while one runs, another request joins it.
     Q_INVOKABLE void authenticate(const QString &reason);
+    // Ends a running attempt without an answer, so the reader is free again.
+    Q_INVOKABLE void cancelAuthentication();
 
     // Safe from any thread: the signal is queued to this object's thread.
     void deliverResult(bool success, const QString &message);
 
 signals:
     void authenticationFinished(bool success, const QString &message);
+    // The reader wants the finger again; the attempt goes on.
+    void authenticationStatus(const QString &message);
 
 private:
     static QPointer<AuthLibrary> s_instance;
+    FprintdClient *m_reader;
 };

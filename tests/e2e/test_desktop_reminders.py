@@ -91,15 +91,22 @@ class FakeService:
 
     def __init__(self, script, *arguments):
         self.process = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), script), *arguments],
-                                        stdout=subprocess.PIPE, text=True)
+                                        stdout=subprocess.PIPE, bufsize=0)
+        self.received = b""
         if self.read_line() != "ready":
             raise JourneyError(f"{script} did not start")
 
     def read_line(self, timeout=STARTUP_TIMEOUT):
-        ready, _, _ = select.select([self.process.stdout], [], [], timeout)
-        if not ready:
-            raise JourneyError("the fake tray host said nothing")
-        return self.process.stdout.readline().strip()
+        # Unbuffered: a line already read ahead would not wake select again.
+        deadline = time.monotonic() + timeout
+        while b"\n" not in self.received:
+            ready, _, _ = select.select([self.process.stdout], [], [], max(0.0, deadline - time.monotonic()))
+            chunk = os.read(self.process.stdout.fileno(), 4096) if ready else b""
+            if not chunk:
+                raise JourneyError("the fake tray host said nothing")
+            self.received += chunk
+        line, _, self.received = self.received.partition(b"\n")
+        return line.decode("utf-8").strip()
 
     def stop(self):
         self.process.terminate()

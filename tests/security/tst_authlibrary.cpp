@@ -11,14 +11,21 @@ class TestAuthLibrary : public QObject
     Q_OBJECT
 
 private slots:
-    void noBiometricsOnThisPlatform();
+    void initTestCase();
+    void noBiometricsWithoutTheService();
     void failureArrivesAfterAuthenticateReturned();
     void deliverResultIsQueuedToOwnThread_data();
     void deliverResultIsQueuedToOwnThread();
     void instanceIsTheNewestObject();
 };
 
-void TestAuthLibrary::noBiometricsOnThisPlatform()
+// No fingerprint service answers there; the real system bus stays out of the tests.
+void TestAuthLibrary::initTestCase()
+{
+    qputenv("TOVELIN_FPRINTD_BUS", "unix:path=/nonexistent/tovelin-test-bus");
+}
+
+void TestAuthLibrary::noBiometricsWithoutTheService()
 {
     AuthLibrary auth;
     QVERIFY(!auth.isBiometricAvailable());

@@ -21,7 +21,11 @@ Item {
     readonly property alias emergencyStack: lockStack
     readonly property alias waitTimer: waitTimer
     readonly property string biometricButtonText: Constants.osName === "macOS" || Constants.isIOS
-                                                  ? qsTr("Use Face ID / Touch ID") : qsTr("Use fingerprint or face")
+                                                  ? qsTr("Use Face ID / Touch ID")
+                                                  : Qt.platform.os === "linux" ? qsTr("Use fingerprint")
+                                                                               : qsTr("Use fingerprint or face")
+    // What the fingerprint reader said last, shown calmly: the PIN stays the way in.
+    property string biometricMessage: ""
 
     signal unlocked()
 
@@ -39,6 +43,7 @@ Item {
         pad.error = false
         pad.clear()
         pad.forceActiveFocus()
+        biometricMessage = ""
         biometricEnabled = Constants.gsBool("lock/biometric", false) && authLibrary.isBiometricAvailable()
         if (biometricEnabled)
             biometricTimer.start()
@@ -87,6 +92,9 @@ Item {
     }
 
     function unlock() {
+        // A reader still waiting for a finger goes back to the system.
+        authLibrary.cancelAuthentication()
+        biometricMessage = ""
         failures = 0
         pad.clear()
         closeEmergencyPages()
@@ -117,8 +125,16 @@ Item {
     Connections {
         target: authLibrary
         function onAuthenticationFinished(success, message) {
-            if (success && lockPopup.visible)
+            if (!lockPopup.visible)
+                return
+            if (success)
                 lockScreen.unlock()
+            else
+                lockScreen.biometricMessage = message
+        }
+        function onAuthenticationStatus(message) {
+            if (lockPopup.visible)
+                lockScreen.biometricMessage = message
         }
     }
 
@@ -256,9 +272,25 @@ Item {
                 }
                 AppButton {
                     Layout.alignment: Qt.AlignHCenter
+                    objectName: "lockBiometric"
                     visible: lockScreen.biometricEnabled
                     text: lockScreen.biometricButtonText
-                    onClicked: authLibrary.authenticate(qsTr("Unlock Tovelin"))
+                    onClicked: {
+                        lockScreen.biometricMessage = ""
+                        authLibrary.authenticate(qsTr("Unlock Tovelin"))
+                    }
+                }
+                Text {
+                    Layout.fillWidth: true
+                    objectName: "lockBiometricMessage"
+                    visible: lockScreen.biometricEnabled && text !== ""
+                    text: lockScreen.biometricMessage
+                    font: Constants.styleSmall
+                    color: Constants.secondaryText
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
             }
         }

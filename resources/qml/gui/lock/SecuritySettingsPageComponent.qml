@@ -94,7 +94,9 @@ PageComponent {
         objectName: "biometricBox"
         // Without a biometric method there is nothing to tick; the sentence below says why.
         visible: securityPage.lockActive && securityPage.biometricAvailable
-        text: securityPage.applePlatform ? qsTr("Unlock with Face ID / Touch ID") : qsTr("Unlock with fingerprint or face")
+        text: securityPage.applePlatform ? qsTr("Unlock with Face ID / Touch ID")
+                                         : Qt.platform.os === "linux" ? qsTr("Unlock with fingerprint")
+                                                                      : qsTr("Unlock with fingerprint or face")
         onCheckedChanged: securityPage.writeSetting("lock/biometric", checked)
     }
     TextBlock {

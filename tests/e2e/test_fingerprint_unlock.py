@@ -1,0 +1,137 @@
+"""The lock screen with a fingerprint reader, through fprintd's interface on
+the journey's own bus (a stand-in daemon that the journey makes answer):
+a match unlocks; no match, a disconnected reader, a busy reader and a daemon
+that goes away mid-verify leave the lock as it was with the reason shown, and
+the PIN still opens it; the reader asks again and then matches; without a
+device or an enrolled finger there is no fingerprint button at all."""
+import os
+import select
+import subprocess
+import sys
+import time
+import unittest
+
+from test_help_and_lock import PIN, enter_pin, open_app_lock_settings, pin_settings, still_locked, wait_locked, \
+    wait_unlocked
+from tovelin_driver import JourneyCase, JourneyError
+
+BUTTON = "Use fingerprint"
+LOG = {"QT_LOGGING_RULES": "tovelin.fprintd.debug=true"}
+TIMEOUT = 30.0
+
+
+class FakeFprintd:
+    """The stand-in daemon: what Tovelin asked it, one line at a time, and
+    the reader's answers, one line at a time."""
+
+    def __init__(self, *options):
+        self.process = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), "fake_fprintd.py"),
+                                         *options], stdin=subprocess.PIPE, stdout=subprocess.PIPE, bufsize=0)
+        self.received = b""
+        if self.read_line() != "ready":
+            raise JourneyError("the stand-in fprintd did not start")
+
+    def read_line(self, timeout=TIMEOUT):
+        # Unbuffered: a line already read ahead would not wake select again.
+        deadline = time.monotonic() + timeout
+        while b"\n" not in self.received:
+            ready, _, _ = select.select([self.process.stdout], [], [], max(0.0, deadline - time.monotonic()))
+            chunk = os.read(self.process.stdout.fileno(), 4096) if ready else b""
+            if not chunk:
+                raise JourneyError("the stand-in fprintd was asked nothing")
+            self.received += chunk
+        line, _, self.received = self.received.partition(b"\n")
+        return line.decode("utf-8").strip()
+
+    def rest(self):
+        """Everything it said after the last line read, once it has ended."""
+        return (self.received + self.process.stdout.read()).decode("utf-8").strip()
+
+    def expect(self, *lines):
+        for line in lines:
+            got = self.read_line()
+            if got != line:
+                raise JourneyError(f"fprintd was asked {got!r}, not {line!r}")
+
+    def answer(self, line):
+        self.process.stdin.write(line.encode("utf-8") + b"\n")
+        self.process.stdin.flush()
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+        self.process.wait(10)
+
+
+class FingerprintJourneys(JourneyCase):
+    def start(self, *options):
+        daemon = FakeFprintd(*options)
+        self.addCleanup(daemon.stop)
+        environment = dict(LOG, TOVELIN_FPRINTD_BUS=os.environ["DBUS_SESSION_BUS_ADDRESS"])
+        app = self.launch(settings=pin_settings(PIN, **{"lock/biometric": "true"}), environment=environment)
+        wait_locked(app)
+        return daemon, app
+
+    def assert_locked_saying(self, app, message):
+        app.find(None, message)
+        still_locked(app)
+
+    def test_match_unlocks_and_the_settings_offer_the_fingerprint(self):
+        daemon, app = self.start()
+        # The lock screen asks once by itself.
+        daemon.expect("claim", "verify-start any")
+        daemon.answer("verify-match")
+        wait_unlocked(app)
+        daemon.expect("verify-stop", "release")
+        page = open_app_lock_settings(app)
+        app.find("check box", "Unlock with fingerprint", within=page)
+
+    def test_no_match_then_asked_again_then_a_match(self):
+        daemon, app = self.start()
+        daemon.expect("claim", "verify-start any")
+        daemon.answer("verify-no-match")
+        self.assert_locked_saying(app, "The fingerprint did not match.")
+        daemon.expect("verify-stop", "release")
+        # No second prompt by itself: the next request is the person's.
+        app.press(app.find("push button", BUTTON))
+        daemon.expect("claim", "verify-start any")
+        daemon.answer("verify-retry-scan")
+        self.assert_locked_saying(app, "Please put your finger on the reader again.")
+        daemon.answer("verify-match")
+        wait_unlocked(app)
+
+    def test_failures_leave_the_lock_and_the_pin_opens_it(self):
+        for case, options, answer, message in (
+                ("disconnected", (), "verify-disconnected", "The fingerprint reader was disconnected."),
+                ("daemon gone mid-verify", (), "quit", "The fingerprint service stopped."),
+                ("busy", ("--busy",), None, "The fingerprint reader is in use by another program.")):
+            with self.subTest(case):
+                daemon, app = self.start(*options)
+                daemon.expect("claim")
+                if answer:
+                    daemon.expect("verify-start any")
+                    daemon.answer(answer)
+                self.assert_locked_saying(app, message)
+                app.find("push button", BUTTON)
+                enter_pin(app, PIN)
+                wait_unlocked(app)
+                app.close()
+                daemon.stop()
+
+    def test_no_device_or_no_finger_means_no_fingerprint_button(self):
+        for case in ("--no-device", "--no-fingers"):
+            with self.subTest(case):
+                daemon, app = self.start(case)
+                self.assertEqual(app.find_all("push button", BUTTON), [])
+                enter_pin(app, PIN)
+                wait_unlocked(app)
+                page = open_app_lock_settings(app)
+                app.find(None, "Biometric unlock is not available on this device.", within=page)
+                self.assertEqual(app.find_all("check box", "Unlock with fingerprint"), [])
+                app.close()
+                daemon.stop()
+                self.assertEqual(daemon.rest(), "", "the reader was claimed")
+
+
+if __name__ == "__main__":
+    unittest.main()
