@@ -12,6 +12,7 @@ PageComponent {
     id: moodsPage
 
     required property var payload
+    property int shownEntries: Viewer.ENTRIES_PER_STEP
     readonly property var days: Viewer.moodDays(payload.moods)
     readonly property var period: Viewer.averages(payload.moods)
     readonly property var course: Viewer.dayCourse(payload.moods, payload.from, payload.to)
@@ -70,7 +71,7 @@ PageComponent {
         }
     }
     Repeater {
-        model: moodsPage.days
+        model: Viewer.firstEntries(moodsPage.days, moodsPage.shownEntries)
         delegate: ColumnLayout {
             id: dayColumn
             required property var modelData
@@ -108,5 +109,12 @@ PageComponent {
                 }
             }
         }
+    }
+    AppButton {
+        objectName: "moreEntries"
+        visible: moodsPage.shownEntries < Viewer.entryCount(moodsPage.days)
+        text: qsTr("Show more entries (%1 of %2 shown)").arg(Math.min(moodsPage.shownEntries, Viewer.entryCount(moodsPage.days)))
+                                                         .arg(Viewer.entryCount(moodsPage.days))
+        onClicked: moodsPage.shownEntries += Viewer.ENTRIES_PER_STEP
     }
 }

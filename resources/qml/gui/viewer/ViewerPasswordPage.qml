@@ -14,7 +14,7 @@ PageComponent {
     headline: qsTr("Open file")
 
     function tryOpen() {
-        const answer = Constants.parseJson(viewerLibrary.open(passwordField.text), {})
+        const answer = viewerLibrary.open(passwordField.text)
         if (answer.payload === undefined) {
             message = answer.message || qsTr("The file is damaged and cannot be shown.")
             passwordField.selectAll()

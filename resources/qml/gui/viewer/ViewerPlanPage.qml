@@ -12,6 +12,7 @@ PageComponent {
 
     required property var payload
     readonly property int budget: payload.energyBudget === undefined ? 0 : payload.energyBudget
+    property int shownEntries: Viewer.ENTRIES_PER_STEP
     readonly property var days: Viewer.planDays(payload.activities, budget)
 
     headline: qsTr("Energy plan")
@@ -36,7 +37,7 @@ PageComponent {
         text: qsTr("No activities in the period.")
     }
     Repeater {
-        model: planPage.days
+        model: Viewer.firstEntries(planPage.days, planPage.shownEntries)
         delegate: ColumnLayout {
             id: dayColumn
             required property var modelData
@@ -59,5 +60,12 @@ PageComponent {
                 }
             }
         }
+    }
+    AppButton {
+        objectName: "moreEntries"
+        visible: planPage.shownEntries < Viewer.entryCount(planPage.days)
+        text: qsTr("Show more entries (%1 of %2 shown)").arg(Math.min(planPage.shownEntries, Viewer.entryCount(planPage.days)))
+                                                         .arg(Viewer.entryCount(planPage.days))
+        onClicked: planPage.shownEntries += Viewer.ENTRIES_PER_STEP
     }
 }
