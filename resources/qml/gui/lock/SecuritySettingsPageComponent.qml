@@ -36,7 +36,7 @@ PageComponent {
             lockSwitch.checked = false
             pinDialog.start()
         } else {
-            settingsLibrary.removePin()
+            Constants.reported(settingsLibrary.removePin())
             readSettings()
         }
     }
@@ -51,8 +51,13 @@ PageComponent {
         pinDialog.firstPin = step.firstPin
         dialogPad.clear()
         if (step.done) {
-            if (settingsLibrary.setPin(pin))
-                Constants.ss("lock/enabled", true)
+            // A PIN that was not stored must never look chosen: the next lock would refuse it.
+            if (!settingsLibrary.setPin(pin) || !settingsLibrary.setValue("lock/enabled", true)) {
+                pinDialog.firstPin = ""
+                dialogPad.message = qsTr("The PIN could not be saved, so the PIN stays as it was. The disk may be full or not writable.")
+                dialogPad.error = true
+                return
+            }
             pinDialog.close()
             readSettings()
         } else if (step.mismatch) {
