@@ -74,11 +74,6 @@ void StartUp::registerFonts()
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/OpenDyslexic-Bold.otf"));
 }
 
-bool StartUp::fontsNeededAtStart(const SettingsLibrary &settings)
-{
-    return settings.value(QStringLiteral("display/dyslexic_font")).isValid();
-}
-
 void StartUp::applyDataDirectoryOverride()
 {
     const QString directory = qEnvironmentVariable("TOVELIN_DATA_DIR");

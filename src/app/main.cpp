@@ -86,10 +86,9 @@ int main(int argc, char *argv[])
     const QUrl mainWindow(QStringLiteral("qrc:/qml/gui/Main.qml"));
     std::unique_ptr<QQmlComponent> compiling = StartUp::beginCompiling(engine.get(), mainWindow);
 
+    // Costs next to nothing while no font was matched yet; after the first text it would crash.
+    StartUp::registerFonts();
     SettingsLibrary settingsLibrary;
-    const bool fontsRegistered = StartUp::fontsNeededAtStart(settingsLibrary);
-    if (fontsRegistered)
-        StartUp::registerFonts();
     DatabaseLibrary databaseLibrary(ApplicationInfo::VERSION, QString());
     ProfileLibrary profileLibrary(&databaseLibrary, &settingsLibrary);
     // A folder that takes no files: the window says so and the data is not opened at all.
@@ -137,8 +136,6 @@ int main(int argc, char *argv[])
         return -1;
     FrameProbe::attachIfRequested(window.get());
     StartUp::afterFirstFrame(window.get(), [&] {
-        if (!fontsRegistered)
-            StartUp::registerFonts();
         QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/system/Icon.png")));
         desktopTray = std::make_unique<DesktopTray>(&quickActionLibrary);
         reminderLibrary.setFallbackTray(desktopTray.get());
