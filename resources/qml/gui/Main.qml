@@ -311,6 +311,7 @@ ThemedWindow {
                 spacing: 0
                 // A Text keeps its heading role; a Label loses it in Qt 6.4.
                 Text {
+                    textFormat: Text.PlainText
                     id: headerTitle
                     Layout.fillWidth: true
                     text: qsTr("Tovelin")
@@ -321,6 +322,7 @@ ThemedWindow {
                     Accessible.name: text
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     visible: profileLibrary.profileCount > 1
                     text: profileLibrary.currentProfileName

@@ -68,6 +68,7 @@ PageComponent {
     onReload: refresh()
 
     SectionLabel {
+        textFormat: Text.PlainText
         Layout.topMargin: 0
         text: {
             const date = Constants.parseDay(dayPage.day)
@@ -76,6 +77,7 @@ PageComponent {
     }
 
     TextBlock {
+        textFormat: Text.PlainText
         objectName: "dayEmpty"
         visible: dayPage.empty
         text: qsTr("Nothing was tracked on this day.")
@@ -87,6 +89,7 @@ PageComponent {
         Layout.fillWidth: true
         visible: dayPage.moods.length > 0
         SectionLabel {
+            textFormat: Text.PlainText
             Layout.topMargin: 0
             text: qsTr("Moods")
         }
@@ -125,6 +128,7 @@ PageComponent {
                     Layout.bottomMargin: 8
                     spacing: 4
                     Text {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: moodRow.line
                         font: Constants.textFont
@@ -155,6 +159,7 @@ PageComponent {
         Layout.fillWidth: true
         visible: dayPage.triggerValues.length > 0
         SectionLabel {
+            textFormat: Text.PlainText
             Layout.topMargin: 0
             text: qsTr("Triggers")
         }
@@ -176,6 +181,7 @@ PageComponent {
                     Accessible.role: Accessible.StaticText
                     Accessible.name: label
                     Text {
+                        textFormat: Text.PlainText
                         id: pillText
                         anchors.centerIn: parent
                         text: pill.label
@@ -214,6 +220,7 @@ PageComponent {
                 spokenText: label
                 onExecute: dayPage.openTrigger(entryRow.modelData.id)
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: entryRow.label
                     font: Constants.textFont
@@ -230,6 +237,7 @@ PageComponent {
         Layout.fillWidth: true
         visible: dayPage.activities.length > 0
         SectionLabel {
+            textFormat: Text.PlainText
             Layout.topMargin: 0
             text: qsTr("Energy plan")
         }
@@ -247,6 +255,7 @@ PageComponent {
     }
 
     TextBlock {
+        textFormat: Text.PlainText
         objectName: "dayRoutines"
         visible: dayPage.routineSteps > 0
         text: qsTr("Routines: %n step(s) ticked off", "", dayPage.routineSteps)

@@ -79,6 +79,7 @@ AbstractButton {
                 Layout.fillWidth: true
                 spacing: 2
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: bigButton.headline
                     font: Constants.styleSubHeadline
@@ -87,6 +88,7 @@ AbstractButton {
                     Accessible.ignored: true
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: bigButton.subHeadline
                     visible: text !== ""
@@ -97,6 +99,7 @@ AbstractButton {
                 }
             }
             Label {
+                textFormat: Text.PlainText
                 visible: bigButton.showChevron
                 text: "›"
                 font.pointSize: Constants.chevronSize

@@ -73,6 +73,7 @@ Dialog {
         border.color: Constants.cardBorder
     }
     header: Label {
+        textFormat: Text.PlainText
         visible: editDialog.title !== ""
         text: editDialog.title
         font: Constants.styleHeadline
@@ -93,6 +94,7 @@ Dialog {
             spacing: 8
 
             Label {
+                textFormat: Text.PlainText
                 text: editDialog.nameLabel
                 font: Constants.styleDescription
                 color: Constants.text
@@ -121,6 +123,7 @@ Dialog {
                 Keys.onTabPressed: (event) => { nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason); event.accepted = true }
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: (editDialog.edited || editDialog.name !== "") && !editDialog.valid
                 text: editDialog.errorText
@@ -130,6 +133,7 @@ Dialog {
             }
 
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: editDialog.showValue
                 text: editDialog.valueLabel
@@ -152,6 +156,7 @@ Dialog {
                     onValueChanged: editDialog.value = Math.round(value)
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.minimumWidth: 30
                     text: editDialog.valueText(editDialog.value)
                     font: Constants.styleText
@@ -213,6 +218,7 @@ Dialog {
             }
 
             Label {
+                textFormat: Text.PlainText
                 visible: editDialog.showSymbol
                 text: qsTr("Symbol (optional)")
                 font: Constants.styleDescription
@@ -245,6 +251,7 @@ Dialog {
                         Accessible.onPressAction: editDialog.symbol = modelData
                         onClicked: editDialog.symbol = modelData
                         contentItem: Label {
+                            textFormat: Text.PlainText
                             text: suggestion.modelData
                             font.pointSize: 18
                             horizontalAlignment: Text.AlignHCenter

@@ -49,6 +49,7 @@ PageComponent {
     onReload: readCards()
 
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("Write down sentences you often need when speaking is hard. A symbol helps to find a card quickly.")
         color: Constants.secondaryText
     }
@@ -109,6 +110,7 @@ PageComponent {
                     anchors.rightMargin: 8
                     spacing: 4
                     Label {
+                        textFormat: Text.PlainText
                         Layout.preferredWidth: 32
                         text: cardRow.modelData.symbol
                         font.pointSize: 18
@@ -116,6 +118,7 @@ PageComponent {
                         Accessible.ignored: true
                     }
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: Constants.t(cardRow.modelData.text)
                         font: Constants.styleText

@@ -55,6 +55,7 @@ PageComponent {
     }
 
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("A gentle reminder can help you to remember checking in with yourself. There are no streaks and no pressure. You can turn it off at any time.")
     }
     Switch {
@@ -75,6 +76,7 @@ PageComponent {
             enabled: remindersPage.enabled_
             spacing: 8
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("At")
                 font: Constants.styleText
                 color: Constants.text
@@ -133,6 +135,7 @@ PageComponent {
         Accessible.name: text
         // The sentence is long for a narrow window: it wraps instead of being cut.
         contentItem: Label {
+            textFormat: Text.PlainText
             leftPadding: loginSwitch.indicator.width + loginSwitch.spacing
             text: loginSwitch.text
             font: loginSwitch.font
@@ -148,6 +151,7 @@ PageComponent {
         }
     }
     TextBlock {
+        textFormat: Text.PlainText
         Layout.topMargin: 8
         text: remindersPage.persistent
               ? qsTr("The reminders are shown by your system, even when Tovelin is closed. If nothing appears, please allow notifications for Tovelin in the system settings.")

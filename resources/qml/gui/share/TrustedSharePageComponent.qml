@@ -186,6 +186,7 @@ PageComponent {
     onReload: readChoices()
 
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("Create a file for people you trust, e.g. parents, your partner or your therapist. The file is protected with a password and can be opened in any browser. Nothing is uploaded, you send the file yourself.")
         color: Constants.secondaryText
     }
@@ -193,6 +194,7 @@ PageComponent {
     Card {
         Layout.fillWidth: true
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: qsTr("What do you want to share?")
             font: Constants.styleSection
@@ -214,6 +216,7 @@ PageComponent {
     }
 
     Label {
+        textFormat: Text.PlainText
         text: qsTr("For whom? (optional)")
         font: Constants.styleDescription
         color: Constants.text
@@ -228,6 +231,7 @@ PageComponent {
     }
 
     Label {
+        textFormat: Text.PlainText
         text: qsTr("Password")
         font: Constants.styleDescription
         color: Constants.text
@@ -254,6 +258,7 @@ PageComponent {
         checked: true
     }
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("Tell the password in a different way than the file, e.g. in person or by text message. Without the password nobody can read the file - not even Tovelin.")
         font: Constants.styleSmall
         color: Constants.secondaryText
@@ -302,6 +307,7 @@ PageComponent {
             border.color: Constants.cardBorder
         }
         header: Label {
+            textFormat: Text.PlainText
             text: passwordDialog.title
             font: Constants.styleHeadline
             color: Constants.text

@@ -16,6 +16,7 @@ ColumnLayout {
     spacing: 4
 
     Label {
+        textFormat: Text.PlainText
         text: qsTr("Average for this month")
         font: Constants.styleDescription
         color: Constants.text
@@ -39,18 +40,21 @@ ColumnLayout {
             }
         }
         Label {
+            textFormat: Text.PlainText
             visible: monthAverage.emotionAsText
             text: qsTr("Emotion:") + " " + Constants.getEmotionDescription(monthAverage.emotion)
             font: Constants.styleText
             color: Constants.text
         }
         Label {
+            textFormat: Text.PlainText
             visible: monthAverage.energy !== undefined && monthAverage.energy !== null
             text: qsTr("Energy:") + " " + monthAverage.energy + " %"
             font: Constants.styleText
             color: Constants.text
         }
         Label {
+            textFormat: Text.PlainText
             visible: monthAverage.stress !== undefined && monthAverage.stress !== null
             text: qsTr("Stress:") + " " + monthAverage.stress + " %"
             font: Constants.styleText

@@ -47,6 +47,7 @@ GridLayout {
         showPicture: smallCards.dashboard.window.showBackgroundImage
         onClicked: smallCards.dashboard.window.pushPage("TriggersPageComponent")
         Label {
+            textFormat: Text.PlainText
             visible: smallCards.dashboard.window.triggersModel.count > 0
             text: smallCards.dashboard.window.triggerStatisticsDays === 1 ? qsTr("Average for today")
                                                                : qsTr("Average for the last %1 days").arg(smallCards.dashboard.window.triggerStatisticsDays)
@@ -74,12 +75,14 @@ GridLayout {
         subHeadline: qsTr("Courses and possible connections")
         onClicked: smallCards.dashboard.window.openTab(1)
         Label {
+            textFormat: Text.PlainText
             visible: (smallCards.dashboard.insights.moodEntries || 0) > 0
             text: qsTr("Last 30 days")
             font: Constants.styleDescription
             color: Constants.text
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: (smallCards.dashboard.insights.moodEntries || 0) > 0
             text: qsTr("Well-being %1 %, energy %2 %, stress %3 %")
@@ -91,6 +94,7 @@ GridLayout {
             wrapMode: Text.WordWrap
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: (smallCards.dashboard.insights.moodEntries || 0) > 0 && smallCards.dashboard.notableCount > 0
             text: qsTr("%n possible connection(s) found", "", smallCards.dashboard.notableCount)
@@ -110,12 +114,14 @@ GridLayout {
         subHeadline: qsTr("Plan your day according to your energy")
         onClicked: smallCards.dashboard.window.openTab(2)
         Label {
+            textFormat: Text.PlainText
             visible: smallCards.dashboard.activityCount > 0
             text: qsTr("Today")
             font: Constants.styleDescription
             color: Constants.text
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: smallCards.dashboard.activityCount > 0
             text: qsTr("%1 of %2 energy units planned, %3 of %4 done")
@@ -126,6 +132,7 @@ GridLayout {
             wrapMode: Text.WordWrap
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: smallCards.dashboard.activityCount > 0 && smallCards.dashboard.nextActivity !== ""
             text: qsTr("Next: %1").arg(smallCards.dashboard.nextActivity)
@@ -152,6 +159,7 @@ GridLayout {
                 Layout.fillWidth: true
                 spacing: 4
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: Constants.t(routineRow.modelData.name) + ": " + routineRow.modelData.doneCount
                           + " / " + routineRow.modelData.stepCount

@@ -32,6 +32,7 @@ PageComponent {
     onReload: readCards()
 
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("Tap a card to show it in large letters.")
         color: Constants.secondaryText
     }
@@ -79,6 +80,7 @@ PageComponent {
                         width: parent.width - 24
                         spacing: 6
                         Label {
+                            textFormat: Text.PlainText
                             Layout.alignment: Qt.AlignHCenter
                             visible: cardButton.modelData.symbol !== ""
                             text: cardButton.modelData.symbol
@@ -86,6 +88,7 @@ PageComponent {
                             Accessible.ignored: true
                         }
                         Label {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: cardButton.shownText
                             font: Constants.styleDescription

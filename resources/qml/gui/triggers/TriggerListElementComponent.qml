@@ -19,6 +19,7 @@ ListElementComponent {
         Layout.bottomMargin: 6
         spacing: 6
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: triggerElement.heading
             font: Constants.listViewFontBold

@@ -43,10 +43,12 @@ PageComponent {
     Card {
         Layout.fillWidth: true
         TextBlock {
+            textFormat: Text.PlainText
             text: qsTr("%n check-ins in the period", "", moodsPage.period.count)
             font: Constants.styleSection
         }
         TextBlock {
+            textFormat: Text.PlainText
             text: moodsPage.meansText(moodsPage.period)
         }
     }
@@ -55,6 +57,7 @@ PageComponent {
         Layout.fillWidth: true
         visible: moodsPage.course.days.length > 0
         SectionLabel {
+            textFormat: Text.PlainText
             Layout.topMargin: 0
             text: qsTr("Course per day")
         }
@@ -65,6 +68,7 @@ PageComponent {
             toDay: moodsPage.course.to
         }
         TextBlock {
+            textFormat: Text.PlainText
             text: qsTr("Well-being: 100 % = very good, 0 % = very bad.")
             font: Constants.styleSmall
             color: Constants.secondaryText
@@ -78,9 +82,11 @@ PageComponent {
             Layout.fillWidth: true
             spacing: 6
             SectionLabel {
+                textFormat: Text.PlainText
                 text: moodsPage.dayText(dayColumn.modelData.day)
             }
             TextBlock {
+                textFormat: Text.PlainText
                 text: moodsPage.meansText(dayColumn.modelData.averages)
                 color: Constants.secondaryText
             }

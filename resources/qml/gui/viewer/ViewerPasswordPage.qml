@@ -32,14 +32,17 @@ PageComponent {
         font: Constants.styleSection
     }
     TextBlock {
+        textFormat: Text.PlainText
         visible: passwordPage.problem !== ""
         text: passwordPage.problem
     }
     TextBlock {
+        textFormat: Text.PlainText
         visible: passwordPage.problem === ""
         text: qsTr("This file holds entries that someone shared with you. Enter the password they told you.")
     }
     TextBlock {
+        textFormat: Text.PlainText
         visible: passwordPage.problem === ""
         text: qsTr("Password")
         font: Constants.styleSection
@@ -61,6 +64,7 @@ PageComponent {
         text: qsTr("Show password")
     }
     TextBlock {
+        textFormat: Text.PlainText
         visible: passwordPage.message !== ""
         text: passwordPage.message
         color: Constants.warning

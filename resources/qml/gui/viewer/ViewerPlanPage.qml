@@ -29,10 +29,12 @@ PageComponent {
     }
 
     TextBlock {
+        textFormat: Text.PlainText
         text: planPage.budget > 0 ? qsTr("Daily energy budget: %1").arg(planPage.budget)
                                   : qsTr("No daily energy budget was given.")
     }
     TextBlock {
+        textFormat: Text.PlainText
         visible: planPage.days.length === 0
         text: qsTr("No activities in the period.")
     }
@@ -44,9 +46,11 @@ PageComponent {
             Layout.fillWidth: true
             spacing: 6
             SectionLabel {
+                textFormat: Text.PlainText
                 text: planPage.dayText(dayColumn.modelData.day)
             }
             TextBlock {
+                textFormat: Text.PlainText
                 text: planPage.budget > 0 ? qsTr("Planned %1 of %2").arg(dayColumn.modelData.planned).arg(planPage.budget)
                                           : qsTr("Planned %1").arg(dayColumn.modelData.planned)
                 color: dayColumn.modelData.over ? Constants.warning : Constants.secondaryText

@@ -27,6 +27,7 @@ PageComponent {
     }
 
     TextBlock {
+        textFormat: Text.PlainText
         visible: triggersPage.days.length === 0
         text: qsTr("No entries in the period.")
     }
@@ -38,6 +39,7 @@ PageComponent {
             Layout.fillWidth: true
             spacing: 6
             SectionLabel {
+                textFormat: Text.PlainText
                 text: triggersPage.dayText(dayColumn.modelData.day)
             }
             Repeater {
