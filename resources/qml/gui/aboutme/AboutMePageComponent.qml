@@ -93,7 +93,7 @@ PageComponent {
         font: Constants.styleDescription
         color: Constants.text
     }
-    TextField {
+    AppTextField {
         objectName: "aboutMeName"
         Layout.fillWidth: true
         text: aboutMePage.name

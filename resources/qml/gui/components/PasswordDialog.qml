@@ -86,7 +86,7 @@ Dialog {
             color: Constants.text
             wrapMode: Text.WordWrap
         }
-        TextField {
+        AppTextField {
             id: passwordField
             Layout.fillWidth: true
             echoMode: TextInput.Password

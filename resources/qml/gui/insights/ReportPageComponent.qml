@@ -70,7 +70,7 @@ PageComponent {
     }
 
     SectionLabel { text: qsTr("Period") }
-    ComboBox {
+    AppComboBox {
         id: periodBox
         objectName: "periodBox"
         Layout.fillWidth: true

@@ -77,7 +77,7 @@ PageComponent {
         color: Constants.secondaryText
     }
 
-    Switch {
+    AppSwitch {
         id: lockSwitch
         objectName: "lockSwitch"
         Layout.fillWidth: true
@@ -112,7 +112,7 @@ PageComponent {
     }
 
     SectionLabel { text: qsTr("Lock again") }
-    ComboBox {
+    AppComboBox {
         id: delayBox
         objectName: "delayBox"
         Layout.fillWidth: true

@@ -175,7 +175,7 @@ PageComponent {
     }
 
     SectionLabel { text: qsTr("Period") }
-    ComboBox {
+    AppComboBox {
         Layout.fillWidth: true
         model: dataExportPage.periodNames
         currentIndex: dataExportPage.periodIndex
@@ -228,7 +228,7 @@ PageComponent {
     }
 
     SectionLabel { text: qsTr("Name in the file (optional)") }
-    TextField {
+    AppTextField {
         id: nameField
         Layout.fillWidth: true
         placeholderText: qsTr("E.g. your first name")
@@ -241,7 +241,7 @@ PageComponent {
     RowLayout {
         Layout.fillWidth: true
         spacing: 8
-        TextField {
+        AppTextField {
             id: passwordField
             objectName: "exportPasswordField"
             Layout.fillWidth: true
@@ -270,6 +270,8 @@ PageComponent {
     }
     AppButton {
         objectName: "createButton"
+        Layout.maximumWidth: dataExportPage.availableWidth
+        wraps: true
         text: qsTr("Create protected file")
         primary: true
         enabled: DataExportLogic.hasSection(dataExportPage.chosen)

@@ -71,7 +71,7 @@ PageComponent {
         font: Constants.styleDescription
         color: Constants.text
     }
-    TextField {
+    AppTextField {
         id: nameField
         objectName: "triggerName"
         Layout.fillWidth: true

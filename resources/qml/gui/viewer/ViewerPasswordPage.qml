@@ -48,7 +48,7 @@ PageComponent {
         font: Constants.styleSection
         Accessible.ignored: true
     }
-    TextField {
+    AppTextField {
         id: passwordField
         visible: passwordPage.problem === ""
         Layout.fillWidth: true
