@@ -282,7 +282,8 @@ PageComponent {
         id: messageDialog
         objectName: "messageDialog"
     }
-    SaveFileDialog {
+    FileChooser {
+        mode: "save"
         id: saveDialog
         objectName: "saveDialog"
         title: qsTr("Save protected file")
