@@ -89,6 +89,11 @@ public:
     Q_INVOKABLE QString getTriggersMonths(int year = 0, int month = 0) const;
     Q_INVOKABLE QString getTriggerStatistic(unsigned backDays) const;
     Q_INVOKABLE int getTriggersOldestYear() const;
+    // A long history is listed a few months at a time, from the newest entry's day
+    // ("yyyy-MM-dd", "" when there is none) back: the months of getTriggersMonths
+    // with days from firstDay up to, not including, endDay.
+    Q_INVOKABLE QString getTriggersNewestDay() const;
+    Q_INVOKABLE QString getTriggersMonthsBetween(const QString &firstDay, const QString &endDay) const;
 
     // Strategies, activity templates and the day's activities.
     Q_INVOKABLE QString getStrategies() const;
@@ -148,6 +153,10 @@ public:
     // call rebuildDayTotals(); inside an open transaction it joins that transaction.
     bool rebuildDayTotals();
     bool hasDayTotals() const { return m_dayTotals; }
+    // Compares the day totals with every record and builds them again when they disagree.
+    // A later open (a profile switch) runs it once the event loop is free; after the first
+    // open the start-up runs it after the window's first frame.
+    void verifyDayTotals();
 
 signals:
     void databaseReloaded();
@@ -199,5 +208,6 @@ private:
 
     QString m_version;
     bool m_dayTotals = false;
+    int m_opens = 0;
     QSqlDatabase m_database;
 };
