@@ -2496,6 +2496,14 @@
         <source>Profile: %1</source>
         <translation>Profil: %1</translation>
     </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Your change could not be saved, so the setting stays as it was. The disk may be full or not writable.</source>
+        <translation>Deine Änderung konnte nicht gespeichert werden, die Einstellung bleibt darum, wie sie war. Vielleicht ist der Datenträger voll oder nicht beschreibbar.</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
@@ -4056,6 +4064,10 @@ Tovelin %1 auf %2
         <source>Unlock with fingerprint</source>
         <translation>Mit Fingerabdruck entsperren</translation>
     </message>
+    <message>
+        <source>The PIN could not be saved, so the PIN stays as it was. The disk may be full or not writable.</source>
+        <translation>Die PIN konnte nicht gespeichert werden, die PIN bleibt darum, wie sie war. Vielleicht ist der Datenträger voll oder nicht beschreibbar.</translation>
+    </message>
 </context>
 <context>
     <name>SensoryProfilePageComponent</name>
@@ -4793,6 +4805,10 @@ Tovelin %1 auf %2
         <source>Well-being: 100 % = very good, 0 % = very bad.</source>
         <translation>Wohlbefinden: 100 % = sehr gut, 0 % = sehr schlecht.</translation>
     </message>
+    <message>
+        <source>Show more entries (%1 of %2 shown)</source>
+        <translation>Weitere Einträge zeigen (%1 von %2 gezeigt)</translation>
+    </message>
 </context>
 <context>
     <name>ViewerOverviewPage</name>
@@ -4920,6 +4936,10 @@ Tovelin %1 auf %2
         <source>Planned %1</source>
         <translation>Geplant: %1</translation>
     </message>
+    <message>
+        <source>Show more entries (%1 of %2 shown)</source>
+        <translation>Weitere Einträge zeigen (%1 von %2 gezeigt)</translation>
+    </message>
 </context>
 <context>
     <name>ViewerRoutinesPage</name>
@@ -4957,6 +4977,10 @@ Tovelin %1 auf %2
     <message>
         <source>No entries in the period.</source>
         <translation>Keine Einträge im Zeitraum.</translation>
+    </message>
+    <message>
+        <source>Show more entries (%1 of %2 shown)</source>
+        <translation>Weitere Einträge zeigen (%1 von %2 gezeigt)</translation>
     </message>
 </context>
 <context>

@@ -46,12 +46,11 @@ QString ViewerLibrary::problem() const
     return messageFor(DataExportReader::look(m_text));
 }
 
-QString ViewerLibrary::open(const QString &password) const
+QJsonObject ViewerLibrary::open(const QString &password) const
 {
     const QString early = problem();
     if (!early.isEmpty())
-        return QString::fromUtf8(
-            QJsonDocument(QJsonObject{{QStringLiteral("message"), early}}).toJson(QJsonDocument::Compact));
+        return QJsonObject{{QStringLiteral("message"), early}};
     const DataExportReader::Contents contents = DataExportReader::open(m_text, password);
     QJsonObject answer;
     if (contents.status == DataExportReader::Status::Opened) {
@@ -60,5 +59,5 @@ QString ViewerLibrary::open(const QString &password) const
     } else {
         answer.insert(QStringLiteral("message"), messageFor(contents.status));
     }
-    return QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact));
+    return answer;
 }

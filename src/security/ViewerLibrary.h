@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
 
@@ -17,8 +18,10 @@ public:
     QString fileName() const;
     // "" when the password may be asked for, else the message for the person.
     Q_INVOKABLE QString problem() const;
-    // Compact JSON {"payload": {...}, "incomplete": [...]} or {"message": "..."}.
-    Q_INVOKABLE QString open(const QString &password) const;
+    // {"payload": {...}, "incomplete": [...]} or {"message": "..."}. An object, not
+    // JSON text: parsing the text of a million entries in QML overruns the script
+    // engine's stack, while the engine takes over an object of any size.
+    Q_INVOKABLE QJsonObject open(const QString &password) const;
 
 private:
     QString m_path;

@@ -74,6 +74,23 @@ Run runApplication(const QString &dataDirectory, const QStringList &environment 
     return run;
 }
 
+// Every time a thread of the process went to sleep and was woken, so far.
+qint64 wakeups(qint64 pid)
+{
+    qint64 total = 0;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(tasks.filePath(task + QStringLiteral("/status")));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("voluntary_ctxt_switches:"))
+                total += line.mid(24).trimmed().toLongLong();
+        }
+    }
+    return total;
+}
+
 QString storedStyle(const QString &dataDirectory)
 {
     QSettings store(dataDirectory + QStringLiteral("/Harlenwick/Tovelin.ini"), QSettings::IniFormat);
@@ -96,6 +113,7 @@ private slots:
     void installedStyleNames();
     void styleChoice_data();
     void styleChoice();
+    void backgroundStartSleepsLikeAnIdleWindow();
     void commandLineAnswersWithoutStarting_data();
     void commandLineAnswersWithoutStarting();
     void viewFileFromArguments_data();
@@ -235,6 +253,57 @@ void TestStartUp::styleChoice()
     QVERIFY2(run.migrated, qPrintable(run.output));
     QVERIFY2(run.stillRunning, qPrintable(run.output));
     QCOMPARE(storedStyle(directory.path()), expected);
+}
+
+// Nothing is drawn or animated while no window is shown: a start at login must
+// not wake the computer more often than a window that stands still.
+void TestStartUp::backgroundStartSleepsLikeAnIdleWindow()
+{
+    TestDataDirectory hiddenData;
+    TestDataDirectory shownData;
+    QTemporaryDir hiddenRuntime;
+    QTemporaryDir shownRuntime;
+    QProcess hidden;
+    QProcess shown;
+    const auto start
+        = [](QProcess &process, const QString &data, const QString &runtime, const QStringList &arguments) {
+              QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+              env.insert(QStringLiteral("TOVELIN_DATA_DIR"), data);
+              env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+              env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+              env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
+              env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+              process.setProcessEnvironment(env);
+              process.setProcessChannelMode(QProcess::MergedChannels);
+              process.start(QStringLiteral(TOVELIN_EXECUTABLE), arguments);
+              return process.waitForStarted(10000);
+          };
+    QVERIFY(start(hidden, hiddenData.path(), hiddenRuntime.path(), {QStringLiteral("--background")}));
+    QVERIFY(start(shown, shownData.path(), shownRuntime.path(), {}));
+    // Both have opened their profile and built the window (with the welcome page pushed on top).
+    QDeadlineTimer ready(60000);
+    while (!ready.hasExpired()
+           && !(databaseIsMigrated(hiddenData.filePath(QStringLiteral("tovelin.sqlite")))
+                && databaseIsMigrated(shownData.filePath(QStringLiteral("tovelin.sqlite")))))
+        QTest::qWait(100);
+    QVERIFY(!ready.hasExpired());
+    // Let the first page's transition end before counting.
+    QTest::qWait(2000);
+    const qint64 hiddenBefore = wakeups(hidden.processId());
+    const qint64 shownBefore = wakeups(shown.processId());
+    QTest::qWait(10000);
+    const qint64 hiddenCount = wakeups(hidden.processId()) - hiddenBefore;
+    const qint64 shownCount = wakeups(shown.processId()) - shownBefore;
+    for (QProcess *process : {&hidden, &shown}) {
+        QCOMPARE(process->state(), QProcess::Running);
+        process->terminate();
+        if (!process->waitForFinished(10000))
+            process->kill();
+    }
+    qInfo() << "wakeups in 10 s: background" << hiddenCount << "shown and idle" << shownCount;
+    // A 16 ms timer alone would give more than 600.
+    QVERIFY2(hiddenCount <= shownCount + 30,
+             qPrintable(QStringLiteral("%1 against %2").arg(hiddenCount).arg(shownCount)));
 }
 
 void TestStartUp::commandLineAnswersWithoutStarting_data()

@@ -6,6 +6,7 @@ import base64
 import hashlib
 import os
 import re
+import resource
 import time
 import unittest
 
@@ -129,6 +130,29 @@ class LockJourneys(JourneyCase):
         enter_pin(again, PIN)
         wait_unlocked(again)
         again.wait_headline("Tovelin")
+
+    def test_pin_change_on_a_full_disk_says_so_and_keeps_the_old_pin(self):
+        app = self.launch(settings=pin_settings(PIN))
+        wait_locked(app)
+        enter_pin(app, PIN)
+        wait_unlocked(app)
+        page = open_app_lock_settings(app)
+        with open(os.path.join(app.data_dir, "settings.ini"), "rb") as kept:
+            before = kept.read()
+        # From now on every write past the first bytes of a file fails, as on a full disk.
+        resource.prlimit(app.process.pid, resource.RLIMIT_FSIZE, (16, resource.RLIM_INFINITY))
+        app.press(app.find("push button", "Change PIN", within=page))
+        app.find("label", "Choose a PIN \\(4 to 8 digits\\)")
+        enter_pin(app, "1357")
+        app.find("label", "Please enter the PIN again")
+        enter_pin(app, "1357")
+        app.find("label", "The PIN could not be saved, so the PIN stays as it was.*")
+        # The dialog stays open, ready for another try.
+        app.find("label", "Choose a PIN \\(4 to 8 digits\\)")
+        resource.prlimit(app.process.pid, resource.RLIMIT_FSIZE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
+        with open(os.path.join(app.data_dir, "settings.ini"), "rb") as kept:
+            self.assertEqual(kept.read(), before)
+        self.assertIsNone(app.process.poll())
 
     def test_four_wrong_pins_then_the_right_one(self):
         app = self.launch(settings=pin_settings(PIN))

@@ -1,11 +1,14 @@
 """The viewer of a data file made for professionals: `tovelin --view FILE`,
 the password, and the entries read-only, without any profile or data folder."""
+import base64
+import datetime
 import hashlib
 import json
 import os
 import re
 import shutil
 import subprocess
+import sys
 import tempfile
 
 from test_screenshots import OUTPUT_DIR, THEMES, colour_count
@@ -110,6 +113,27 @@ class ViewerJourney(JourneyCase):
         self.unlock(app)
         app.wait_headline("Shared entries")
         self.assertEqual(folder_contents(app.data_dir), before)
+
+    def test_a_million_check_ins_open(self):
+        sys.path.insert(0, os.path.join(SOURCE_DIR, "tests", "security"))
+        import export_writer
+
+        start = datetime.datetime(1990, 1, 1)
+        moods = [{"stamp": (start + datetime.timedelta(minutes=15 * i)).strftime("%Y-%m-%dT%H:%M:%S"),
+                  "emotion": i % 5, "energy": i % 11 * 10, "stress": i % 7 * 10} for i in range(1000000)]
+        payload = dict(PAYLOAD, moods=moods, **{"from": moods[0]["stamp"][:10], "to": moods[-1]["stamp"][:10]})
+        envelope = export_writer.envelope_peer.make({
+            "plaintext": base64.b64encode(export_writer.packed(payload)).decode("ascii"),
+            "password": PASSWORD, "iter": 1000})
+        big = os.path.join(self.folder, "big.tovelin")
+        with open(big, "w") as file:
+            json.dump({"application": "Tovelin", "type": "data-export", "format": 1, "compression": "zlib",
+                       "encryption": envelope}, file)
+        app = self.launch(arguments=["--view", big], prepare=lambda data: os.rmdir(data))
+        self.unlock(app)
+        app.wait_headline("Shared entries", timeout=120)
+        app.find("push button", "Moods")
+        app.assert_no_faults()
 
     def test_only_plain_files_are_read(self):
         pipe = os.path.join(self.folder, "pipe.tovelin")

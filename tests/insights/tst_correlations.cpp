@@ -141,6 +141,10 @@ void TestCorrelations::evaluation_data()
         << repeated(3, FixtureDay{{40}, 80, 0}) << repeated(3, FixtureDay{{40}, 40, 2}) << true << "energy" << 40.0
         << 99.0 << true;
     QTest::newRow("two high days") << days({80, 80}) << days({20, 20, 20}) << false << "stress" << 60.0 << 0.0 << false;
+    // Each group has its own minimum of three days.
+    QTest::newRow("two low days") << days({80, 80, 80}) << days({20, 20}) << false << "stress" << 60.0 << 0.0 << false;
+    QTest::newRow("three of each") << days({80, 80, 80}) << days({20, 20, 20}) << true << "stress" << 60.0 << 99.0
+                                   << true;
     // Without enough data the larger difference decides.
     QTest::newRow("two high days, energy differs more")
         << repeated(2, FixtureDay{{60}, 90, 2}) << repeated(3, FixtureDay{{50}, 20, 2}) << false << "energy" << 70.0

@@ -28,6 +28,8 @@ class TestEarlyWarning : public QObject
 private slots:
     void checks_data();
     void checks();
+    void windowEdges_data();
+    void windowEdges();
 };
 
 void TestEarlyWarning::checks_data()
@@ -155,6 +157,34 @@ void TestEarlyWarning::checks()
     QCOMPARE(reasonsOf(warning), reasons);
     QCOMPARE(warning.value("warning").toBool(), !reasons.isEmpty());
     QCOMPARE(warning.keys(), QStringList({"enoughData", "reasons", "warning"}));
+}
+
+// Each window's first and last day, and the day beyond each: the last days are today - 2
+// to today and need two days with check-ins, the usual ones today - 31 to today - 3 and need seven.
+void TestEarlyWarning::windowEdges_data()
+{
+    QTest::addColumn<QList<int>>("offsets");
+    QTest::addColumn<bool>("enoughData");
+    const QList<int> usualSeven{-3, -4, -5, -6, -7, -8, -9};
+    QTest::newRow("last days: today - 2 and today") << (usualSeven + QList<int>{-2, 0}) << true;
+    QTest::newRow("last days: today - 3 is not one") << (QList<int>{-3, 0, -4, -5, -6, -7, -8, -9, -10}) << false;
+    QTest::newRow("last days: tomorrow is not one") << (usualSeven + QList<int>{0, 1}) << false;
+    QTest::newRow("usual days: today - 31 is the first")
+        << QList<int>{0, -1, -25, -26, -27, -28, -29, -30, -31} << true;
+    QTest::newRow("usual days: today - 32 is not one") << QList<int>{0, -1, -26, -27, -28, -29, -30, -31, -32} << false;
+    QTest::newRow("usual days: six are not enough") << QList<int>{0, -1, -3, -4, -5, -6, -7, -8} << false;
+}
+
+void TestEarlyWarning::windowEdges()
+{
+    QFETCH(QList<int>, offsets);
+    QFETCH(bool, enoughData);
+    TestDatabase db;
+    SqlRecords records(db.database());
+    for (int offset : offsets)
+        QVERIFY(records.addMood(D::moodStamp(offset), 1, 70, 30) > 0);
+    InsightsLibrary insights(&db.library());
+    QCOMPARE(TestJson::object(insights.getEarlyWarning()).value("enoughData").toBool(), enoughData);
 }
 
 QTEST_GUILESS_MAIN(TestEarlyWarning)

@@ -94,6 +94,11 @@ TestCase {
         return [
             { tag: "February 2021 from Monday", year: 2021, month: 2, first: 1, cells: 28, lead: 0, days: 28 },
             { tag: "February 2021 from Sunday", year: 2021, month: 2, first: 0, cells: 35, lead: 1, days: 28 },
+            // The month's first day on the week's first day, and on its last.
+            { tag: "February 2021 from Tuesday", year: 2021, month: 2, first: 2, cells: 35, lead: 6, days: 28 },
+            { tag: "February 2021 from Saturday", year: 2021, month: 2, first: 6, cells: 35, lead: 2, days: 28 },
+            { tag: "May 2021 from Saturday", year: 2021, month: 5, first: 6, cells: 35, lead: 0, days: 31 },
+            { tag: "May 2021 from Sunday", year: 2021, month: 5, first: 0, cells: 42, lead: 6, days: 31 },
             { tag: "leap February 2024", year: 2024, month: 2, first: 1, cells: 35, lead: 3, days: 29 },
             { tag: "February 2100 is no leap", year: 2100, month: 2, first: 1, cells: 28, lead: 0, days: 28 },
             { tag: "31 days over six weeks", year: 2026, month: 8, first: 1, cells: 42, lead: 5, days: 31 },
@@ -110,6 +115,17 @@ TestCase {
         compare(cells[data.lead].day, 1)
         verify(cells[data.lead].inMonth)
         compare(Calendar.daysInMonth(data.year, data.month), data.days)
+    }
+
+    function test_weekdayOrder_data() {
+        return [
+            { tag: "from Sunday", first: 0, order: [0, 1, 2, 3, 4, 5, 6] },
+            { tag: "from Monday", first: 1, order: [1, 2, 3, 4, 5, 6, 0] },
+            { tag: "from Saturday", first: 6, order: [6, 0, 1, 2, 3, 4, 5] }
+        ]
+    }
+    function test_weekdayOrder(data) {
+        compare(Calendar.weekdayOrder(data.first), data.order)
     }
 
     function test_gridAcrossTheYear() {

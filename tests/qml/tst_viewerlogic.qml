@@ -40,6 +40,21 @@ TestCase {
         compare(days[0].averages.energy, 50)
     }
 
+    function test_firstEntries_data() {
+        const days = [{ day: "a", entries: [1, 2] }, { day: "b", entries: [3, 4, 5] }, { day: "c", entries: [6] }]
+        return [
+            { tag: "nothing", days: [], limit: 200, expected: [] },
+            { tag: "all fit", days: days, limit: 6, expected: [["a", [1, 2]], ["b", [3, 4, 5]], ["c", [6]]] },
+            { tag: "one short", days: days, limit: 5, expected: [["a", [1, 2]], ["b", [3, 4, 5]]] },
+            { tag: "a day cut", days: days, limit: 3, expected: [["a", [1, 2]], ["b", [3]]] },
+            { tag: "the first entry only", days: days, limit: 1, expected: [["a", [1]]] },
+        ]
+    }
+    function test_firstEntries(data) {
+        compare(Viewer.firstEntries(data.days, data.limit).map(day => [day.day, day.entries]), data.expected)
+        compare(Viewer.entryCount(data.days), data.days.length === 0 ? 0 : 6)
+    }
+
     function test_dayCourse_data() {
         const day = (date, values) => Object.assign({ day: date }, values)
         return [

@@ -182,7 +182,7 @@ QtObject {
         return databaseLibrary.getConfiguration(key, defaultValue === undefined ? "" : String(defaultValue))
     }
     function s(key, value) {
-        return databaseLibrary.setConfiguration(key, String(value))
+        return reported(databaseLibrary.setConfiguration(key, String(value)))
     }
 
     // Device-wide settings.
@@ -197,7 +197,14 @@ QtObject {
         return Values.number(settingsLibrary.value(key), defaultValue)
     }
     function ss(key, value) {
-        settingsLibrary.setValue(key, value)
+        return reported(settingsLibrary.setValue(key, value))
+    }
+    // The window tells the person and lets the page show again what is stored.
+    signal saveFailed()
+    function reported(written) {
+        if (!written)
+            saveFailed()
+        return written
     }
 
     function emotionAsText() {

@@ -269,8 +269,10 @@ ThemedWindow {
             triggersModel.append({ name: String(item.name), position: Number(item.position) })
     }
 
+    // Also while no window is shown: a transition there never reaches its end frame,
+    // and its animation would wake the program every 16 ms for as long as it runs hidden.
     function applyReduceMotion() {
-        const off = Constants.reduceMotion
+        const off = Constants.reduceMotion || !applicationWindow.visible
         stackView.pushEnter = off ? emptyTransition : defaultTransitions.pushEnter
         stackView.pushExit = off ? emptyTransition : defaultTransitions.pushExit
         stackView.popEnter = off ? emptyTransition : defaultTransitions.popEnter
@@ -334,6 +336,7 @@ ThemedWindow {
                 // A long title first takes a smaller size on its one line and only
                 // then a second line; the accessible name keeps all of it.
                 Text {
+                    textFormat: Text.PlainText
                     id: headerTitle
                     objectName: "headerTitle"
                     readonly property int smallestPointSize: Math.max(9, Math.round(font.pointSize * 0.7))
@@ -364,6 +367,7 @@ ThemedWindow {
                     Accessible.name: text
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     visible: profileLibrary.profileCount > 1
                     text: profileLibrary.currentProfileName
@@ -469,6 +473,24 @@ ThemedWindow {
     Connections {
         target: Constants
         function onReduceMotionChanged() { applicationWindow.applyReduceMotion() }
+        function onSaveFailed() { applicationWindow.saveFailed() }
+    }
+    // A change that could not be stored: say so, and show again what is stored.
+    onVisibleChanged: if (defaultTransitions.pushEnter !== undefined) applyReduceMotion()
+    function saveFailed() {
+        if (saveFailedDialog.visible)
+            return
+        saveFailedDialog.open()
+        Qt.callLater(function() {
+            if (stackView.currentItem && stackView.currentItem.reload)
+                stackView.currentItem.reload()
+        })
+    }
+    MessageDialog {
+        id: saveFailedDialog
+        objectName: "saveFailedDialog"
+        title: qsTr("Not saved")
+        text: qsTr("Your change could not be saved, so the setting stays as it was. The disk may be full or not writable.")
     }
 
     Component.onCompleted: {

@@ -47,6 +47,27 @@ export function byDay(entries, dayOfEntry) {
     return days;
 }
 
+// A file may hold a million entries; a page builds a few hundred at a time.
+export const ENTRIES_PER_STEP = 200;
+
+// The first days, with their entries up to the limit in all; a day cut short keeps its first entries.
+export function firstEntries(days, limit) {
+    const shown = [];
+    let left = limit;
+    for (const day of days || []) {
+        if (left <= 0)
+            break;
+        const whole = day.entries.length <= left;
+        shown.push(whole ? day : Object.assign({}, day, { entries: day.entries.slice(0, left) }));
+        left -= whole ? day.entries.length : left;
+    }
+    return shown;
+}
+
+export function entryCount(days) {
+    return (days || []).reduce((total, day) => total + day.entries.length, 0);
+}
+
 export function moodDays(moods) {
     return byDay(moods, mood => dayOf(mood.stamp)).map(day => Object.assign(day, { averages: averages(day.entries) }));
 }

@@ -82,11 +82,13 @@ PageComponent {
     onReload: readTexts()
 
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("Write down what others should know about you, e.g. for school, work, a new doctor or a club. You decide what you write and whom you give it to. Empty fields are left out.")
         color: Constants.secondaryText
     }
 
     Label {
+        textFormat: Text.PlainText
         text: qsTr("Name")
         font: Constants.styleDescription
         color: Constants.text
@@ -132,6 +134,7 @@ PageComponent {
 
     SectionLabel { text: qsTr("My senses") }
     TextBlock {
+        textFormat: Text.PlainText
         objectName: "sensoryLines"
         text: aboutMePage.sensoryLines.length > 0 ? aboutMePage.sensoryLines.join("\n")
                                                   : qsTr("You have not filled in your sensory profile yet.")

@@ -31,6 +31,7 @@ AppTextArea {
     Keys.onBacktabPressed: (event) => { nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason); event.accepted = true }
 
     Text {
+        textFormat: Text.PlainText
         id: hintLabel
         x: profileTextArea.leftPadding
         y: profileTextArea.topPadding

@@ -45,6 +45,7 @@ PageComponent {
     onReload: readProfile()
 
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("Every person perceives stimuli differently. Here you can note down for each sense how it is for you. This helps you and others to understand you better. You can add the profile to \"About me\" and to the report.")
         color: Constants.secondaryText
     }
@@ -69,6 +70,7 @@ PageComponent {
                     border.width: Constants.tileBorderWidth
                     border.color: Constants.cardBorder
                     Label {
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: senseCard.modelData.symbol
                         font.pointSize: Math.round(16 * Constants.fontScale)
@@ -80,6 +82,7 @@ PageComponent {
                     Layout.fillWidth: true
                     spacing: 2
                     Text {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: senseCard.modelData.title
                         font: Constants.styleSubHeadline
@@ -89,6 +92,7 @@ PageComponent {
                         Accessible.name: text
                     }
                     TextBlock {
+                        textFormat: Text.PlainText
                         text: senseCard.modelData.hint
                         font: Constants.styleSmall
                         color: Constants.secondaryText
@@ -113,6 +117,7 @@ PageComponent {
                 }
             }
             TextBlock {
+                textFormat: Text.PlainText
                 visible: senseCard.chosen !== ""
                 text: sensoryPage.levelDescription(senseCard.chosen)
                 font: Constants.styleSmall

@@ -62,6 +62,7 @@ AbstractButton {
         FocusFrame { control: dayCell; radius_: 8 }
     }
     contentItem: Text {
+        textFormat: Text.PlainText
         text: dayCell.text
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

@@ -118,6 +118,7 @@ PageComponent {
             onClicked: calendarPage.moveMonth(-1)
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "calendarTitle"
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
@@ -157,6 +158,7 @@ PageComponent {
         Repeater {
             model: DayCalendar.weekdayNameDates(calendarPage.firstDayOfWeek)
             delegate: Text {
+                textFormat: Text.PlainText
                 required property var modelData
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -221,6 +223,7 @@ PageComponent {
                     border.color: Constants.cardBorder
                 }
                 Text {
+                    textFormat: Text.PlainText
                     text: legendEntry.modelData.label
                     font: Constants.styleSmall
                     color: Constants.text
@@ -239,6 +242,7 @@ PageComponent {
                 color: Constants.bar
             }
             Text {
+                textFormat: Text.PlainText
                 text: qsTr("triggers tracked")
                 font: Constants.styleSmall
                 color: Constants.text
@@ -249,6 +253,7 @@ PageComponent {
     }
 
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("Tap a day to see everything you tracked on it.")
         font: Constants.styleSmall
         color: Constants.secondaryText

@@ -69,6 +69,7 @@ PageComponent {
     onReload: refresh()
 
     SectionLabel {
+        textFormat: Text.PlainText
         Layout.topMargin: 0
         text: {
             const date = Constants.parseDay(dayPage.day)
@@ -77,6 +78,7 @@ PageComponent {
     }
 
     TextBlock {
+        textFormat: Text.PlainText
         objectName: "dayEmpty"
         visible: dayPage.empty
         text: qsTr("Nothing was tracked on this day.")
@@ -88,6 +90,7 @@ PageComponent {
         Layout.fillWidth: true
         visible: dayPage.moods.length > 0
         SectionLabel {
+            textFormat: Text.PlainText
             Layout.topMargin: 0
             text: qsTr("Moods")
         }
@@ -126,6 +129,7 @@ PageComponent {
                     Layout.bottomMargin: 8
                     spacing: 4
                     Text {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: moodRow.line
                         font: Constants.textFont
@@ -156,6 +160,7 @@ PageComponent {
         Layout.fillWidth: true
         visible: dayPage.triggerValues.length > 0
         SectionLabel {
+            textFormat: Text.PlainText
             Layout.topMargin: 0
             text: qsTr("Triggers")
         }
@@ -177,6 +182,7 @@ PageComponent {
                     Accessible.role: Accessible.StaticText
                     Accessible.name: label
                     Text {
+                        textFormat: Text.PlainText
                         id: pillText
                         anchors.centerIn: parent
                         text: pill.label
@@ -215,6 +221,7 @@ PageComponent {
                 spokenText: label
                 onExecute: dayPage.openTrigger(entryRow.modelData.id)
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: entryRow.label
                     font: Constants.textFont
@@ -231,6 +238,7 @@ PageComponent {
         Layout.fillWidth: true
         visible: dayPage.activities.length > 0
         SectionLabel {
+            textFormat: Text.PlainText
             Layout.topMargin: 0
             text: qsTr("Energy plan")
         }
@@ -248,6 +256,7 @@ PageComponent {
     }
 
     TextBlock {
+        textFormat: Text.PlainText
         objectName: "dayRoutines"
         visible: dayPage.routineSteps > 0
         text: qsTr("Routines: %n step(s) ticked off", "", dayPage.routineSteps)

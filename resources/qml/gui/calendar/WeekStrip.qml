@@ -65,6 +65,7 @@ Item {
                     border.color: Constants.cardBorder
                 }
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     text: column.weekday

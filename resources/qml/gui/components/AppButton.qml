@@ -35,6 +35,7 @@ AbstractButton {
     }
 
     contentItem: Label {
+        textFormat: Text.PlainText
         id: label
         text: appButton.text
         font: Constants.styleDescription

@@ -82,6 +82,7 @@ AbstractButton {
                 Layout.fillWidth: true
                 spacing: 2
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: bigButton.headline
                     font: Constants.styleSubHeadline
@@ -90,6 +91,7 @@ AbstractButton {
                     Accessible.ignored: true
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: bigButton.subHeadline
                     visible: text !== ""
@@ -100,6 +102,7 @@ AbstractButton {
                 }
             }
             Label {
+                textFormat: Text.PlainText
                 visible: bigButton.showChevron
                 text: "›"
                 font.pointSize: Constants.chevronSize

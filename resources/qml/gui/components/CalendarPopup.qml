@@ -68,6 +68,7 @@ Popup {
                 onClicked: calendarPopup.moveMonth(-1)
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 text: Constants.getMonthName(calendarPopup.shownMonth) + " " + calendarPopup.shownYear
@@ -91,6 +92,7 @@ Popup {
             Repeater {
                 model: CalendarRules.weekdayOrder(calendarPopup.firstDayOfWeek)
                 delegate: Label {
+                    textFormat: Text.PlainText
                     required property int modelData
                     Layout.preferredWidth: 40
                     horizontalAlignment: Text.AlignHCenter
@@ -131,6 +133,7 @@ Popup {
                         FocusFrame { control: dayCell; radius_: width / 2 }
                     }
                     contentItem: Label {
+                        textFormat: Text.PlainText
                         text: dayCell.modelData.day
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter

@@ -20,6 +20,7 @@ CheckBox {
         border.width: 2
         border.color: colorCheckBox.seriesColor
         Label {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             visible: colorCheckBox.checked
             text: "✓"
@@ -29,6 +30,7 @@ CheckBox {
         }
     }
     contentItem: Label {
+        textFormat: Text.PlainText
         leftPadding: colorCheckBox.indicator.width + colorCheckBox.spacing
         text: colorCheckBox.text
         font: colorCheckBox.font

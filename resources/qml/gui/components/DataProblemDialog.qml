@@ -26,6 +26,7 @@ Dialog {
     contentItem: ColumnLayout {
         spacing: 12
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: dataProblemDialog.heading
             font: Constants.styleHeadline
@@ -34,6 +35,7 @@ Dialog {
             Accessible.role: Accessible.Heading
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: qsTr("Tovelin could not open the data in %1. The file was left untouched, so nothing in it is lost. Until this is solved, nothing can be saved.").arg(dataProblemDialog.folder)
             font: Constants.styleText

@@ -58,6 +58,7 @@ ColumnLayout {
     Component.onCompleted: syncWheels()
 
     Label {
+        textFormat: Text.PlainText
         text: qsTr("When?")
         font: Constants.styleDescription
         color: Constants.text
@@ -112,6 +113,7 @@ ColumnLayout {
                 id: dayColumn
                 spacing: 2
                 Label {
+                    textFormat: Text.PlainText
                     id: dayName
                     Layout.alignment: Qt.AlignHCenter
                     text: dateTime.dayKind === 0 ? qsTr("Today")
@@ -122,6 +124,7 @@ ColumnLayout {
                     Accessible.ignored: true
                 }
                 Label {
+                    textFormat: Text.PlainText
                     id: dayDate
                     Layout.alignment: Qt.AlignHCenter
                     text: "📅 " + dateTime.settedDate.toLocaleDateString(Qt.locale(), Locale.ShortFormat)
@@ -149,6 +152,7 @@ ColumnLayout {
             onChosen: (value) => dateTime.chooseTime(value, dateTime.settedMinute)
         }
         Label {
+            textFormat: Text.PlainText
             text: ":"
             font: Constants.styleHeadline
             color: Constants.text

@@ -100,6 +100,7 @@ Dialog {
         border.color: Constants.cardBorder
     }
     header: Label {
+        textFormat: Text.PlainText
         visible: editDialog.title !== ""
         text: editDialog.title
         font: Constants.styleHeadline
@@ -127,6 +128,7 @@ Dialog {
             }
 
             Label {
+                textFormat: Text.PlainText
                 text: editDialog.nameLabel
                 font: Constants.styleDescription
                 color: Constants.text
@@ -155,6 +157,7 @@ Dialog {
                 Keys.onTabPressed: (event) => { nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason); event.accepted = true }
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: (editDialog.edited || editDialog.name !== "") && !editDialog.valid
                 text: editDialog.errorText
@@ -164,6 +167,7 @@ Dialog {
             }
 
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: editDialog.showValue
                 text: editDialog.valueLabel
@@ -186,6 +190,7 @@ Dialog {
                     onValueChanged: editDialog.value = Math.round(value)
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.minimumWidth: 30
                     text: editDialog.valueText(editDialog.value)
                     font: Constants.styleText
@@ -247,6 +252,7 @@ Dialog {
             }
 
             Label {
+                textFormat: Text.PlainText
                 visible: editDialog.showSymbol
                 text: qsTr("Symbol (optional)")
                 font: Constants.styleDescription
@@ -289,6 +295,7 @@ Dialog {
                         Accessible.onPressAction: editDialog.symbol = modelData
                         onClicked: editDialog.symbol = modelData
                         contentItem: Label {
+                            textFormat: Text.PlainText
                             text: suggestion.modelData
                             font.pointSize: 18
                             horizontalAlignment: Text.AlignHCenter

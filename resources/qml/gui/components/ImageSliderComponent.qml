@@ -18,6 +18,7 @@ ColumnLayout {
     spacing: 2
 
     Label {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: Constants.t(imageSlider.name)
         font: Constants.styleDescription
@@ -45,6 +46,7 @@ ColumnLayout {
             FocusFrame { radius_: 8 }
         }
         Label {
+            textFormat: Text.PlainText
             Layout.minimumWidth: 24
             horizontalAlignment: Text.AlignRight
             text: imageSlider.value

@@ -70,6 +70,7 @@ AbstractButton {
             spacing: 8
         }
         Label {
+            textFormat: Text.PlainText
             visible: listElement.showChevron
             Layout.rightMargin: 4
             text: "›"

@@ -44,6 +44,7 @@ AbstractButton {
             border.width: Constants.tileBorderWidth
             border.color: Constants.cardBorder
             Label {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: menuRow.builtInSymbol ? "" : menuRow.symbol
                 font.pointSize: Math.round(16 * Constants.fontScale)
@@ -60,6 +61,7 @@ AbstractButton {
             Layout.fillWidth: true
             spacing: 2
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: menuRow.title
                 font: Constants.styleDescription
@@ -68,6 +70,7 @@ AbstractButton {
                 Accessible.ignored: true
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: text !== ""
                 text: menuRow.subtitle
@@ -84,6 +87,7 @@ AbstractButton {
             radius: height / 2
             color: Constants.accent
             Label {
+                textFormat: Text.PlainText
                 id: badgeLabel
                 anchors.centerIn: parent
                 text: menuRow.badge
@@ -92,6 +96,7 @@ AbstractButton {
             }
         }
         Label {
+            textFormat: Text.PlainText
             Layout.rightMargin: 10
             text: "›"
             font.pointSize: Constants.chevronSize

@@ -22,6 +22,7 @@ Dialog {
         border.color: Constants.cardBorder
     }
     header: Label {
+        textFormat: Text.PlainText
         text: messageDialog.title
         visible: text !== ""
         font: Constants.styleHeadline
@@ -30,6 +31,7 @@ Dialog {
         bottomPadding: 0
     }
     contentItem: Label {
+        textFormat: Text.PlainText
         width: messageDialog.availableWidth
         text: messageDialog.text
         font: Constants.styleText

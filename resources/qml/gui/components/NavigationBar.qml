@@ -75,6 +75,7 @@ Rectangle {
                         }
                     }
                     Label {
+                        textFormat: Text.PlainText
                         Layout.alignment: Qt.AlignHCenter
                         text: tabButton.modelData.title
                         font.family: Constants.fontFamily

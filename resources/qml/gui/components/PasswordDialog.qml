@@ -67,6 +67,7 @@ Dialog {
         border.color: Constants.cardBorder
     }
     header: Label {
+        textFormat: Text.PlainText
         text: passwordDialog.title
         visible: text !== ""
         font: Constants.styleHeadline
@@ -78,6 +79,7 @@ Dialog {
     contentItem: ColumnLayout {
         spacing: 10
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: passwordDialog.text
             font: Constants.styleText
@@ -95,6 +97,7 @@ Dialog {
             FocusFrame { control: passwordField; radius_: 4 }
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: passwordDialog.note !== ""
             text: passwordDialog.note

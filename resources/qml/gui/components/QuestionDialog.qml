@@ -23,6 +23,7 @@ Dialog {
         border.color: Constants.cardBorder
     }
     contentItem: Label {
+        textFormat: Text.PlainText
         width: questionDialog.availableWidth
         text: questionDialog.text
         font: Constants.styleText

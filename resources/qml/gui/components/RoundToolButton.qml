@@ -64,6 +64,7 @@ AbstractButton {
             color: Constants.text
         }
         Label {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             visible: roundToolButton.type === 0
             text: roundToolButton.content

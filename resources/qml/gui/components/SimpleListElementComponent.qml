@@ -10,6 +10,7 @@ ListElementComponent {
     spokenText: model !== null && model.name !== undefined ? String(model.name) : ""
 
     Label {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: simpleElement.spokenText
         font: Constants.listViewFont

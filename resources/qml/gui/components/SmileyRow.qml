@@ -39,6 +39,7 @@ ColumnLayout {
         }
     }
     Label {
+        textFormat: Text.PlainText
         Layout.alignment: Qt.AlignHCenter
         visible: smileyRow.showDescription && smileyRow.selection >= 0
         text: Constants.getEmotionDescription(smileyRow.selection)

@@ -5,6 +5,7 @@ import Constants
 
 // A paragraph that wraps at the page's width.
 Label {
+    textFormat: Text.PlainText
     Layout.fillWidth: true
     font: Constants.styleText
     color: Constants.text

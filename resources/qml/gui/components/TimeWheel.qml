@@ -40,6 +40,7 @@ Tumbler {
     }
 
     delegate: Label {
+        textFormat: Text.PlainText
         id: wheelLabel
         required property int index
         text: Constants.prependTimeZero(index)

@@ -13,6 +13,7 @@ RowLayout {
     Layout.fillWidth: true
     spacing: 8
     Label {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: Constants.t(triggerItemRow.name) + ":"
         font: Constants.styleText
@@ -20,6 +21,7 @@ RowLayout {
         elide: Text.ElideRight
     }
     Label {
+        textFormat: Text.PlainText
         text: triggerItemRow.value === undefined || triggerItemRow.value === null ? "" : String(triggerItemRow.value)
         font: Constants.styleDescription
         color: Constants.text

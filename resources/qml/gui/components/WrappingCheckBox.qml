@@ -22,6 +22,7 @@ CheckBox {
         border.width: 2
         border.color: wrappingCheckBox.checked ? Constants.accent : Constants.secondaryText
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             visible: wrappingCheckBox.checked
             text: "✓"
@@ -32,6 +33,7 @@ CheckBox {
         }
     }
     contentItem: Label {
+        textFormat: Text.PlainText
         leftPadding: wrappingCheckBox.indicator.width + wrappingCheckBox.spacing
         text: wrappingCheckBox.text
         font: wrappingCheckBox.font

@@ -36,6 +36,7 @@ PageComponent {
     }
 
     Label {
+        textFormat: Text.PlainText
         Layout.alignment: Qt.AlignHCenter
         text: "Tovelin"
         font: Constants.styleTitle

@@ -41,6 +41,7 @@ PageComponent {
         border.color: Constants.cardBorder
         Accessible.ignored: true
         Label {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: articlePage.topic.symbol
             font.pointSize: 26
@@ -60,6 +61,7 @@ PageComponent {
         onClicked: articlePage.window.pushPage(articlePage.relatedPage)
     }
     TextBlock {
+        textFormat: Text.PlainText
         Layout.topMargin: 8
         font: Constants.styleSmall
         color: Constants.secondaryText

@@ -13,6 +13,7 @@ PageComponent {
     headline: qsTr("Knowledge")
 
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("Short explanations in plain language. They can help you to understand yourself better and to explain things to others.")
     }
     Repeater {
@@ -27,6 +28,7 @@ PageComponent {
         }
     }
     TextBlock {
+        textFormat: Text.PlainText
         Layout.topMargin: 8
         font: Constants.styleSmall
         color: Constants.secondaryText

@@ -24,6 +24,7 @@ ColumnLayout {
             Layout.fillWidth: true
             spacing: 6
             SectionLabel {
+                textFormat: Text.PlainText
                 visible: text !== ""
                 Layout.topMargin: section.index === 0 ? 0 : 14
                 text: section.modelData.heading

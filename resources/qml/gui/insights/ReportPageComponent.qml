@@ -65,6 +65,7 @@ PageComponent {
     }
 
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("The report summarizes your entries for a period: averages, a chart, triggers and possible connections. You decide whom you give it to.")
     }
 
@@ -95,6 +96,7 @@ PageComponent {
         checked: true
     }
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("Notes can be very personal. They are only included if you tick the box.")
         font: Constants.styleSmall
         color: Constants.secondaryText

@@ -65,6 +65,7 @@ PageComponent {
             Layout.fillWidth: true
             spacing: 2
             Text {
+                textFormat: Text.PlainText
                 objectName: "weekTitle"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
@@ -75,6 +76,7 @@ PageComponent {
                 Accessible.name: text + ", " + weekRange.text
             }
             Label {
+                textFormat: Text.PlainText
                 id: weekRange
                 objectName: "weekRange"
                 Layout.fillWidth: true
@@ -99,6 +101,7 @@ PageComponent {
         Layout.fillWidth: true
         visible: weekReviewPage.trackedDays > 0 && stripLoader.status === Loader.Ready
         SectionLabel {
+            textFormat: Text.PlainText
             Layout.topMargin: 0
             text: qsTr("Your week at a glance")
         }
@@ -118,11 +121,13 @@ PageComponent {
         Repeater {
             model: weekReviewPage.review.sentences
             delegate: TextBlock {
+                textFormat: Text.PlainText
                 required property string modelData
                 text: modelData
             }
         }
         TextBlock {
+            textFormat: Text.PlainText
             objectName: "bestDay"
             visible: weekReviewPage.bestDay !== ""
             text: qsTr("Your best day: %1").arg(weekReviewPage.weekdayName(weekReviewPage.bestDay))
@@ -134,12 +139,14 @@ PageComponent {
         Layout.fillWidth: true
         visible: Insights.showsStrategies(weekReviewPage.review, weekReviewPage.strategies)
         SectionLabel {
+            textFormat: Text.PlainText
             Layout.topMargin: 0
             text: qsTr("For the coming week: what helps you")
         }
         Repeater {
             model: weekReviewPage.strategies
             delegate: TextBlock {
+                textFormat: Text.PlainText
                 required property var modelData
                 text: "• " + Constants.t(String(modelData.text))
             }
@@ -147,6 +154,7 @@ PageComponent {
     }
 
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("Good days: well-being of at least 62 %. Difficult days: at most 37 %. This is only a rough overview, every week is different.")
         font: Constants.styleSmall
         color: Constants.secondaryText

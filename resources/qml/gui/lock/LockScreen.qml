@@ -177,6 +177,7 @@ Item {
                     }
                     // A Text keeps its heading role; a Label loses it in Qt 6.4.
                     Text {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: lockScreen.headlineOf(lockStack.currentItem)
                         font: Constants.styleTitle
@@ -186,6 +187,7 @@ Item {
                         Accessible.name: text
                     }
                     Label {
+                        textFormat: Text.PlainText
                         text: "🔒"
                         font: Constants.styleTitle
                         Accessible.role: Accessible.StaticText
@@ -254,6 +256,7 @@ Item {
                 }
                 // A Text keeps its heading role; a Label loses it in Qt 6.4.
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: qsTr("Tovelin is locked")
                     font: Constants.styleHeadline
@@ -313,6 +316,7 @@ Item {
                 anchors.centerIn: parent
                 spacing: 4
                 Label {
+                    textFormat: Text.PlainText
                     Layout.alignment: Qt.AlignHCenter
                     text: qsTr("Without PIN")
                     font: Constants.styleSmall

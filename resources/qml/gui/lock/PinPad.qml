@@ -60,6 +60,7 @@ FocusScope {
         spacing: pinPad.spacing
 
         Label {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: pinPad.title
             font: Constants.styleSubHeadline
@@ -90,6 +91,7 @@ FocusScope {
         }
 
         Label {
+            textFormat: Text.PlainText
             objectName: "pinMessage"
             Layout.alignment: Qt.AlignHCenter
             Layout.maximumWidth: keys.implicitWidth + 40
@@ -138,6 +140,7 @@ FocusScope {
                         border.color: Constants.cardBorder
                     }
                     contentItem: Label {
+                        textFormat: Text.PlainText
                         text: key.text
                         font: Constants.styleHeadline
                         color: key.modelData === "OK" ? Constants.accentText : Constants.text

@@ -36,7 +36,7 @@ PageComponent {
             lockSwitch.checked = false
             pinDialog.start()
         } else {
-            settingsLibrary.removePin()
+            Constants.reported(settingsLibrary.removePin())
             readSettings()
         }
     }
@@ -51,8 +51,13 @@ PageComponent {
         pinDialog.firstPin = step.firstPin
         dialogPad.clear()
         if (step.done) {
-            if (settingsLibrary.setPin(pin))
-                Constants.ss("lock/enabled", true)
+            // A PIN that was not stored must never look chosen: the next lock would refuse it.
+            if (!settingsLibrary.setPin(pin) || !settingsLibrary.setValue("lock/enabled", true)) {
+                pinDialog.firstPin = ""
+                dialogPad.message = qsTr("The PIN could not be saved, so the PIN stays as it was. The disk may be full or not writable.")
+                dialogPad.error = true
+                return
+            }
             pinDialog.close()
             readSettings()
         } else if (step.mismatch) {
@@ -67,6 +72,7 @@ PageComponent {
     onReload: readSettings()
 
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("The app lock protects your entries from curious looks, e.g. when someone else uses your device. Your data always stays on your device.")
         color: Constants.secondaryText
     }
@@ -100,6 +106,7 @@ PageComponent {
         onCheckedChanged: securityPage.writeSetting("lock/biometric", checked)
     }
     TextBlock {
+        textFormat: Text.PlainText
         objectName: "biometricUnavailable"
         visible: securityPage.lockActive && !securityPage.biometricAvailable
         text: qsTr("Biometric unlock is not available on this device.")
@@ -127,10 +134,12 @@ PageComponent {
         onCheckedChanged: securityPage.writeSetting("lock/emergency", checked)
     }
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("\"I'm overwhelmed\" and the communication cards can be opened on the lock screen without the PIN, because entering a PIN can be impossible in a crisis. Anyone holding your device can then see your cards and what helps you, but nothing else.")
         color: Constants.secondaryText
     }
     TextBlock {
+        textFormat: Text.PlainText
         Layout.topMargin: 8
         text: qsTr("Important: there is no way to reset a forgotten PIN without deleting the app data. Please create a backup from time to time (menu: Export & backup).")
         color: Constants.warning

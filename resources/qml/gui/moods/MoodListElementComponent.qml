@@ -22,6 +22,7 @@ ListElementComponent {
         Layout.bottomMargin: 6
         spacing: 6
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: moodElement.heading
             font: Constants.listViewFontBold
@@ -37,6 +38,7 @@ ListElementComponent {
             Repeater {
                 model: [qsTr("Emotion"), qsTr("Energy"), qsTr("Stress")]
                 delegate: Label {
+                    textFormat: Text.PlainText
                     required property string modelData
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
@@ -66,6 +68,7 @@ ListElementComponent {
                     }
                 }
                 Label {
+                    textFormat: Text.PlainText
                     id: word
                     visible: moodElement.emotionAsText
                     width: parent.width
@@ -77,6 +80,7 @@ ListElementComponent {
                 }
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 text: moodElement.energy + "%"
@@ -85,6 +89,7 @@ ListElementComponent {
                 Accessible.ignored: true
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 text: moodElement.stress + "%"

@@ -50,6 +50,7 @@ PageComponent {
     ListModel { id: moodsModel }
 
     SectionLabel {
+        textFormat: Text.PlainText
         Layout.topMargin: 0
         text: Constants.getMonthName(overviewPage.model.month) + " " + overviewPage.model.year
     }

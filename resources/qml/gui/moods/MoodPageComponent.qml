@@ -153,6 +153,7 @@ PageComponent {
     ListModel { id: scalesModel }
 
     SectionLabel {
+        textFormat: Text.PlainText
         Layout.topMargin: 0
         text: qsTr("How do you feel today?")
     }
@@ -205,6 +206,7 @@ PageComponent {
     }
 
     Label {
+        textFormat: Text.PlainText
         Layout.topMargin: 8
         text: qsTr("Notes")
         font: Constants.styleDescription

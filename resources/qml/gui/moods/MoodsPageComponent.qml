@@ -63,6 +63,7 @@ PageComponent {
             Layout.fillWidth: true
             spacing: 0
             Label {
+                textFormat: Text.PlainText
                 visible: monthRow.firstInSection
                 Layout.topMargin: 14
                 Layout.bottomMargin: 6

@@ -17,12 +17,14 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: percentSlider.label
             font: Constants.styleDescription
             color: Constants.text
         }
         Label {
+            textFormat: Text.PlainText
             text: percentSlider.value + "%"
             font: Constants.styleText
             color: Constants.text

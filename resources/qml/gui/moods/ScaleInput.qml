@@ -18,6 +18,7 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: scaleInput.label
             font: Constants.styleDescription
@@ -25,6 +26,7 @@ ColumnLayout {
             wrapMode: Text.WordWrap
         }
         Label {
+            textFormat: Text.PlainText
             visible: !scaleInput.yesNo
             text: scaleInput.current + " / 10"
             font: Constants.styleText

@@ -123,12 +123,15 @@ PageComponent {
     }
 
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("Create a protected file with your data, e.g. for your doctor, your therapist or your parents. They open it with the free program \"Tovelin Viewer\" for Windows and macOS. They can look at the data, but not change or save it.")
     }
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("On Linux, Tovelin itself opens the file: open it from the file manager, or run \"tovelin --view\" with the file.")
     }
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("The file shows your own entries. It is not a diagnosis and contains no treatment recommendations.")
         font: Constants.styleSmall
         color: Constants.secondaryText
@@ -137,6 +140,7 @@ PageComponent {
     Card {
         Layout.fillWidth: true
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: qsTr("What do you want to share?")
             font: Constants.styleSection
@@ -157,6 +161,7 @@ PageComponent {
                     onCheckedChanged: dataExportPage.setChoice(choiceRow.modelData.key, checked)
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     Layout.leftMargin: 32
                     text: choiceRow.modelData.hint
@@ -183,6 +188,7 @@ PageComponent {
         visible: dataExportPage.ownPeriod
         spacing: 8
         Label {
+            textFormat: Text.PlainText
             height: fromField.height
             text: qsTr("From")
             font: Constants.styleText
@@ -197,6 +203,7 @@ PageComponent {
             onPicked: (day) => dataExportPage.ownFrom = day
         }
         Label {
+            textFormat: Text.PlainText
             height: toField.height
             text: qsTr("to")
             font: Constants.styleText
@@ -212,6 +219,7 @@ PageComponent {
         }
     }
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("In this period: %1 moods, %2 triggers, %3 planned activities, routines on %4 days.")
               .arg(dataExportPage.counts.moods).arg(dataExportPage.counts.triggers)
               .arg(dataExportPage.counts.activities).arg(dataExportPage.counts.routineDays)
@@ -255,6 +263,7 @@ PageComponent {
         checked: true
     }
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("Tell the password in a different way than the file, e.g. in person or by text message. Without the password nobody can read the file - not even Tovelin.")
         font: Constants.styleSmall
         color: Constants.secondaryText

@@ -132,6 +132,7 @@ PageComponent {
 
     SectionLabel { text: qsTr("Backup"); Layout.topMargin: 0 }
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("A backup contains all entries and settings of the current profile. Keep it in a safe place, e.g. to move to a new device. All data stays with you, nothing is uploaded by Tovelin.")
     }
     WrappingCheckBox {
@@ -159,12 +160,14 @@ PageComponent {
         text: qsTr("Show password")
     }
     TextBlock {
+        textFormat: Text.PlainText
         visible: exportPage.encrypt
         text: qsTr("Without this password the backup can not be restored, not even by Tovelin. Write it down and keep it in a safe place.")
         font: Constants.styleSmall
         color: Constants.secondaryText
     }
     TextBlock {
+        textFormat: Text.PlainText
         visible: !exportPage.encrypt
         text: qsTr("Without a password, anyone who gets the file can read your entries.")
         color: Constants.warning
@@ -181,11 +184,13 @@ PageComponent {
 
     SectionLabel { text: qsTr("Export as table") }
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("For spreadsheets like Excel or LibreOffice. This can not be imported again, please use the backup for that.")
         font: Constants.styleSmall
         color: Constants.secondaryText
     }
     Label {
+        textFormat: Text.PlainText
         text: qsTr("Data:")
         font: Constants.styleDescription
         color: Constants.text
@@ -199,6 +204,7 @@ PageComponent {
         onActivated: (index) => exportPage.tableIndex = index
     }
     Label {
+        textFormat: Text.PlainText
         text: qsTr("Format:")
         font: Constants.styleDescription
         color: Constants.text
@@ -219,6 +225,7 @@ PageComponent {
         objectName: "restoreQuestion"
         title: qsTr("Restore backup")
         header: Label {
+            textFormat: Text.PlainText
             text: restoreQuestion.title
             font: Constants.styleHeadline
             color: Constants.text

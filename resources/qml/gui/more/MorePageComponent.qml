@@ -97,6 +97,7 @@ PageComponent {
             visible: rows.length > 0
             // A Text keeps its heading role; a Label loses it in Qt 6.4.
             Text {
+                textFormat: Text.PlainText
                 Layout.topMargin: 8
                 text: group.modelData.title
                 font: Constants.styleSmall

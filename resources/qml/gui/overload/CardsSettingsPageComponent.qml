@@ -50,6 +50,7 @@ PageComponent {
     onReload: readCards()
 
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("Write down sentences you often need when speaking is hard. A symbol helps to find a card quickly.")
         color: Constants.secondaryText
     }
@@ -110,6 +111,7 @@ PageComponent {
                     anchors.rightMargin: 8
                     spacing: 4
                     Label {
+                        textFormat: Text.PlainText
                         Layout.preferredWidth: 32
                         Layout.maximumWidth: 32
                         text: CardLayout.limitSymbol(cardRow.modelData.symbol, 1)
@@ -119,6 +121,7 @@ PageComponent {
                         Accessible.ignored: true
                     }
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: Constants.t(cardRow.modelData.text)
                         font: Constants.styleText

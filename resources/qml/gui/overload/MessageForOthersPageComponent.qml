@@ -28,6 +28,7 @@ PageComponent {
     Component.onDestruction: speechLibrary.stop()
 
     Label {
+        textFormat: Text.PlainText
         Layout.alignment: Qt.AlignHCenter
         visible: messagePage.symbol !== ""
         text: messagePage.symbol

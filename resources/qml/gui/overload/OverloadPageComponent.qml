@@ -87,6 +87,7 @@ PageComponent {
     }
 
     Label {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: qsTr("You are allowed to take a break. Nothing has to happen right now.")
         font: Constants.styleSubHeadline
@@ -139,6 +140,7 @@ PageComponent {
                 anchors.centerIn: parent
                 spacing: 4
                 Label {
+                    textFormat: Text.PlainText
                     id: phaseLabel
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: overloadPage.phaseText
@@ -147,6 +149,7 @@ PageComponent {
                     Accessible.ignored: true
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "breathingSeconds"
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: overloadPage.breathing
@@ -168,6 +171,7 @@ PageComponent {
     }
 
     Label {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: qsTr("Breathe in for %1 seconds, breathe out for %2 seconds. Breathing out longer can calm you down.")
               .arg(overloadPage.inhaleSeconds).arg(overloadPage.exhaleSeconds)
@@ -184,6 +188,7 @@ PageComponent {
         RowLayout {
             Layout.fillWidth: true
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: qsTr("What helps me")
                 font: Constants.styleSection
@@ -203,6 +208,7 @@ PageComponent {
         Repeater {
             model: overloadPage.strategies
             delegate: Label {
+                textFormat: Text.PlainText
                 required property var modelData
                 Layout.fillWidth: true
                 text: "• " + Constants.t(modelData.text)
@@ -212,6 +218,7 @@ PageComponent {
             }
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: overloadPage.strategies.length === 0
             text: qsTr("You have not entered anything yet.")

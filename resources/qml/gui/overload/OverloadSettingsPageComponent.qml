@@ -41,10 +41,12 @@ PageComponent {
     onReload: readStrategies()
 
     SectionLabel {
+        textFormat: Text.PlainText
         Layout.topMargin: 0
         text: qsTr("What helps me")
     }
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("Write down what helps you when everything gets too much. In difficult moments it is often hard to think of it yourself.")
         color: Constants.secondaryText
     }
@@ -63,6 +65,7 @@ PageComponent {
                 spokenText: Constants.t(modelData.text)
                 onExecute: overloadSettingsPage.openEditor(strategyRow.modelData)
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: Constants.t(strategyRow.modelData.text)
                     font: Constants.styleText
@@ -81,6 +84,7 @@ PageComponent {
 
     SectionLabel { text: qsTr("Message for others") }
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("Messages for other people are now communication cards. You can have several of them, with symbols.")
         color: Constants.secondaryText
     }

@@ -73,6 +73,7 @@ AbstractButton {
                 border.width: 2
                 border.color: doneBox.checked ? Constants.accent : Constants.secondaryText
                 Label {
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     visible: doneBox.checked
                     text: "✓"
@@ -89,12 +90,14 @@ AbstractButton {
             Layout.maximumWidth: 52
             spacing: 0
             Label {
+                textFormat: Text.PlainText
                 text: activityRow.activity.time
                 font: Constants.styleDescription
                 color: Constants.text
                 Accessible.ignored: true
             }
             Label {
+                textFormat: Text.PlainText
                 visible: activityRow.endText !== ""
                 text: activityRow.endText
                 font: Constants.styleSmall
@@ -106,6 +109,7 @@ AbstractButton {
             Layout.fillWidth: true
             spacing: 2
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: activityRow.displayName
                 font: Constants.styleText
@@ -114,6 +118,7 @@ AbstractButton {
                 Accessible.ignored: true
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: activityRow.costText
                 font: Constants.styleSmall

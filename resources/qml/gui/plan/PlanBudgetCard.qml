@@ -28,12 +28,14 @@ Card {
     RowLayout {
         Layout.fillWidth: true
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: qsTr("Planned")
             font: Constants.styleDescription
             color: Constants.text
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "budgetNumbers"
             text: qsTr("%1 of %2").arg(budgetCard.net).arg(budgetCard.effectiveBudget)
             font: Constants.styleSubHeadline
@@ -64,6 +66,7 @@ Card {
         }
     }
     TextBlock {
+        textFormat: Text.PlainText
         visible: budgetCard.recharge > 0 || budgetCard.used > 0
         text: qsTr("Tasks: %1, recharged: %2, already done: %3").arg(budgetCard.planned).arg(budgetCard.recharge)
               .arg(budgetCard.used)
@@ -71,6 +74,7 @@ Card {
         color: Constants.secondaryText
     }
     TextBlock {
+        textFormat: Text.PlainText
         objectName: "adaptedText"
         visible: budgetCard.adapted
         text: qsTr("Your energy today is %1 %. That is why about %2 of your usual %3 units are realistic today.")
@@ -78,6 +82,7 @@ Card {
         font: Constants.styleSmall
     }
     TextBlock {
+        textFormat: Text.PlainText
         objectName: "overBudgetText"
         visible: budgetCard.overBudget
         text: qsTr("Your day is fuller than your energy. Maybe you can move something to another day or plan a break.")
@@ -85,6 +90,7 @@ Card {
         color: Constants.warning
     }
     TextBlock {
+        textFormat: Text.PlainText
         objectName: "zeroBudgetText"
         visible: budgetCard.budget <= 0 && !budgetCard.adapted
         text: qsTr("Your daily budget is 0 units, so everything you plan is more than it. You can change the budget in the settings.")
@@ -97,6 +103,7 @@ Card {
         onClicked: budgetCard.openSettings()
     }
     TextBlock {
+        textFormat: Text.PlainText
         objectName: "emptyDayText"
         visible: budgetCard.empty
         text: qsTr("Nothing planned yet. Add what you want to do. Rest and breaks can recharge energy.")

@@ -34,6 +34,7 @@ ColumnLayout {
             Layout.fillWidth: true
             spacing: 0
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: dayNavigation.dayName
                 font: Constants.styleHeadline
@@ -45,6 +46,7 @@ ColumnLayout {
                                  : text + ", " + Constants.formatDay(dayNavigation.dayString)
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: Constants.formatDay(dayNavigation.dayString)
                 font: Constants.styleSmall

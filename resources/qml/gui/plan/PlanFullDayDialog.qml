@@ -32,6 +32,7 @@ Dialog {
     contentItem: Column {
         spacing: 12
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: fullDayDialog.title
             font: Constants.styleHeadline
@@ -41,6 +42,7 @@ Dialog {
             Accessible.name: text
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "fullDayText"
             width: parent.width
             text: qsTr("With \"%1\" you have planned more than your energy for this day (%2 of %3). Maybe you can move something or plan a break.")

@@ -30,12 +30,14 @@ Card {
         Accessible.role: Accessible.StaticText
         Accessible.name: qsTr("Now") + ": " + nowNextCard.nowText
         Label {
+            textFormat: Text.PlainText
             text: qsTr("Now")
             font: Constants.styleDescription
             color: Constants.accent
             Accessible.ignored: true
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: nowNextCard.nowText
             font: Constants.styleText
@@ -51,6 +53,7 @@ Card {
         Accessible.role: Accessible.StaticText
         Accessible.name: qsTr("Next") + ": " + nowNextCard.nextText + ", " + nowNextCard.untilText
         Label {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignTop
             text: qsTr("Next")
             font: Constants.styleDescription
@@ -61,6 +64,7 @@ Card {
             Layout.fillWidth: true
             spacing: 2
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: nowNextCard.nextText
                 font: Constants.styleText
@@ -69,6 +73,7 @@ Card {
                 Accessible.ignored: true
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: nowNextCard.untilText
                 font: Constants.styleSmall

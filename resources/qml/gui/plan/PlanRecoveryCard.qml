@@ -26,6 +26,7 @@ Card {
     color: Constants.calm
 
     Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: "🌿  " + qsTr("Plan time to recover?")
         font: Constants.styleSubHeadline
@@ -50,6 +51,7 @@ Card {
                 planButton.forceActiveFocus(Qt.TabFocusReason)
             }
             TextBlock {
+                textFormat: Text.PlainText
                 text: suggestionItem.sentence
             }
             Flow {
@@ -74,6 +76,7 @@ Card {
         }
     }
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("Demanding activities often need time to recover afterwards, even if they went well.")
         font: Constants.styleSmall
         color: Constants.secondaryText

@@ -22,6 +22,7 @@ AbstractButton {
     Keys.onEnterPressed: if (enabled) clicked()
 
     contentItem: Label {
+        textFormat: Text.PlainText
         text: planRoundButton.symbol
         font.pointSize: Constants.chevronSize
         font.bold: true

@@ -92,12 +92,14 @@ PageComponent {
     RoutineTemplates { id: templates }
 
     SectionLabel {
+        textFormat: Text.PlainText
         text: qsTr("Name")
     }
     RowLayout {
         Layout.fillWidth: true
         spacing: 8
         Label {
+            textFormat: Text.PlainText
             objectName: "routineName"
             Layout.fillWidth: true
             text: Routines.displayText(Constants.t(routineEditPage.routineName), qsTr("Unnamed routine"))
@@ -116,6 +118,7 @@ PageComponent {
     }
 
     SectionLabel {
+        textFormat: Text.PlainText
         text: qsTr("Reminder")
     }
     WrappingCheckBox {
@@ -134,6 +137,7 @@ PageComponent {
         visible: routineEditPage.hasReminder
         spacing: 8
         Label {
+            textFormat: Text.PlainText
             text: qsTr("At")
             font: Constants.styleText
             color: Constants.text
@@ -153,6 +157,7 @@ PageComponent {
                                                           Routines.withHour(routineEditPage.reminder, index))
         }
         Label {
+            textFormat: Text.PlainText
             text: ":"
             color: Constants.text
         }
@@ -173,9 +178,11 @@ PageComponent {
     }
 
     SectionLabel {
+        textFormat: Text.PlainText
         text: qsTr("Steps")
     }
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("Small, concrete steps work best, e.g. \"Brush teeth\" instead of \"Get ready\".")
         color: Constants.secondaryText
     }
@@ -252,6 +259,7 @@ PageComponent {
                     anchors.rightMargin: 8
                     spacing: 4
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: (stepRow.index + 1) + ". " + stepRow.shownText
                         font: Constants.styleText

@@ -64,6 +64,7 @@ PageComponent {
     Card {
         Layout.fillWidth: true
         Label {
+            textFormat: Text.PlainText
             objectName: "routineProgressText"
             Layout.fillWidth: true
             text: Routines.allDone(routinePage.doneCount, routinePage.stepCount)
@@ -79,6 +80,7 @@ PageComponent {
     }
 
     TextBlock {
+        textFormat: Text.PlainText
         visible: routinePage.stepCount === 0
         text: qsTr("This routine has no steps yet.")
         color: Constants.secondaryText
@@ -131,6 +133,7 @@ PageComponent {
                             border.width: 2
                             border.color: stepCheck.checked ? Constants.accent : Constants.secondaryText
                             Label {
+                                textFormat: Text.PlainText
                                 anchors.centerIn: parent
                                 visible: stepCheck.checked
                                 text: "✓"

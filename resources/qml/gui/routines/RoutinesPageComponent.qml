@@ -72,6 +72,7 @@ PageComponent {
     RoutineTemplates { id: templates }
 
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("Routines are fixed sequences of small steps, checklists help you not to forget anything, e.g. when packing. Ticking them off helps you to keep track and to start. Ticks are reset every day.")
         color: Constants.secondaryText
     }
@@ -91,6 +92,7 @@ PageComponent {
             Accessible.ignored: true
         }
         Label {
+            textFormat: Text.PlainText
             id: reminderLabel
             Layout.fillWidth: true
             visible: routineCard.modelData.reminder !== undefined && routineCard.modelData.reminder !== ""
@@ -102,6 +104,7 @@ PageComponent {
     }
 
     SectionLabel {
+        textFormat: Text.PlainText
         visible: routinesPage.grouped.routines.length > 0
         text: qsTr("Routines")
     }
@@ -110,6 +113,7 @@ PageComponent {
         delegate: RoutineCard { }
     }
     SectionLabel {
+        textFormat: Text.PlainText
         visible: routinesPage.grouped.checklists.length > 0
         text: qsTr("Checklists")
     }
@@ -146,6 +150,7 @@ PageComponent {
             border.color: Constants.cardBorder
         }
         header: Label {
+            textFormat: Text.PlainText
             text: templateDialog.title
             font: Constants.styleHeadline
             color: Constants.text

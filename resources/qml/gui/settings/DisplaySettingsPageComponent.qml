@@ -71,11 +71,13 @@ PageComponent {
     Card {
         Layout.fillWidth: true
         Label {
+            textFormat: Text.PlainText
             text: qsTr("Preview")
             font: Constants.styleDescription
             color: Constants.secondaryText
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: qsTr("How are you today? You can track your mood, your energy and your stress with just a few taps.")
             font: Constants.styleText
@@ -103,6 +105,7 @@ PageComponent {
 
     SectionLabel { text: qsTr("Start page") }
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("Show only what you need. Less on the screen can mean less stress.")
         color: Constants.secondaryText
     }
@@ -122,6 +125,7 @@ PageComponent {
     }
 
     TextBlock {
+        textFormat: Text.PlainText
         Layout.topMargin: 8
         text: qsTr("Colors, text and motion apply to all profiles on this device. Background images and smileys are saved per profile.")
         font: Constants.styleSmall

@@ -107,10 +107,12 @@ PageComponent {
     }
 
     SectionLabel {
+        textFormat: Text.PlainText
         Layout.topMargin: 0
         text: qsTr("Energy budget per day")
     }
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("How many energy units do you have on a good day? Many people start with 10 to 12 and adjust it over time.")
         color: Constants.secondaryText
     }
@@ -168,6 +170,7 @@ PageComponent {
         FocusFrame { control: budgetInput; radius_: 8 }
     }
     TextBlock {
+        textFormat: Text.PlainText
         objectName: "budgetProblem"
         visible: energySettingsPage.budgetProblem !== ""
         text: energySettingsPage.budgetProblem + " " + qsTr("Your budget stays at %1.").arg(energySettingsPage.storedBudget)
@@ -183,6 +186,7 @@ PageComponent {
 
     SectionLabel { text: qsTr("Before planned activities") }
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("Changes are easier when you know in advance. Tovelin can remind you shortly before activities with a fixed time.")
         color: Constants.secondaryText
     }
@@ -213,6 +217,7 @@ PageComponent {
         enabled: energySettingsPage.recovery
         opacity: enabled ? 1 : 0.5
         Label {
+            textFormat: Text.PlainText
             text: qsTr("Demanding from")
             font: Constants.styleText
             color: Constants.text
@@ -229,6 +234,7 @@ PageComponent {
             }
         }
         Label {
+            textFormat: Text.PlainText
             text: qsTr("Length of the break")
             font: Constants.styleText
             color: Constants.text
@@ -248,6 +254,7 @@ PageComponent {
 
     SectionLabel { text: qsTr("Suggestions") }
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("These activities can be added to a day with one tap.")
         color: Constants.secondaryText
     }
@@ -268,6 +275,7 @@ PageComponent {
                 spokenText: label
                 onExecute: energySettingsPage.openTemplate(templateRow.modelData)
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: templateRow.label
                     font: Constants.styleText

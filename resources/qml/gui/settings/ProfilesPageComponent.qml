@@ -59,6 +59,7 @@ PageComponent {
     }
 
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("Each profile has its own entries and settings. This is useful, for example, if you track for several children. Tap a profile to switch to it.")
     }
     Repeater {
@@ -73,6 +74,7 @@ PageComponent {
             spokenText: current ? qsTr("%1 (current)").arg(modelData.name) : modelData.name
             onExecute: profilesPage.choose(modelData)
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: profileRow.spokenText
                 font: profileRow.current ? Constants.styleDescription : Constants.listViewFont
@@ -87,6 +89,7 @@ PageComponent {
         onClicked: profilesPage.openEditor(null)
     }
     TextBlock {
+        textFormat: Text.PlainText
         Layout.topMargin: 8
         text: qsTr("The current profile can not be removed. Switch to another profile first. Removing a profile deletes all of its data permanently, so create a backup before if you want to keep it.")
         font: Constants.styleSmall

@@ -55,6 +55,7 @@ PageComponent {
     }
 
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("A gentle reminder can help you to remember checking in with yourself. There are no streaks and no pressure. You can turn it off at any time.")
     }
     AppSwitch {
@@ -79,6 +80,7 @@ PageComponent {
             Row {
                 spacing: 8
                 Label {
+                    textFormat: Text.PlainText
                     height: hourBox.height
                     verticalAlignment: Text.AlignVCenter
                     text: qsTr("At")
@@ -98,6 +100,7 @@ PageComponent {
                     onActivated: (hour) => remindersPage.setTime(timeRow.index, hour, timeRow.modelData.minute)
                 }
                 Label {
+                    textFormat: Text.PlainText
                     height: hourBox.height
                     verticalAlignment: Text.AlignVCenter
                     text: ":"
@@ -147,6 +150,7 @@ PageComponent {
         Accessible.name: text
         // The sentence is long for a narrow window: it wraps instead of being cut.
         contentItem: Label {
+            textFormat: Text.PlainText
             leftPadding: loginSwitch.indicator.width + loginSwitch.spacing
             text: loginSwitch.text
             font: loginSwitch.font
@@ -162,6 +166,7 @@ PageComponent {
         }
     }
     TextBlock {
+        textFormat: Text.PlainText
         Layout.topMargin: 8
         text: remindersPage.persistent
               ? qsTr("The reminders are shown by your system, even when Tovelin is closed. If nothing appears, please allow notifications for Tovelin in the system settings.")

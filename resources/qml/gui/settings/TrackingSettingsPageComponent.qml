@@ -61,6 +61,7 @@ PageComponent {
 
     SectionLabel { text: qsTr("Additional scales for moods") }
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("Besides emotion, energy and stress you can track more things, e.g. how well you slept. Only switched on scales are shown when you add a mood.")
         color: Constants.secondaryText
     }
@@ -84,6 +85,7 @@ PageComponent {
                 Layout.fillWidth: true
                 spacing: 0
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: Constants.t(scaleRow.modelData.name)
                     font: Constants.styleText
@@ -91,6 +93,7 @@ PageComponent {
                     elide: Text.ElideRight
                 }
                 Label {
+                    textFormat: Text.PlainText
                     text: trackingPage.typeNames[Number(scaleRow.modelData.type) === 1 ? 1 : 0]
                     font: Constants.styleSmall
                     color: Constants.secondaryText
@@ -147,6 +150,7 @@ PageComponent {
             spokenText: Constants.t(modelData.name)
             onExecute: if (showChevron) trackingPage.openTrigger(modelData.name)
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: triggerRow.spokenText
                 font: Constants.listViewFont

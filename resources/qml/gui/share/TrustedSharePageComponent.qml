@@ -185,6 +185,7 @@ PageComponent {
     onReload: readChoices()
 
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("Create a file for people you trust, e.g. parents, your partner or your therapist. The file is protected with a password and can be opened in any browser. Nothing is uploaded, you send the file yourself.")
         color: Constants.secondaryText
     }
@@ -192,6 +193,7 @@ PageComponent {
     Card {
         Layout.fillWidth: true
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: qsTr("What do you want to share?")
             font: Constants.styleSection
@@ -213,6 +215,7 @@ PageComponent {
     }
 
     Label {
+        textFormat: Text.PlainText
         text: qsTr("For whom? (optional)")
         font: Constants.styleDescription
         color: Constants.text
@@ -227,6 +230,7 @@ PageComponent {
     }
 
     Label {
+        textFormat: Text.PlainText
         text: qsTr("Password")
         font: Constants.styleDescription
         color: Constants.text
@@ -253,6 +257,7 @@ PageComponent {
         checked: true
     }
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("Tell the password in a different way than the file, e.g. in person or by text message. Without the password nobody can read the file - not even Tovelin.")
         font: Constants.styleSmall
         color: Constants.secondaryText
@@ -301,6 +306,7 @@ PageComponent {
             border.color: Constants.cardBorder
         }
         header: Label {
+            textFormat: Text.PlainText
             text: passwordDialog.title
             font: Constants.styleHeadline
             color: Constants.text

@@ -173,6 +173,7 @@ PageComponent {
 
     // A Text keeps its heading role; a Label loses it in Qt 6.4.
     Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         Layout.maximumWidth: cardsArea.width
         Layout.alignment: Qt.AlignHCenter
@@ -184,6 +185,7 @@ PageComponent {
         Accessible.name: text
     }
     Label {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         Layout.maximumWidth: cardsArea.width
         Layout.alignment: Qt.AlignHCenter

@@ -24,6 +24,7 @@ BigButton {
     Repeater {
         model: earlyWarningCard.reasons
         delegate: Label {
+            textFormat: Text.PlainText
             required property string modelData
             Layout.fillWidth: true
             text: "• " + modelData
@@ -33,6 +34,7 @@ BigButton {
         }
     }
     Label {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: qsTr("Maybe you can plan less for the next days and allow yourself breaks.")
         font: Constants.styleText

@@ -17,6 +17,7 @@ ColumnLayout {
     spacing: 4
 
     Label {
+        textFormat: Text.PlainText
         text: qsTr("Average for this month")
         font: Constants.styleDescription
         color: Constants.text
@@ -42,18 +43,21 @@ ColumnLayout {
             }
         }
         Label {
+            textFormat: Text.PlainText
             visible: monthAverage.emotionAsText
             text: qsTr("Emotion:") + " " + Constants.getEmotionDescription(monthAverage.emotion)
             font: Constants.styleText
             color: Constants.text
         }
         Label {
+            textFormat: Text.PlainText
             visible: monthAverage.energy !== undefined && monthAverage.energy !== null
             text: CardLayout.keepUnits(qsTr("Energy:") + "\u00a0" + monthAverage.energy + " %")
             font: Constants.styleText
             color: Constants.text
         }
         Label {
+            textFormat: Text.PlainText
             visible: monthAverage.stress !== undefined && monthAverage.stress !== null
             text: CardLayout.keepUnits(qsTr("Stress:") + "\u00a0" + monthAverage.stress + " %")
             font: Constants.styleText

@@ -48,6 +48,7 @@ GridLayout {
         showPicture: smallCards.dashboard.window.showBackgroundImage
         onClicked: smallCards.dashboard.window.pushPage("TriggersPageComponent")
         Label {
+            textFormat: Text.PlainText
             visible: smallCards.dashboard.window.triggersModel.count > 0
             text: smallCards.dashboard.window.triggerStatisticsDays === 1 ? qsTr("Average for today")
                                                                : qsTr("Average for the last %1 days").arg(smallCards.dashboard.window.triggerStatisticsDays)
@@ -75,12 +76,14 @@ GridLayout {
         subHeadline: qsTr("Courses and possible connections")
         onClicked: smallCards.dashboard.window.openTab(1)
         Label {
+            textFormat: Text.PlainText
             visible: (smallCards.dashboard.insights.moodEntries || 0) > 0
             text: qsTr("Last 30 days")
             font: Constants.styleDescription
             color: Constants.text
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: (smallCards.dashboard.insights.moodEntries || 0) > 0
             text: CardLayout.keepUnits(qsTr("Well-being %1 %, energy %2 %, stress %3 %")
@@ -92,6 +95,7 @@ GridLayout {
             wrapMode: Text.WordWrap
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: (smallCards.dashboard.insights.moodEntries || 0) > 0 && smallCards.dashboard.notableCount > 0
             text: qsTr("%n possible connection(s) found", "", smallCards.dashboard.notableCount)
@@ -111,12 +115,14 @@ GridLayout {
         subHeadline: qsTr("Plan your day according to your energy")
         onClicked: smallCards.dashboard.window.openTab(2)
         Label {
+            textFormat: Text.PlainText
             visible: smallCards.dashboard.activityCount > 0
             text: qsTr("Today")
             font: Constants.styleDescription
             color: Constants.text
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: smallCards.dashboard.activityCount > 0
             text: qsTr("%1 of %2 energy units planned, %3 of %4 done")
@@ -127,6 +133,7 @@ GridLayout {
             wrapMode: Text.WordWrap
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: smallCards.dashboard.activityCount > 0 && smallCards.dashboard.nextActivity !== ""
             text: qsTr("Next: %1").arg(smallCards.dashboard.nextActivity)
@@ -153,6 +160,7 @@ GridLayout {
                 Layout.fillWidth: true
                 spacing: 4
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: Constants.t(routineRow.modelData.name) + ": " + routineRow.modelData.doneCount
                           + " / " + routineRow.modelData.stepCount

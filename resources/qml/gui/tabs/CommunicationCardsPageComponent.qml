@@ -33,6 +33,7 @@ PageComponent {
     onReload: readCards()
 
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("Tap a card to show it in large letters.")
         color: Constants.secondaryText
     }
@@ -82,6 +83,7 @@ PageComponent {
                         // Symbols stored before the limit, or from a backup, are cut to a
                         // few and clipped to the card, so the grid keeps its columns.
                         Label {
+                            textFormat: Text.PlainText
                             Layout.alignment: Qt.AlignHCenter
                             Layout.maximumWidth: content.width
                             visible: cardButton.modelData.symbol !== ""
@@ -93,6 +95,7 @@ PageComponent {
                             Accessible.ignored: true
                         }
                         Label {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: cardButton.shownText
                             font: Constants.styleDescription

@@ -406,6 +406,7 @@ PageComponent {
     }
 
     TextBlock {
+        textFormat: Text.PlainText
         Layout.topMargin: 8
         text: qsTr("Numbers are energy units. Negative numbers (e.g. rest) give energy back. Activities with a time appear in order and Tovelin can remind you shortly before. You can change the daily budget, the suggestions and the reminder in the settings.")
         font: Constants.styleSmall

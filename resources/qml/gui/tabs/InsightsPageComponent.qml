@@ -131,6 +131,7 @@ PageComponent {
     }
 
     TextBlock {
+        textFormat: Text.PlainText
         objectName: "noEntries"
         visible: insightsPage.moodEntries === 0
         text: qsTr("There are no mood entries in this period yet. Track your mood for a few days and come back here.")
@@ -157,6 +158,7 @@ PageComponent {
         width: parent.width
         visible: insightsPage.moodEntries > 0
         SectionLabel {
+            textFormat: Text.PlainText
             Layout.topMargin: 0
             text: qsTr("Course per day")
         }
@@ -168,6 +170,7 @@ PageComponent {
             toDay: insightsPage.statistics.to
         }
         TextBlock {
+            textFormat: Text.PlainText
             objectName: "averages"
             text: qsTr("Average: well-being %1 %, energy %2 %, stress %3 % (%n entries)", "", insightsPage.moodEntries)
                   .arg(Insights.percent(insightsPage.summary.wellbeing))
@@ -175,6 +178,7 @@ PageComponent {
                   .arg(Insights.percent(insightsPage.summary.stress))
         }
         TextBlock {
+            textFormat: Text.PlainText
             text: qsTr("Well-being: 100 % = very good, 0 % = very bad.")
             font: Constants.styleSmall
             color: Constants.secondaryText
@@ -188,10 +192,12 @@ PageComponent {
         width: parent.width
         visible: insightsPage.correlations.items.length > 0
         SectionLabel {
+            textFormat: Text.PlainText
             Layout.topMargin: 0
             text: qsTr("Possible connections")
         }
         TextBlock {
+            textFormat: Text.PlainText
             objectName: "connectionsIntro"
             visible: insightsPage.connectionsIntro !== ""
             text: insightsPage.connectionsIntro === "noClearDifference"
@@ -214,6 +220,7 @@ PageComponent {
                     Accessible.ignored: true
                 }
                 TextBlock {
+                    textFormat: Text.PlainText
                     text: notableRow.sentence
                 }
             }
@@ -228,6 +235,7 @@ PageComponent {
         Repeater {
             model: insightsPage.showAllFactors ? insightsPage.split.other : []
             delegate: TextBlock {
+                textFormat: Text.PlainText
                 required property var modelData
                 text: "• " + String(modelData.text)
             }
@@ -235,12 +243,14 @@ PageComponent {
         Repeater {
             model: insightsPage.showAllFactors ? insightsPage.split.missing : []
             delegate: TextBlock {
+                textFormat: Text.PlainText
                 required property var modelData
                 text: "• " + String(modelData.text)
                 color: Constants.secondaryText
             }
         }
         TextBlock {
+            textFormat: Text.PlainText
             text: qsTr("Days with high values (6 to 10) are compared with days with low values (0 to 3). At least %1 days of each are needed. Only clear differences that are unlikely to be chance are shown at the top. A connection does not prove a cause, but it can be a good starting point for thinking about it or for a conversation.")
                   .arg(insightsPage.correlations.minimumDays)
             font: Constants.styleSmall
@@ -255,6 +265,7 @@ PageComponent {
         width: parent.width
         visible: triggerModel.count > 0
         SectionLabel {
+            textFormat: Text.PlainText
             Layout.topMargin: 0
             text: qsTr("Triggers (average, 0 to 10)")
         }
@@ -272,6 +283,7 @@ PageComponent {
                 RowLayout {
                     Layout.fillWidth: true
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: Constants.t(triggerRow.name)
                         font: Constants.styleText
@@ -280,6 +292,7 @@ PageComponent {
                         Accessible.ignored: true
                     }
                     Label {
+                        textFormat: Text.PlainText
                         text: triggerRow.averageText
                         font: Constants.styleText
                         color: Constants.text
@@ -310,12 +323,14 @@ PageComponent {
         width: parent.width
         visible: scaleModel.count > 0
         SectionLabel {
+            textFormat: Text.PlainText
             Layout.topMargin: 0
             text: qsTr("Additional scales")
         }
         Repeater {
             model: scaleModel
             delegate: TextBlock {
+                textFormat: Text.PlainText
                 required property string name
                 required property int type
                 required property real average

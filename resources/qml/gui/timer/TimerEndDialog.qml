@@ -29,6 +29,7 @@ Dialog {
         border.color: Constants.cardBorder
     }
     header: Label {
+        textFormat: Text.PlainText
         text: timerEndDialog.title
         font: Constants.styleHeadline
         color: Constants.text
@@ -41,6 +42,7 @@ Dialog {
     contentItem: RowLayout {
         spacing: 8
         Label {
+            textFormat: Text.PlainText
             visible: VisualTimer.label !== ""
             Layout.alignment: Qt.AlignTop
             text: "⏱️"
@@ -49,6 +51,7 @@ Dialog {
             Accessible.ignored: true
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: VisualTimer.label !== "" ? VisualTimer.label : qsTr("Your timer has finished.")
             font: Constants.styleText

@@ -48,6 +48,7 @@ PageComponent {
         Column {
             anchors.centerIn: parent
             Label {
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: VisualTimer.finished || timerPage.showNumbers
                 text: VisualTimer.finished ? "✓" : timerPage.timeText
@@ -56,6 +57,7 @@ PageComponent {
                 Accessible.ignored: true
             }
             Label {
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: VisualTimer.paused
                 text: qsTr("Paused")
@@ -67,6 +69,7 @@ PageComponent {
     }
 
     Label {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         visible: VisualTimer.finished
         text: VisualTimer.label !== "" ? qsTr("The time is up: %1").arg(VisualTimer.label) : qsTr("The time is up.")
@@ -112,6 +115,7 @@ PageComponent {
     }
 
     SectionLabel {
+        textFormat: Text.PlainText
         visible: !VisualTimer.active
         text: qsTr("Duration")
     }
@@ -155,6 +159,7 @@ PageComponent {
         }
     }
     TextBlock {
+        textFormat: Text.PlainText
         text: Constants.isDesktop
               ? qsTr("The colored area gets smaller until the time is up. Tovelin shows a message when the time is up.")
               : qsTr("The colored area gets smaller until the time is up. You also get a message when the app is closed.")

@@ -66,6 +66,7 @@ PageComponent {
     onCanSaveChanged: offerSave()
 
     Label {
+        textFormat: Text.PlainText
         text: qsTr("Trigger name")
         font: Constants.styleDescription
         color: Constants.text
@@ -82,6 +83,7 @@ PageComponent {
         onAccepted: defaultTriggerPage.save()
     }
     TextBlock {
+        textFormat: Text.PlainText
         objectName: "triggerNameHint"
         visible: defaultTriggerPage.hint !== ""
         text: defaultTriggerPage.hint

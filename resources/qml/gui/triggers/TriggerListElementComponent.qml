@@ -19,6 +19,7 @@ ListElementComponent {
         Layout.bottomMargin: 6
         spacing: 6
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: triggerElement.heading
             font: Constants.listViewFontBold
@@ -42,6 +43,7 @@ ListElementComponent {
                     width: itemGrid.cellWidth
                     height: nameText.implicitHeight
                     Text {
+                        textFormat: Text.PlainText
                         id: valueText
                         anchors.right: parent.right
                         text: cell.modelData.position === undefined || cell.modelData.position === null ? "" : String(cell.modelData.position)
@@ -49,6 +51,7 @@ ListElementComponent {
                         color: Constants.text
                     }
                     Text {
+                        textFormat: Text.PlainText
                         id: nameText
                         anchors.left: parent.left
                         anchors.right: valueText.left

@@ -51,6 +51,7 @@ PageComponent {
     ListModel { id: entriesModel }
 
     SectionLabel {
+        textFormat: Text.PlainText
         Layout.topMargin: 0
         text: Constants.getMonthName(overviewPage.model.month) + " " + overviewPage.model.year
     }

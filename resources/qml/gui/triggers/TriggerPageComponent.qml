@@ -160,6 +160,7 @@ PageComponent {
     ListModel { id: rowsModel }
 
     SectionLabel {
+        textFormat: Text.PlainText
         Layout.topMargin: 0
         text: triggerPage.openedDate.toLocaleDateString(Qt.locale(), Locale.LongFormat)
     }
@@ -179,6 +180,7 @@ PageComponent {
     }
 
     Label {
+        textFormat: Text.PlainText
         Layout.topMargin: 8
         text: qsTr("Notes")
         font: Constants.styleDescription

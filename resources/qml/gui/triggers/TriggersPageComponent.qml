@@ -136,6 +136,7 @@ PageComponent {
             Layout.fillWidth: true
             spacing: 0
             Label {
+                textFormat: Text.PlainText
                 visible: monthRow.firstInSection
                 Layout.topMargin: 14
                 Layout.bottomMargin: 6

@@ -12,6 +12,7 @@ PageComponent {
     id: moodsPage
 
     required property var payload
+    property int shownEntries: Viewer.ENTRIES_PER_STEP
     readonly property var days: Viewer.moodDays(payload.moods)
     readonly property var period: Viewer.averages(payload.moods)
     readonly property var course: Viewer.dayCourse(payload.moods, payload.from, payload.to)
@@ -42,10 +43,12 @@ PageComponent {
     Card {
         Layout.fillWidth: true
         TextBlock {
+            textFormat: Text.PlainText
             text: qsTr("%n check-ins in the period", "", moodsPage.period.count)
             font: Constants.styleSection
         }
         TextBlock {
+            textFormat: Text.PlainText
             text: moodsPage.meansText(moodsPage.period)
         }
     }
@@ -54,6 +57,7 @@ PageComponent {
         Layout.fillWidth: true
         visible: moodsPage.course.days.length > 0
         SectionLabel {
+            textFormat: Text.PlainText
             Layout.topMargin: 0
             text: qsTr("Course per day")
         }
@@ -64,22 +68,25 @@ PageComponent {
             toDay: moodsPage.course.to
         }
         TextBlock {
+            textFormat: Text.PlainText
             text: qsTr("Well-being: 100 % = very good, 0 % = very bad.")
             font: Constants.styleSmall
             color: Constants.secondaryText
         }
     }
     Repeater {
-        model: moodsPage.days
+        model: Viewer.firstEntries(moodsPage.days, moodsPage.shownEntries)
         delegate: ColumnLayout {
             id: dayColumn
             required property var modelData
             Layout.fillWidth: true
             spacing: 6
             SectionLabel {
+                textFormat: Text.PlainText
                 text: moodsPage.dayText(dayColumn.modelData.day)
             }
             TextBlock {
+                textFormat: Text.PlainText
                 text: moodsPage.meansText(dayColumn.modelData.averages)
                 color: Constants.secondaryText
             }
@@ -108,5 +115,12 @@ PageComponent {
                 }
             }
         }
+    }
+    AppButton {
+        objectName: "moreEntries"
+        visible: moodsPage.shownEntries < Viewer.entryCount(moodsPage.days)
+        text: qsTr("Show more entries (%1 of %2 shown)").arg(Math.min(moodsPage.shownEntries, Viewer.entryCount(moodsPage.days)))
+                                                         .arg(Viewer.entryCount(moodsPage.days))
+        onClicked: moodsPage.shownEntries += Viewer.ENTRIES_PER_STEP
     }
 }

@@ -52,14 +52,17 @@ PageComponent {
         color: Constants.secondaryText
     }
     TextBlock {
+        textFormat: Text.PlainText
         visible: overviewPage.incomplete.length > 0
         text: qsTr("Part of the file could not be read; what is shown here is what could.")
         color: Constants.warning
     }
     SectionLabel {
+        textFormat: Text.PlainText
         text: qsTr("In this file")
     }
     TextBlock {
+        textFormat: Text.PlainText
         visible: overviewPage.shownRows.length === 0
         text: qsTr("The file holds no entries.")
     }
@@ -74,6 +77,7 @@ PageComponent {
         }
     }
     TextBlock {
+        textFormat: Text.PlainText
         text: qsTr("Only you can see this. Tovelin shows the file and changes nothing.")
         color: Constants.secondaryText
         font: Constants.styleSmall

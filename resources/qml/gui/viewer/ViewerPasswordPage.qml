@@ -14,7 +14,7 @@ PageComponent {
     headline: qsTr("Open file")
 
     function tryOpen() {
-        const answer = Constants.parseJson(viewerLibrary.open(passwordField.text), {})
+        const answer = viewerLibrary.open(passwordField.text)
         if (answer.payload === undefined) {
             message = answer.message || qsTr("The file is damaged and cannot be shown.")
             passwordField.selectAll()
@@ -32,14 +32,17 @@ PageComponent {
         font: Constants.styleSection
     }
     TextBlock {
+        textFormat: Text.PlainText
         visible: passwordPage.problem !== ""
         text: passwordPage.problem
     }
     TextBlock {
+        textFormat: Text.PlainText
         visible: passwordPage.problem === ""
         text: qsTr("This file holds entries that someone shared with you. Enter the password they told you.")
     }
     TextBlock {
+        textFormat: Text.PlainText
         visible: passwordPage.problem === ""
         text: qsTr("Password")
         font: Constants.styleSection
@@ -61,6 +64,7 @@ PageComponent {
         text: qsTr("Show password")
     }
     TextBlock {
+        textFormat: Text.PlainText
         visible: passwordPage.message !== ""
         text: passwordPage.message
         color: Constants.warning

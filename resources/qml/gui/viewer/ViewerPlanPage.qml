@@ -12,6 +12,7 @@ PageComponent {
 
     required property var payload
     readonly property int budget: payload.energyBudget === undefined ? 0 : payload.energyBudget
+    property int shownEntries: Viewer.ENTRIES_PER_STEP
     readonly property var days: Viewer.planDays(payload.activities, budget)
 
     headline: qsTr("Energy plan")
@@ -28,24 +29,28 @@ PageComponent {
     }
 
     TextBlock {
+        textFormat: Text.PlainText
         text: planPage.budget > 0 ? qsTr("Daily energy budget: %1").arg(planPage.budget)
                                   : qsTr("No daily energy budget was given.")
     }
     TextBlock {
+        textFormat: Text.PlainText
         visible: planPage.days.length === 0
         text: qsTr("No activities in the period.")
     }
     Repeater {
-        model: planPage.days
+        model: Viewer.firstEntries(planPage.days, planPage.shownEntries)
         delegate: ColumnLayout {
             id: dayColumn
             required property var modelData
             Layout.fillWidth: true
             spacing: 6
             SectionLabel {
+                textFormat: Text.PlainText
                 text: planPage.dayText(dayColumn.modelData.day)
             }
             TextBlock {
+                textFormat: Text.PlainText
                 text: planPage.budget > 0 ? qsTr("Planned %1 of %2").arg(dayColumn.modelData.planned).arg(planPage.budget)
                                           : qsTr("Planned %1").arg(dayColumn.modelData.planned)
                 color: dayColumn.modelData.over ? Constants.warning : Constants.secondaryText
@@ -59,5 +64,12 @@ PageComponent {
                 }
             }
         }
+    }
+    AppButton {
+        objectName: "moreEntries"
+        visible: planPage.shownEntries < Viewer.entryCount(planPage.days)
+        text: qsTr("Show more entries (%1 of %2 shown)").arg(Math.min(planPage.shownEntries, Viewer.entryCount(planPage.days)))
+                                                         .arg(Viewer.entryCount(planPage.days))
+        onClicked: planPage.shownEntries += Viewer.ENTRIES_PER_STEP
     }
 }

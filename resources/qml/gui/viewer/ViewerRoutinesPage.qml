@@ -20,6 +20,7 @@ PageComponent {
     }
 
     TextBlock {
+        textFormat: Text.PlainText
         visible: (routinesPage.payload.routines || []).length === 0
         text: qsTr("No routines in the file.")
     }

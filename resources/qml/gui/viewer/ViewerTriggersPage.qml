@@ -11,6 +11,7 @@ PageComponent {
     id: triggersPage
 
     required property var payload
+    property int shownEntries: Viewer.ENTRIES_PER_STEP
     readonly property var days: Viewer.triggerDays(payload.triggers)
 
     headline: qsTr("Triggers")
@@ -26,17 +27,19 @@ PageComponent {
     }
 
     TextBlock {
+        textFormat: Text.PlainText
         visible: triggersPage.days.length === 0
         text: qsTr("No entries in the period.")
     }
     Repeater {
-        model: triggersPage.days
+        model: Viewer.firstEntries(triggersPage.days, triggersPage.shownEntries)
         delegate: ColumnLayout {
             id: dayColumn
             required property var modelData
             Layout.fillWidth: true
             spacing: 6
             SectionLabel {
+                textFormat: Text.PlainText
                 text: triggersPage.dayText(dayColumn.modelData.day)
             }
             Repeater {
@@ -64,5 +67,12 @@ PageComponent {
                 }
             }
         }
+    }
+    AppButton {
+        objectName: "moreEntries"
+        visible: triggersPage.shownEntries < Viewer.entryCount(triggersPage.days)
+        text: qsTr("Show more entries (%1 of %2 shown)").arg(Math.min(triggersPage.shownEntries, Viewer.entryCount(triggersPage.days)))
+                                                         .arg(Viewer.entryCount(triggersPage.days))
+        onClicked: triggersPage.shownEntries += Viewer.ENTRIES_PER_STEP
     }
 }

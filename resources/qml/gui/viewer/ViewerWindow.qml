@@ -42,6 +42,7 @@ ThemedWindow {
                 onClicked: stackView.pop()
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: stackView.currentItem ? stackView.currentItem.headline : ""
                 font: Constants.styleTitle
