@@ -4,6 +4,7 @@
 #include "database/BackupSections.h"
 #include "database/BackupTextWriter.h"
 #include "database/BoundedInflater.h"
+#include "database/DayTotals.h"
 #include "database/SqliteStatement.h"
 #include "foundation/EncryptedEnvelope.h"
 
@@ -63,6 +64,12 @@ QString newerVersionMessage()
     return DatabaseLibrary::tr("This backup was created with a newer version of Tovelin. Please update the app first.");
 }
 
+QString tooMuchWorkMessage()
+{
+    return DatabaseLibrary::tr("This backup asks for far more work to open than Tovelin's own backups, so it was not "
+                               "opened. Nothing was changed.");
+}
+
 // A ten-year profile unpacks to 13 times its encrypted file; tables of short rows without
 // uuids pack tighter, so the limit leaves room. A file built to unpack into gigabytes stops.
 qsizetype unpackLimit(qsizetype fileBytes)
@@ -83,9 +90,11 @@ QString decryptBackup(const QJsonObject &backup, const QString &password, qsizet
 {
     if (formatOf(backup) >= 2)
         return newerVersionMessage();
+    const QJsonObject envelope = backup.value(QStringLiteral("encryption")).toObject();
+    if (EncryptedEnvelope::asksTooMuchWork(envelope))
+        return tooMuchWorkMessage();
     bool ok = false;
-    const QByteArray decrypted
-        = EncryptedEnvelope::decrypt(backup.value(QStringLiteral("encryption")).toObject(), password, &ok);
+    const QByteArray decrypted = EncryptedEnvelope::decrypt(envelope, password, &ok);
     if (!ok)
         return DatabaseLibrary::WRONG_PASSWORD;
     plain = backup.value(QStringLiteral("compression")).toString() == QStringLiteral("zlib")
@@ -298,15 +307,20 @@ QString DatabaseLibrary::restoreBackup(const TableRows &tableRows, const QString
     if (!statement(QStringLiteral("REPLACE INTO preferences (configuration, content) VALUES ('sync.paused', '1')"))
              .execute())
         return failRestore(tr("Could not start restoring the backup."));
+    // The day totals are made once from the restored rows, not kept row by row.
+    if (!DayTotals::drop(m_database))
+        return failRestore(tr("Could not start restoring the backup."));
     QString failure = deleteForRestore();
     if (failure.isEmpty())
         failure = insertBackupRows(tableRows, tables);
     if (!failure.isEmpty())
         return failRestore(failure);
+    const bool totalsBuilt = DayTotals::rebuild(m_database);
     const bool resumed = wasPaused ? setConfiguration(QStringLiteral("sync.paused"), pausedBefore)
                                    : removeConfiguration(QStringLiteral("sync.paused"));
     if (!resumed || !m_database.commit())
         return failRestore(tr("Could not save the restored data."));
+    m_dayTotals = totalsBuilt;
     return QString();
 }
 

@@ -152,3 +152,8 @@ QByteArray EncryptedEnvelope::decrypt(const QJsonObject &envelope, EnvelopeKeys 
     return opened(envelope, ok,
                   [&keys](const QByteArray &salt, int iterations) { return keys.keysFor(salt, iterations); });
 }
+
+bool EncryptedEnvelope::asksTooMuchWork(const QJsonObject &envelope)
+{
+    return readInteger(envelope.value(KEY_ITERATIONS)) > MAX_ITERATIONS;
+}
