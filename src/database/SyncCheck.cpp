@@ -89,7 +89,9 @@ QString SyncCheck::check(const QJsonObject &payload, const QString &programVersi
         failure = BackupCheck({{QStringLiteral("default_triggers"), {QStringLiteral("name")}},
                                {QStringLiteral("activity_templates"), {QStringLiteral("name")}},
                                {QStringLiteral("scales"), {QStringLiteral("name")}}})
-                      .check(asBackupTables(payload.value(QStringLiteral("tables")).toObject()), programVersion);
+                      .check(asBackupTables(payload.value(QStringLiteral("tables")).toObject(),
+                                            payload.value(QStringLiteral("options")).toObject()),
+                             programVersion);
     return failure;
 }
 
@@ -150,10 +152,25 @@ QString SyncCheck::checkOptions(const QJsonValue &options)
 
 // The rows as a backup would hold them, with made-up local ids, so that the
 // restore's checks of values and keys apply unchanged.
-QJsonObject SyncCheck::asBackupTables(const QJsonObject &tables)
+QJsonObject SyncCheck::asBackupTables(const QJsonObject &tables, const QJsonObject &options)
 {
-    QJsonObject backup{{QStringLiteral("preferences"), QJsonArray()}, {QStringLiteral("deletions"), QJsonArray()}};
-    QHash<QString, int> scaleIds;
+    QJsonArray preferences;
+    for (auto it = options.begin(); it != options.end(); ++it) {
+        const QJsonValue value = it.value().toObject().value(QStringLiteral("value"));
+        if (value.isString())
+            preferences.append(
+                QJsonObject{{QStringLiteral("configuration"), it.key()}, {QStringLiteral("content"), value}});
+    }
+    QJsonObject backup{{QStringLiteral("preferences"), preferences}, {QStringLiteral("deletions"), QJsonArray()}};
+    // A reference to a row this file does not hold gets an id of no row in it.
+    const auto idsOf = [&tables](const QString &table) {
+        QHash<QString, int> ids;
+        for (const QJsonValue &row : tables.value(table).toArray())
+            ids.insert(row.toObject().value(QStringLiteral("uuid")).toString(), int(ids.size()) + 1);
+        return ids;
+    };
+    const QHash<QString, int> scaleIds = idsOf(QStringLiteral("scales"));
+    const QHash<QString, int> routineIds = idsOf(QStringLiteral("routines"));
     QJsonArray scaleValues;
     QJsonArray triggerItems;
     QJsonArray doneDays;
@@ -165,13 +182,15 @@ QJsonObject SyncCheck::asBackupTables(const QJsonObject &tables)
             QJsonObject plain{{QStringLiteral("id"), ++id}};
             for (const QString &column : table.columns)
                 plain.insert(column, row.value(column));
+            if (!table.parentTable.isEmpty())
+                plain.insert(table.parentColumn, routineIds.value(row.value(QStringLiteral("parent")).toString(),
+                                                                  int(routineIds.size()) + 1));
             rows.append(plain);
-            if (table.name == QStringLiteral("scales"))
-                scaleIds.insert(row.value(QStringLiteral("uuid")).toString(), id);
             for (const QJsonValue &value : row.value(QStringLiteral("scales")).toArray())
-                scaleValues.append(QJsonObject{{QStringLiteral("moods_id"), id},
-                                               {QStringLiteral("scales_id"), scaleIds.value(value[0].toString(), -1)},
-                                               {QStringLiteral("value"), value[1]}});
+                scaleValues.append(QJsonObject{
+                    {QStringLiteral("moods_id"), id},
+                    {QStringLiteral("scales_id"), scaleIds.value(value[0].toString(), int(scaleIds.size()) + 1)},
+                    {QStringLiteral("value"), value[1]}});
             for (const QJsonValue &value : row.value(QStringLiteral("items")).toArray())
                 triggerItems.append(QJsonObject{{QStringLiteral("triggers_id"), id},
                                                 {QStringLiteral("default_triggers_name"), value[0]},

@@ -15,5 +15,5 @@ private:
     static QString checkRows(const QJsonObject &tables);
     static QString checkDeletions(const QJsonValue &deletions);
     static QString checkOptions(const QJsonValue &options);
-    static QJsonObject asBackupTables(const QJsonObject &tables);
+    static QJsonObject asBackupTables(const QJsonObject &tables, const QJsonObject &options);
 };

@@ -21,21 +21,25 @@ QString problemOf(SyncFile::Status status)
     case SyncFile::Status::Ok:
         return QString();
     case SyncFile::Status::WrongPassword:
-        return text("This computer's file does not open with the sync password. Please use the same password on "
-                    "all computers.");
+        return text(QT_TRANSLATE_NOOP(
+            "SyncLibrary", "This computer's file does not open with the sync password. Please use the same password on "
+                           "all computers."));
     case SyncFile::Status::NewerFormat:
         return SyncCheck::newerMessage();
     case SyncFile::Status::NotSyncFile:
     case SyncFile::Status::Damaged:
         break;
     }
-    return text("This computer's file is damaged or incomplete. It is left out until that computer writes it again.");
+    return text(QT_TRANSLATE_NOOP(
+        "SyncLibrary",
+        "This computer's file is damaged or incomplete. It is left out until that computer writes it again."));
 }
 }
 
 QString SyncFolder::missingFolderMessage()
 {
-    return text("The sync folder cannot be found. Please check that it is there or choose it again.");
+    return text(QT_TRANSLATE_NOOP(
+        "SyncLibrary", "The sync folder cannot be found. Please check that it is there or choose it again."));
 }
 
 SyncFolder::Reading SyncFolder::read(const QString &folder, const QString &password, const QString &ownDevice,
@@ -51,7 +55,8 @@ SyncFolder::Reading SyncFolder::read(const QString &folder, const QString &passw
         return reading;
     }
     if (!QFileInfo(folder).isReadable()) {
-        reading.folderProblem = text("Tovelin may not read the sync folder. Please check its permissions.");
+        reading.folderProblem = text(
+            QT_TRANSLATE_NOOP("SyncLibrary", "Tovelin may not read the sync folder. Please check its permissions."));
         return reading;
     }
     const QStringList names = directory.entryList(QDir::Files | QDir::Hidden, QDir::Name);
@@ -92,12 +97,14 @@ SyncFolder::Computer SyncFolder::readComputer(const QString &path, const QString
     QFile file(path);
     // Sync tools replace a file by renaming a new one over it; an open file stays whole.
     if (!file.open(QIODevice::ReadOnly)) {
-        computer.problem = text("This computer's file changed while it was read. It is read again at the next sync.");
+        computer.problem = text(QT_TRANSLATE_NOOP(
+            "SyncLibrary", "This computer's file changed while it was read. It is read again at the next sync."));
         return computer;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        computer.problem = text("This computer's file changed while it was read. It is read again at the next sync.");
+        computer.problem = text(QT_TRANSLATE_NOOP(
+            "SyncLibrary", "This computer's file changed while it was read. It is read again at the next sync."));
         return computer;
     }
     const QByteArray hash = SyncCache::hashOf(bytes);

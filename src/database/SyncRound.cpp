@@ -51,10 +51,14 @@ QJsonObject SyncRound::merge(DatabaseLibrary &database, const SyncFolder::Readin
     const bool joining = !database.existsConfiguration(QStringLiteral("sync.joined"));
     const SyncMerge::Outcome outcome = SyncMerge(database.database(), device).run(payloads, previousOwn, now, joining);
     if (!outcome.ok) {
-        report.mergeProblem = text("The other computers' changes could not be saved here. Nothing was changed.");
+        report.mergeProblem = text(QT_TRANSLATE_NOOP(
+            "SyncLibrary", "The other computers' changes could not be saved here. Nothing was changed."));
         return QJsonObject();
     }
     report.changes = outcome.changes;
+    // The merge wrote around the record operations; the insights' per-day totals follow.
+    if (outcome.changes > 0)
+        database.rebuildDayTotals();
     if (joining)
         database.setConfiguration(QStringLiteral("sync.joined"), QStringLiteral("1"));
     return SyncSnapshot::read(database.database(), database.getVersion(), computerName, now);
@@ -74,7 +78,7 @@ QString SyncRound::write(const QString &folder, const QJsonObject &payload, cons
     }
     const QByteArray bytes = SyncFile::encode(payload, keys, origin);
     if (bytes.isEmpty())
-        return text("This computer's file could not be made.");
+        return text(QT_TRANSLATE_NOOP("SyncLibrary", "This computer's file could not be made."));
     switch (SyncFile::write(folder, device, bytes)) {
     case SyncFile::WriteResult::Written:
         kept.keepOwn(SyncCache::hashOf(bytes), payload);
@@ -82,11 +86,13 @@ QString SyncRound::write(const QString &folder, const QJsonObject &payload, cons
     case SyncFile::WriteResult::NoFolder:
         return SyncFolder::missingFolderMessage();
     case SyncFile::WriteResult::NotWritable:
-        return text("Tovelin may not write into the sync folder. Please check its permissions.");
+        return text(QT_TRANSLATE_NOOP("SyncLibrary",
+                                      "Tovelin may not write into the sync folder. Please check its permissions."));
     case SyncFile::WriteResult::WriteFailed:
         break;
     }
-    return text("Tovelin could not write its file into the sync folder. Is the disk full?");
+    return text(
+        QT_TRANSLATE_NOOP("SyncLibrary", "Tovelin could not write its file into the sync folder. Is the disk full?"));
 }
 
 SyncRound::Report SyncRound::run(DatabaseLibrary &database, const QString &folder, const QString &password,
