@@ -149,6 +149,19 @@ bool SyncMerge::loadTable(const SyncTables::Table &table)
                         .arg(key, table.name));
     QHash<QString, LocalRow> &rows = m_rows[table.name];
     QHash<QString, QString> &keys = m_naturalKeys[table.name];
+    m_childCounts.clear();
+    const QString counts = table.children == SyncTables::Children::ScaleValues
+                               ? QStringLiteral("SELECT moods_id, COUNT(*) FROM moods_scales GROUP BY moods_id")
+                           : table.children == SyncTables::Children::DoneDays
+                               ? QStringLiteral("SELECT routine_steps_id, COUNT(*) FROM routine_done GROUP BY 1")
+                               : QString();
+    if (!counts.isEmpty()) {
+        SqliteStatement children(m_database, counts);
+        while (children.next())
+            m_childCounts.insert(children.integer64(0), children.integer(1));
+        if (!children.isValid() || children.hasFailed())
+            return false;
+    }
     while (query.next()) {
         const LocalRow row{query.integer64(0), query.integer64(2), query.text(3), query.text(4)};
         rows.insert(query.text(1), row);
@@ -202,8 +215,18 @@ bool SyncMerge::mergeRow(const SyncTables::Table &table, const QJsonObject &row)
     QHash<QString, LocalRow> &rows = m_rows[table.name];
     const auto local = rows.find(uuid);
     if (local != rows.end()) {
-        if (at == local->at && by == local->by)
+        if (at == local->at && by == local->by) {
+            // Equal versions: only a child left out here for want of its scale may still be missing.
+            const int remote
+                = int(row.value(table.children == SyncTables::Children::DoneDays ? QStringLiteral("done")
+                                                                                 : QStringLiteral("scales"))
+                          .toArray()
+                          .size());
+            if (table.children == SyncTables::Children::TriggerItems || remote <= m_childCounts.value(local->rowid))
+                return true;
+            m_childCounts.remove(local->rowid);
             return writeChildren(table, row, local->rowid, false);
+        }
         if (!SyncOptions::isLater(at, by, local->at, local->by))
             return true;
         if (!table.naturalKey.isEmpty()) {

@@ -75,6 +75,8 @@ private:
     QHash<QString, QHash<QString, LocalRow>> m_rows;
     QHash<QString, QHash<QString, QString>> m_naturalKeys;
     QHash<QString, Deletion> m_deletions;
+    // Child rows per parent row of the table being merged.
+    QHash<qint64, int> m_childCounts;
     // Local ids by uuid of the rows that children and steps refer to.
     QHash<QString, qint64> m_scaleIds;
     QHash<QString, qint64> m_routineIds;
