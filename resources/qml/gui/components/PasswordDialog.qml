@@ -84,7 +84,7 @@ Dialog {
             color: Constants.text
             wrapMode: Text.WordWrap
         }
-        TextField {
+        AppTextField {
             id: passwordField
             Layout.fillWidth: true
             echoMode: TextInput.Password

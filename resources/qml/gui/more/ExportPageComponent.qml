@@ -140,7 +140,7 @@ PageComponent {
         checked: exportPage.encrypt
         onCheckedChanged: exportPage.setEncrypt(checked)
     }
-    TextField {
+    AppTextField {
         id: passwordField
         objectName: "passwordField"
         Layout.fillWidth: true
@@ -201,7 +201,7 @@ PageComponent {
         font: Constants.styleDescription
         color: Constants.text
     }
-    ComboBox {
+    AppComboBox {
         Layout.fillWidth: true
         model: exportPage.tableNames
         currentIndex: exportPage.tableIndex
@@ -214,7 +214,7 @@ PageComponent {
         font: Constants.styleDescription
         color: Constants.text
     }
-    ComboBox {
+    AppComboBox {
         Layout.fillWidth: true
         model: [qsTr("CSV (Column: ; - Text: <tab>)")]
         font: Constants.styleText

@@ -218,7 +218,7 @@ PageComponent {
         font: Constants.styleDescription
         color: Constants.text
     }
-    TextField {
+    AppTextField {
         id: recipientField
         objectName: "recipient"
         Layout.fillWidth: true
@@ -234,7 +234,7 @@ PageComponent {
     }
     RowLayout {
         Layout.fillWidth: true
-        TextField {
+        AppTextField {
             id: passwordField
             objectName: "sharePassword"
             Layout.fillWidth: true
@@ -308,7 +308,7 @@ PageComponent {
             padding: 16
             bottomPadding: 0
         }
-        contentItem: TextField {
+        contentItem: AppTextField {
             id: receivedPassword
             objectName: "receivedPassword"
             echoMode: TextInput.Password

@@ -45,7 +45,7 @@ PageComponent {
         font: Constants.styleSection
         Accessible.ignored: true
     }
-    TextField {
+    AppTextField {
         id: passwordField
         visible: passwordPage.problem === ""
         Layout.fillWidth: true
