@@ -86,29 +86,61 @@ PageComponent {
                                       : qsTr("Please enter the sync password. Use the same password on all computers.")
         color: syncLibrary.hasPassword ? Constants.text : Constants.warning
     }
-    TextField {
+    // Qt 6.4's TextField drops its accessible name while the text is hidden; a TextInput keeps it.
+    component SecretField: Rectangle {
+        id: secretField
+        property alias text: input.text
+        property string placeholderText: ""
+        property string accessibleName: ""
+        signal accepted()
+        Layout.fillWidth: true
+        implicitHeight: Math.max(40, input.implicitHeight + 12)
+        radius: 4
+        color: Constants.card
+        border.width: input.activeFocus ? 2 : 1
+        border.color: input.activeFocus ? Constants.accent : Constants.controlBorder
+        TextInput {
+            id: input
+            anchors.fill: parent
+            leftPadding: 10
+            rightPadding: 10
+            clip: true
+            verticalAlignment: TextInput.AlignVCenter
+            activeFocusOnTab: true
+            echoMode: showPasswordBox.checked ? TextInput.Normal : TextInput.Password
+            inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+                              | (showPasswordBox.checked ? 0 : Qt.ImhHiddenText)
+            font: Constants.styleText
+            color: Constants.text
+            selectByMouse: true
+            Accessible.name: secretField.accessibleName
+            Accessible.description: secretField.placeholderText
+            onAccepted: secretField.accepted()
+        }
+        Text {
+            x: input.leftPadding
+            width: parent.width - 20
+            anchors.verticalCenter: parent.verticalCenter
+            text: secretField.placeholderText
+            visible: input.text === ""
+            font: input.font
+            color: Constants.secondaryText
+            elide: Text.ElideRight
+            Accessible.ignored: true
+        }
+    }
+    SecretField {
         id: passwordField
         objectName: "syncPasswordField"
-        Layout.fillWidth: true
         placeholderText: qsTr("Sync password (at least 8 characters)")
-        echoMode: showPasswordBox.checked ? TextInput.Normal : TextInput.Password
-        inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
-                          | (showPasswordBox.checked ? 0 : Qt.ImhHiddenText)
-        font: Constants.styleText
-        Accessible.name: qsTr("Sync password")
-        FocusFrame { control: passwordField; radius_: 4 }
+        accessibleName: qsTr("Sync password")
     }
-    TextField {
+    SecretField {
         id: repeatField
         objectName: "syncPasswordRepeat"
-        Layout.fillWidth: true
         placeholderText: qsTr("Repeat the sync password")
-        echoMode: showPasswordBox.checked ? TextInput.Normal : TextInput.Password
-        inputMethodHints: passwordField.inputMethodHints
-        font: Constants.styleText
-        Accessible.name: qsTr("Repeat the sync password")
+        accessibleName: qsTr("Repeat the sync password")
         onAccepted: syncPage.usePassword()
-        FocusFrame { control: repeatField; radius_: 4 }
     }
     WrappingCheckBox {
         id: showPasswordBox
