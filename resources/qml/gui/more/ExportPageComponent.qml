@@ -252,7 +252,8 @@ PageComponent {
         id: messageDialog
         objectName: "messageDialog"
     }
-    SaveFileDialog {
+    FileChooser {
+        mode: "save"
         id: backupSaveDialog
         objectName: "backupSaveDialog"
         title: qsTr("Save backup")
@@ -261,7 +262,8 @@ PageComponent {
         onChosen: (path) => exportPage.saveBackupTo(path)
         onRejected: exportPage.pendingBackup = ""
     }
-    SaveFileDialog {
+    FileChooser {
+        mode: "save"
         id: tableSaveDialog
         objectName: "tableSaveDialog"
         title: qsTr("Save table")
@@ -269,7 +271,8 @@ PageComponent {
         nameFilters: [qsTr("CSV files (*.csv)")]
         onChosen: (path) => exportPage.saveTableTo(path)
     }
-    OpenFileDialog {
+    FileChooser {
+        mode: "open"
         id: openDialog
         objectName: "openDialog"
         title: qsTr("Choose a backup")
