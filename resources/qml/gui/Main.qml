@@ -331,19 +331,20 @@ ThemedWindow {
                 Layout.fillWidth: true
                 spacing: 0
                 // A Text keeps its heading role; a Label loses it in Qt 6.4.
-                // A long title takes a second line in a narrow window and, if a word is
-                // still too wide, a smaller size; the accessible name keeps all of it.
+                // A long title first takes a smaller size on its one line and only
+                // then a second line; the accessible name keeps all of it.
                 Text {
                     id: headerTitle
                     objectName: "headerTitle"
+                    readonly property int smallestPointSize: Math.max(9, Math.round(font.pointSize * 0.7))
                     Layout.fillWidth: true
-                    Layout.preferredHeight: Math.ceil(titleMetrics.lineSpacing * (titleLength.width > width ? 2 : 1))
+                    Layout.preferredHeight: Math.ceil(titleMetrics.lineSpacing * (titleAtSmallest.width > width ? 2 : 1))
                     text: qsTr("Tovelin")
                     font: applicationWindow.brandHeader ? Constants.styleBrand : Constants.styleTitle
                     color: Constants.text
                     wrapMode: Text.WordWrap
                     fontSizeMode: Text.Fit
-                    minimumPointSize: 9
+                    minimumPointSize: smallestPointSize
                     verticalAlignment: Text.AlignVCenter
                     clip: true
                     FontMetrics {
@@ -351,8 +352,12 @@ ThemedWindow {
                         font: headerTitle.font
                     }
                     TextMetrics {
-                        id: titleLength
-                        font: headerTitle.font
+                        id: titleAtSmallest
+                        font.family: headerTitle.font.family
+                        font.weight: headerTitle.font.weight
+                        font.letterSpacing: headerTitle.font.letterSpacing
+                        font.wordSpacing: headerTitle.font.wordSpacing
+                        font.pointSize: headerTitle.smallestPointSize
                         text: headerTitle.text
                     }
                     Accessible.role: Accessible.Heading
