@@ -26,9 +26,17 @@ double median(std::vector<double> values)
 
 void PairedTiming::run(benchmark::State &state, const Work &ours, const Work &floor)
 {
+    run(state, ours, floor, [] {});
+}
+
+void PairedTiming::run(benchmark::State &state, const Work &ours, const Work &floor, const Work &prepare)
+{
     std::vector<double> ratios;
     std::vector<double> floors;
     for (auto _ : state) {
+        state.PauseTiming();
+        prepare();
+        state.ResumeTiming();
         const double oursSeconds = secondsOf(ours);
         const double floorSeconds = secondsOf(floor);
         state.SetIterationTime(oursSeconds);

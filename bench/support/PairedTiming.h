@@ -13,4 +13,6 @@ class PairedTiming
 public:
     using Work = std::function<void()>;
     static void run(benchmark::State &state, const Work &ours, const Work &floor);
+    // The same, with untimed preparation before each pair (fresh input for both sides).
+    static void run(benchmark::State &state, const Work &ours, const Work &floor, const Work &prepare);
 };

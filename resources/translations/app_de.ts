@@ -1922,6 +1922,18 @@
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>Several computers</source>
+        <translation>Mehrere Computer</translation>
+    </message>
+    <message>
+        <source>To keep this profile in step on your other computers, sync it through a shared folder.</source>
+        <translation>Um dieses Profil auf deinen anderen Computern auf dem gleichen Stand zu halten, gleiche es über einen gemeinsamen Ordner ab.</translation>
+    </message>
+    <message>
+        <source>Sync between computers</source>
+        <translation>Zwischen Computern abgleichen</translation>
+    </message>
 </context>
 <context>
     <name>FileChooser</name>
@@ -4142,6 +4154,10 @@ Tovelin %1 auf %2
         <source>Show welcome page</source>
         <translation>Willkommensseite zeigen</translation>
     </message>
+    <message>
+        <source>Sync between computers</source>
+        <translation>Zwischen Computern abgleichen</translation>
+    </message>
 </context>
 <context>
     <name>SharedInformationPageComponent</name>
@@ -4259,6 +4275,180 @@ Tovelin %1 auf %2
     <message>
         <source>Step by step through the day</source>
         <translation>Schritt für Schritt durch den Tag</translation>
+    </message>
+</context>
+<context>
+    <name>SyncLibrary</name>
+    <message>
+        <source>The file holds data that Tovelin does not accept.</source>
+        <translation>Die Datei enthält Daten, die Tovelin nicht annimmt.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s file was written by a newer version of Tovelin. Please update Tovelin here.</source>
+        <translation>Die Datei dieses Computers wurde von einer neueren Version von Tovelin geschrieben. Bitte aktualisiere Tovelin hier.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s file does not open with the sync password. Please use the same password on all computers.</source>
+        <translation>Die Datei dieses Computers lässt sich mit dem Abgleich-Passwort nicht öffnen. Bitte nutze auf allen Computern dasselbe Passwort.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s file is damaged or incomplete. It is left out until that computer writes it again.</source>
+        <translation>Die Datei dieses Computers ist beschädigt oder unvollständig. Sie wird ausgelassen, bis dieser Computer sie neu schreibt.</translation>
+    </message>
+    <message>
+        <source>The sync folder cannot be found. Please check that it is there or choose it again.</source>
+        <translation>Der Abgleich-Ordner wurde nicht gefunden. Bitte prüfe, ob es ihn gibt, oder wähle ihn erneut.</translation>
+    </message>
+    <message>
+        <source>Tovelin may not read the sync folder. Please check its permissions.</source>
+        <translation>Tovelin darf den Abgleich-Ordner nicht lesen. Bitte prüfe seine Berechtigungen.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s file changed while it was read. It is read again at the next sync.</source>
+        <translation>Die Datei dieses Computers hat sich beim Lesen geändert. Sie wird beim nächsten Abgleich erneut gelesen.</translation>
+    </message>
+    <message>
+        <source>The other computers&apos; changes could not be saved here. Nothing was changed.</source>
+        <translation>Die Änderungen der anderen Computer konnten hier nicht gespeichert werden. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s file could not be made.</source>
+        <translation>Die Datei dieses Computers konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Tovelin may not write into the sync folder. Please check its permissions.</source>
+        <translation>Tovelin darf nicht in den Abgleich-Ordner schreiben. Bitte prüfe seine Berechtigungen.</translation>
+    </message>
+    <message>
+        <source>Tovelin could not write its file into the sync folder. Is the disk full?</source>
+        <translation>Tovelin konnte seine Datei nicht in den Abgleich-Ordner schreiben. Ist der Datenträger voll?</translation>
+    </message>
+    <message>
+        <source>Please enter the sync password.</source>
+        <translation>Bitte gib das Abgleich-Passwort ein.</translation>
+    </message>
+    <message>
+        <source>This profile was a copy of the profile on another computer. It now has a name of its own in the sync folder.</source>
+        <translation>Dieses Profil war eine Kopie des Profils auf einem anderen Computer. Es hat jetzt im Abgleich-Ordner einen eigenen Namen.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncPageComponent</name>
+    <message>
+        <source>Sync between computers</source>
+        <translation>Zwischen Computern abgleichen</translation>
+    </message>
+    <message>
+        <source>This folder cannot be used. Please choose an existing folder.</source>
+        <translation>Dieser Ordner kann nicht verwendet werden. Bitte wähle einen vorhandenen Ordner.</translation>
+    </message>
+    <message>
+        <source>Please choose a password with at least 8 characters.</source>
+        <translation>Bitte wähle ein Passwort mit mindestens 8 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The two passwords are not the same.</source>
+        <translation>Die beiden Passwörter stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <source>Keep this profile in step on your computers through a folder that they share, for example one that Syncthing or Nextcloud carries, or a USB stick. Each computer writes its own file into it, and everything in the folder is encrypted with the sync password.</source>
+        <translation>Halte dieses Profil auf deinen Computern über einen gemeinsamen Ordner auf dem gleichen Stand, zum Beispiel einen, den Syncthing oder Nextcloud überträgt, oder einen USB-Stick. Jeder Computer schreibt seine eigene Datei hinein, und alles im Ordner ist mit dem Abgleich-Passwort verschlüsselt.</translation>
+    </message>
+    <message>
+        <source>Sync this profile</source>
+        <translation>Dieses Profil abgleichen</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Path of the sync folder</source>
+        <translation>Pfad des Abgleich-Ordners</translation>
+    </message>
+    <message>
+        <source>Sync folder</source>
+        <translation>Abgleich-Ordner</translation>
+    </message>
+    <message>
+        <source>Choose folder…</source>
+        <translation>Ordner wählen…</translation>
+    </message>
+    <message>
+        <source>Use this folder</source>
+        <translation>Diesen Ordner verwenden</translation>
+    </message>
+    <message>
+        <source>Sync password</source>
+        <translation>Abgleich-Passwort</translation>
+    </message>
+    <message>
+        <source>The sync password is set. It is kept only while Tovelin runs.</source>
+        <translation>Das Abgleich-Passwort ist gesetzt. Es wird nur aufbewahrt, solange Tovelin läuft.</translation>
+    </message>
+    <message>
+        <source>Please enter the sync password. Use the same password on all computers.</source>
+        <translation>Bitte gib das Abgleich-Passwort ein. Nutze auf allen Computern dasselbe Passwort.</translation>
+    </message>
+    <message>
+        <source>Sync password (at least 8 characters)</source>
+        <translation>Abgleich-Passwort (mindestens 8 Zeichen)</translation>
+    </message>
+    <message>
+        <source>Repeat the sync password</source>
+        <translation>Abgleich-Passwort wiederholen</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Passwort anzeigen</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>Passwort setzen</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>Dieser Computer</translation>
+    </message>
+    <message>
+        <source>Name of this computer</source>
+        <translation>Name dieses Computers</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <translation>Wird abgeglichen…</translation>
+    </message>
+    <message>
+        <source>Sync now</source>
+        <translation>Jetzt abgleichen</translation>
+    </message>
+    <message>
+        <source>Not synced yet.</source>
+        <translation>Noch nicht abgeglichen.</translation>
+    </message>
+    <message>
+        <source>Last sync: %1</source>
+        <translation>Letzter Abgleich: %1</translation>
+    </message>
+    <message>
+        <source>Other computers</source>
+        <translation>Andere Computer</translation>
+    </message>
+    <message>
+        <source>No other computer has written into this folder yet.</source>
+        <translation>Noch kein anderer Computer hat in diesen Ordner geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, last wrote %2</source>
+        <translation>%1, zuletzt geschrieben %2</translation>
+    </message>
+    <message>
+        <source>Choose the sync folder</source>
+        <translation>Abgleich-Ordner wählen</translation>
     </message>
 </context>
 <context>

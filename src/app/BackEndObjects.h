@@ -15,6 +15,7 @@ class ReportLibrary;
 class SettingsLibrary;
 class ShareLibrary;
 class SpeechLibrary;
+class SyncLibrary;
 
 // The objects the start-up owns and the interface reaches, in the order they are built.
 struct BackEndObjects
@@ -38,4 +39,6 @@ struct BackEndObjects
     bool startInBackground = false;
     // The data folder when the profile database could not be opened, else empty.
     QString unavailableDataFolder;
+    // Sync between computers; absent where no profile is open.
+    SyncLibrary *sync = nullptr;
 };

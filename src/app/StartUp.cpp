@@ -14,6 +14,7 @@
 #include "platform/QuickActionLibrary.h"
 #include "platform/ReminderLibrary.h"
 #include "platform/SpeechLibrary.h"
+#include "platform/SyncLibrary.h"
 #include "security/AuthLibrary.h"
 #include "security/CryptoLibrary.h"
 #include "security/DataExportLibrary.h"
@@ -217,6 +218,7 @@ void StartUp::publish(QQmlEngine *engine, const BackEndObjects &objects)
     context->setContextProperty(QStringLiteral("dataExportLibrary"), objects.dataExport);
     context->setContextProperty(QStringLiteral("quickActionLibrary"), objects.quickActions);
     context->setContextProperty(QStringLiteral("speechLibrary"), objects.speech);
+    context->setContextProperty(QStringLiteral("syncLibrary"), objects.sync);
     context->setContextProperty(QStringLiteral("snapshotPage"), QString());
     context->setContextProperty(QStringLiteral("colorScheme"), objects.colorScheme);
     context->setContextProperty(QStringLiteral("fileChooserPortal"), objects.fileChooserPortal);

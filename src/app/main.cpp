@@ -16,6 +16,7 @@
 #include "platform/ReminderLibrary.h"
 #include "platform/SingleInstance.h"
 #include "platform/SpeechLibrary.h"
+#include "platform/SyncLibrary.h"
 #include "platform/SystemColorScheme.h"
 #include "platform/TerminationSignals.h"
 #include "platform/WindowActivation.h"
@@ -121,6 +122,7 @@ int main(int argc, char *argv[])
     DataExportLibrary dataExportLibrary(&databaseLibrary);
     QuickActionLibrary quickActionLibrary;
     SpeechLibrary speechLibrary;
+    SyncLibrary syncLibrary(&databaseLibrary);
 
     quickActionLibrary.handleArguments(QuickActionLibrary::outsideArguments(QCoreApplication::arguments()));
     QObject::connect(&singleInstance, &SingleInstance::handedOver, &quickActionLibrary,
@@ -138,6 +140,7 @@ int main(int argc, char *argv[])
     if (openErrors.hasErrors(ErrorStackLibrary::ErrorStackType::Error))
         objects.unavailableDataFolder = DatabaseLibrary::dataDirectory();
     objects.startInBackground = commandLine.startsInBackground();
+    objects.sync = &syncLibrary;
     StartUp::publish(engine.get(), objects);
 
     std::unique_ptr<QObject> window = StartUp::createWindow(

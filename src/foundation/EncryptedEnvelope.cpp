@@ -1,6 +1,7 @@
 #include "foundation/EncryptedEnvelope.h"
 
 #include "foundation/CryptoPrimitives.h"
+#include "foundation/EnvelopeKeys.h"
 
 #include <QJsonValue>
 #include <QRandomGenerator>
@@ -67,16 +68,14 @@ void wipe(QByteArray &secret)
 }
 }
 
-QJsonObject EncryptedEnvelope::encrypt(const QByteArray &plaintext, const QString &password)
+namespace {
+QJsonObject sealed(const QByteArray &plaintext, const QByteArray &salt, QByteArray keys)
 {
-    // Nothing is written that could not be opened again.
-    if (CryptoPrimitives::checkedAesPath() == CryptoPrimitives::AesPath::Unusable)
-        return QJsonObject();
-    const QByteArray salt = randomBytes(SALT_BYTES);
+    const int ITERATIONS = EncryptedEnvelope::ITERATIONS;
+    const int VERSION = EncryptedEnvelope::VERSION;
     QByteArray iv = randomBytes(BLOCK_BYTES);
     // A clear top bit keeps the 64-bit counter from wrapping inside one message.
     iv[8] = char(iv[8] & 0x7f);
-    QByteArray keys = CryptoPrimitives::pbkdf2Sha256(password.toUtf8(), salt, ITERATIONS, KEY_MATERIAL_BYTES);
     const QByteArray ciphertext = CryptoPrimitives::aes256Ctr(keys.left(KEY_BYTES), iv, plaintext);
     const QByteArray tag
         = CryptoPrimitives::hmacSha256(keys.mid(KEY_BYTES), authenticatedData(ITERATIONS, salt, iv, ciphertext));
@@ -89,13 +88,11 @@ QJsonObject EncryptedEnvelope::encrypt(const QByteArray &plaintext, const QStrin
                        {KEY_MAC, QString::fromLatin1(tag.toBase64())}};
 }
 
-bool EncryptedEnvelope::asksTooMuchWork(const QJsonObject &envelope)
+template <typename DeriveKeys> QByteArray opened(const QJsonObject &envelope, bool *ok, const DeriveKeys &derive)
 {
-    return readInteger(envelope.value(KEY_ITERATIONS)) > MAX_ITERATIONS;
-}
-
-QByteArray EncryptedEnvelope::decrypt(const QJsonObject &envelope, const QString &password, bool *ok)
-{
+    const int MIN_ITERATIONS = EncryptedEnvelope::MIN_ITERATIONS;
+    const int MAX_ITERATIONS = EncryptedEnvelope::MAX_ITERATIONS;
+    const int VERSION = EncryptedEnvelope::VERSION;
     if (ok)
         *ok = false;
     if (CryptoPrimitives::checkedAesPath() == CryptoPrimitives::AesPath::Unusable)
@@ -110,7 +107,7 @@ QByteArray EncryptedEnvelope::decrypt(const QJsonObject &envelope, const QString
     const QByteArray tag = readBase64(envelope, KEY_MAC);
     if (iv.size() != BLOCK_BYTES || tag.size() != TAG_BYTES)
         return QByteArray();
-    QByteArray keys = CryptoPrimitives::pbkdf2Sha256(password.toUtf8(), salt, iterations, KEY_MATERIAL_BYTES);
+    QByteArray keys = derive(salt, iterations);
     const QByteArray expected
         = CryptoPrimitives::hmacSha256(keys.mid(KEY_BYTES), authenticatedData(iterations, salt, iv, ciphertext));
     if (!CryptoPrimitives::constantTimeEquals(expected, tag)) {
@@ -122,4 +119,41 @@ QByteArray EncryptedEnvelope::decrypt(const QJsonObject &envelope, const QString
     if (ok)
         *ok = true;
     return plaintext;
+}
+}
+
+QJsonObject EncryptedEnvelope::encrypt(const QByteArray &plaintext, const QString &password)
+{
+    // Nothing is written that could not be opened again.
+    if (CryptoPrimitives::checkedAesPath() == CryptoPrimitives::AesPath::Unusable)
+        return QJsonObject();
+    const QByteArray salt = randomBytes(SALT_BYTES);
+    return sealed(plaintext, salt,
+                  CryptoPrimitives::pbkdf2Sha256(password.toUtf8(), salt, ITERATIONS, KEY_MATERIAL_BYTES));
+}
+
+QJsonObject EncryptedEnvelope::encrypt(const QByteArray &plaintext, EnvelopeKeys &keys)
+{
+    if (CryptoPrimitives::checkedAesPath() == CryptoPrimitives::AesPath::Unusable)
+        return QJsonObject();
+    const QByteArray salt = keys.ownSalt();
+    return sealed(plaintext, salt, keys.keysFor(salt, ITERATIONS));
+}
+
+QByteArray EncryptedEnvelope::decrypt(const QJsonObject &envelope, const QString &password, bool *ok)
+{
+    return opened(envelope, ok, [&password](const QByteArray &salt, int iterations) {
+        return CryptoPrimitives::pbkdf2Sha256(password.toUtf8(), salt, iterations, KEY_MATERIAL_BYTES);
+    });
+}
+
+QByteArray EncryptedEnvelope::decrypt(const QJsonObject &envelope, EnvelopeKeys &keys, bool *ok)
+{
+    return opened(envelope, ok,
+                  [&keys](const QByteArray &salt, int iterations) { return keys.keysFor(salt, iterations); });
+}
+
+bool EncryptedEnvelope::asksTooMuchWork(const QJsonObject &envelope)
+{
+    return readInteger(envelope.value(KEY_ITERATIONS)) > MAX_ITERATIONS;
 }

@@ -4,6 +4,8 @@
 #include <QJsonObject>
 #include <QString>
 
+class EnvelopeKeys;
+
 // The password-protected JSON object ("v", "iter", "salt", "iv", "data", "mac")
 // around backups, share pages and data exports: AES-256-CTR, then HMAC-SHA256
 // over the parameters and the ciphertext, with keys from PBKDF2.
@@ -22,4 +24,8 @@ public:
     // True when the envelope's iteration count is above what is accepted; known without any derivation.
     static bool asksTooMuchWork(const QJsonObject &envelope);
     static QByteArray decrypt(const QJsonObject &envelope, const QString &password, bool *ok = nullptr);
+
+    // The same envelopes, with the keys taken from (and kept in) a cache of one password.
+    static QJsonObject encrypt(const QByteArray &plaintext, EnvelopeKeys &keys);
+    static QByteArray decrypt(const QJsonObject &envelope, EnvelopeKeys &keys, bool *ok = nullptr);
 };

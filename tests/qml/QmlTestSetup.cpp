@@ -27,14 +27,18 @@ void QmlTestSetup::applicationAvailable()
     m_dataExport = std::make_unique<DataExportLibrary>(m_database.get());
     m_quickActions = std::make_unique<QuickActionLibrary>();
     m_speech = std::make_unique<SpeechLibrary>();
+    m_sync = std::make_unique<SyncLibrary>(m_database.get());
     m_folderLock = std::make_unique<DataFolderLock>(m_directory->path(), m_database.get());
 }
 
 void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
 {
-    StartUp::publish(engine, {m_settings.get(), m_database.get(), m_profiles.get(), m_insights.get(), m_report.get(),
-                              m_reminders.get(), m_auth.get(), m_share.get(), m_crypto.get(), m_dataExport.get(),
-                              m_quickActions.get(), m_speech.get(), nullptr});
+    BackEndObjects objects{m_settings.get(), m_database.get(),   m_profiles.get(),     m_insights.get(),
+                           m_report.get(),   m_reminders.get(),  m_auth.get(),         m_share.get(),
+                           m_crypto.get(),   m_dataExport.get(), m_quickActions.get(), m_speech.get(),
+                           nullptr};
+    objects.sync = m_sync.get();
+    StartUp::publish(engine, objects);
     engine->rootContext()->setContextProperty(QStringLiteral("testBuiltInStyles"), StartUp::builtInStyles());
     // Files that tests make (received share files, saved copies) go here.
     engine->rootContext()->setContextProperty(QStringLiteral("testFolder"), m_directory->path());
@@ -48,6 +52,7 @@ void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
 void QmlTestSetup::cleanupTestCase()
 {
     m_folderLock.reset();
+    m_sync.reset();
     m_speech.reset();
     m_quickActions.reset();
     m_dataExport.reset();

@@ -10,6 +10,7 @@
 #include "platform/QuickActionLibrary.h"
 #include "platform/ReminderLibrary.h"
 #include "platform/SpeechLibrary.h"
+#include "platform/SyncLibrary.h"
 #include "security/AuthLibrary.h"
 #include "security/CryptoLibrary.h"
 #include "security/DataExportLibrary.h"
@@ -44,5 +45,6 @@ private:
     std::unique_ptr<DataExportLibrary> m_dataExport;
     std::unique_ptr<QuickActionLibrary> m_quickActions;
     std::unique_ptr<SpeechLibrary> m_speech;
+    std::unique_ptr<SyncLibrary> m_sync;
     std::unique_ptr<DataFolderLock> m_folderLock;
 };

@@ -466,6 +466,11 @@ ThemedWindow {
         target: profileLibrary
         function onCurrentProfileChanged() { applicationWindow.reloadAllData() }
     }
+    // Another computer's changes were merged: every page shows them when it is next active.
+    Connections {
+        target: typeof syncLibrary !== "undefined" ? syncLibrary : null
+        function onMerged() { applicationWindow.refreshAfterRestore() }
+    }
     Connections {
         target: Qt.application
         function onStateChanged() { applicationWindow.applicationStateChanged(Qt.application.state) }

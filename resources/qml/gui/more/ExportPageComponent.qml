@@ -11,6 +11,7 @@ PageComponent {
 
     signal dataRestored()
 
+    readonly property var window: ApplicationWindow.window
     property bool encrypt: true
     // The backup waits here only while its save dialog is open.
     property string pendingBackup: ""
@@ -180,6 +181,16 @@ PageComponent {
     AppButton {
         text: qsTr("Restore backup")
         onClicked: exportPage.askRestore()
+    }
+
+    SectionLabel { text: qsTr("Several computers") }
+    TextBlock {
+        text: qsTr("To keep this profile in step on your other computers, sync it through a shared folder.")
+    }
+    AppButton {
+        text: qsTr("Sync between computers")
+        visible: exportPage.window !== null && exportPage.window.pageExists("SyncPageComponent")
+        onClicked: exportPage.window.pushPage("SyncPageComponent")
     }
 
     SectionLabel { text: qsTr("Export as table") }

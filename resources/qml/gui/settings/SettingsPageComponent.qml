@@ -18,7 +18,8 @@ PageComponent {
         { page: "OverloadSettingsPageComponent", symbol: "🫧", title: qsTr("Overload card") },
         { page: "CardsSettingsPageComponent", symbol: "💬", title: qsTr("Communication cards") },
         { page: "RoutinesPageComponent", symbol: "✅", title: qsTr("Routines") },
-        { page: "ProfilesPageComponent", symbol: "👥", title: qsTr("Profiles") }
+        { page: "ProfilesPageComponent", symbol: "👥", title: qsTr("Profiles") },
+        { page: "SyncPageComponent", symbol: "🔄", title: qsTr("Sync between computers") }
     ]
     property bool showWelcome: false
 

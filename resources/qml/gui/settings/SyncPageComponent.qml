@@ -1,0 +1,209 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Constants
+import "qrc:/qml/common/logic/Sync.mjs" as SyncLogic
+import "qrc:/qml/common/logic/Files.mjs" as Files
+
+// Keeps this profile in step with the same profile on the person's other computers.
+PageComponent {
+    id: syncPage
+
+    readonly property var rows: SyncLogic.computerRows(syncLibrary.computers)
+
+    headline: qsTr("Sync between computers")
+    onReload: {
+        folderField.text = syncLibrary.folder
+        nameField.text = syncLibrary.computerName
+    }
+
+    function showMessage(text) {
+        messageDialog.text = text
+        messageDialog.open()
+    }
+
+    function useFolder(path) {
+        if (syncLibrary.setFolder(path))
+            folderField.text = syncLibrary.folder
+        else
+            showMessage(qsTr("This folder cannot be used. Please choose an existing folder."))
+    }
+
+    function usePassword() {
+        const problem = SyncLogic.passwordProblem(passwordField.text, repeatField.text)
+        if (problem === "short") {
+            showMessage(qsTr("Please choose a password with at least 8 characters."))
+            return
+        }
+        if (problem === "different") {
+            showMessage(qsTr("The two passwords are not the same."))
+            return
+        }
+        syncLibrary.setPassword(passwordField.text)
+        passwordField.text = ""
+        repeatField.text = ""
+    }
+
+    function when(text) {
+        return text === "" ? "" : new Date(text).toLocaleString(Qt.locale(), Locale.ShortFormat)
+    }
+
+    TextBlock {
+        text: qsTr("Keep this profile in step on your computers through a folder that they share, for example one that Syncthing or Nextcloud carries, or a USB stick. Each computer writes its own file into it, and everything in the folder is encrypted with the sync password.")
+    }
+    WrappingCheckBox {
+        objectName: "syncEnabled"
+        text: qsTr("Sync this profile")
+        checked: syncLibrary.enabled
+        onCheckedChanged: if (checked !== syncLibrary.enabled) syncLibrary.setEnabled(checked)
+    }
+
+    SectionLabel { text: qsTr("Folder") }
+    TextField {
+        id: folderField
+        objectName: "folderField"
+        Layout.fillWidth: true
+        placeholderText: qsTr("Path of the sync folder")
+        font: Constants.styleText
+        Accessible.name: qsTr("Sync folder")
+        onAccepted: syncPage.useFolder(text)
+        FocusFrame { control: folderField; radius_: 4 }
+    }
+    AppButton {
+        text: qsTr("Choose folder…")
+        onClicked: folderDialog.open()
+    }
+    AppButton {
+        text: qsTr("Use this folder")
+        onClicked: syncPage.useFolder(folderField.text)
+    }
+
+    SectionLabel { text: qsTr("Sync password") }
+    TextBlock {
+        text: syncLibrary.hasPassword ? qsTr("The sync password is set. It is kept only while Tovelin runs.")
+                                      : qsTr("Please enter the sync password. Use the same password on all computers.")
+        color: syncLibrary.hasPassword ? Constants.text : Constants.warning
+    }
+    // Qt 6.4's TextField drops its accessible name while the text is hidden; a TextInput keeps it.
+    component SecretField: Rectangle {
+        id: secretField
+        property alias text: input.text
+        property string placeholderText: ""
+        property string accessibleName: ""
+        signal accepted()
+        Layout.fillWidth: true
+        implicitHeight: Math.max(40, input.implicitHeight + 12)
+        radius: 4
+        color: Constants.card
+        border.width: input.activeFocus ? 2 : 1
+        border.color: input.activeFocus ? Constants.accent : Constants.controlBorder
+        TextInput {
+            id: input
+            anchors.fill: parent
+            leftPadding: 10
+            rightPadding: 10
+            clip: true
+            verticalAlignment: TextInput.AlignVCenter
+            activeFocusOnTab: true
+            echoMode: showPasswordBox.checked ? TextInput.Normal : TextInput.Password
+            inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+                              | (showPasswordBox.checked ? 0 : Qt.ImhHiddenText)
+            font: Constants.styleText
+            color: Constants.text
+            selectByMouse: true
+            Accessible.name: secretField.accessibleName
+            Accessible.description: secretField.placeholderText
+            onAccepted: secretField.accepted()
+        }
+        Text {
+            x: input.leftPadding
+            width: parent.width - 20
+            anchors.verticalCenter: parent.verticalCenter
+            text: secretField.placeholderText
+            visible: input.text === ""
+            font: input.font
+            color: Constants.secondaryText
+            elide: Text.ElideRight
+            Accessible.ignored: true
+        }
+    }
+    SecretField {
+        id: passwordField
+        objectName: "syncPasswordField"
+        placeholderText: qsTr("Sync password (at least 8 characters)")
+        accessibleName: qsTr("Sync password")
+    }
+    SecretField {
+        id: repeatField
+        objectName: "syncPasswordRepeat"
+        placeholderText: qsTr("Repeat the sync password")
+        accessibleName: qsTr("Repeat the sync password")
+        onAccepted: syncPage.usePassword()
+    }
+    WrappingCheckBox {
+        id: showPasswordBox
+        text: qsTr("Show password")
+    }
+    AppButton {
+        text: qsTr("Set password")
+        onClicked: syncPage.usePassword()
+    }
+
+    SectionLabel { text: qsTr("This computer") }
+    TextField {
+        id: nameField
+        objectName: "computerNameField"
+        Layout.fillWidth: true
+        placeholderText: qsTr("Name of this computer")
+        font: Constants.styleText
+        Accessible.name: qsTr("Name of this computer")
+        onEditingFinished: syncLibrary.setComputerName(text)
+        FocusFrame { control: nameField; radius_: 4 }
+    }
+    AppButton {
+        objectName: "syncNowButton"
+        text: syncLibrary.busy ? qsTr("Syncing…") : qsTr("Sync now")
+        primary: true
+        enabled: !syncLibrary.busy && syncLibrary.enabled && syncLibrary.hasPassword && syncLibrary.folder !== ""
+        onClicked: syncLibrary.syncNow()
+    }
+    TextBlock {
+        objectName: "lastSyncText"
+        text: syncLibrary.lastSync === "" ? qsTr("Not synced yet.")
+                                          : qsTr("Last sync: %1").arg(syncPage.when(syncLibrary.lastSync))
+    }
+    TextBlock {
+        objectName: "syncProblemText"
+        visible: syncLibrary.problem !== ""
+        text: syncLibrary.problem
+        color: Constants.warning
+    }
+
+    SectionLabel { text: qsTr("Other computers") }
+    TextBlock {
+        visible: syncPage.rows.length === 0
+        text: qsTr("No other computer has written into this folder yet.")
+    }
+    Repeater {
+        model: syncPage.rows
+        delegate: TextBlock {
+            required property var modelData
+            text: modelData.problem !== "" ? qsTr("%1: %2").arg(modelData.name).arg(modelData.problem)
+                                           : qsTr("%1, last wrote %2").arg(modelData.name).arg(syncPage.when(modelData.written))
+            color: modelData.problem !== "" ? Constants.warning : Constants.text
+        }
+    }
+
+    FolderDialog {
+        id: folderDialog
+        title: qsTr("Choose the sync folder")
+        currentFolder: syncLibrary.folder !== "" ? "file://" + encodeURI(syncLibrary.folder) : documentsFolder
+        onAccepted: syncPage.useFolder(Files.localPath(selectedFolder))
+    }
+    MessageDialog {
+        id: messageDialog
+        objectName: "messageDialog"
+    }
+}
