@@ -84,15 +84,11 @@ Dialog {
             color: Constants.text
             wrapMode: Text.WordWrap
         }
-        TextField {
+        PasswordField {
             id: passwordField
             Layout.fillWidth: true
-            echoMode: TextInput.Password
-            inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhHiddenText
-            font: Constants.styleText
-            Accessible.name: passwordDialog.fieldName
+            accessibleName: passwordDialog.fieldName
             onAccepted: passwordDialog.confirm()
-            FocusFrame { control: passwordField; radius_: 4 }
         }
         Label {
             Layout.fillWidth: true
@@ -103,8 +99,7 @@ Dialog {
             wrapMode: Text.WordWrap
         }
     }
-    footer: DialogButtonBox {
-        background: Rectangle { color: "transparent" }
+    footer: DialogButtons {
         AppButton {
             text: qsTr("Cancel")
             flat: true

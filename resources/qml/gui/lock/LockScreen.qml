@@ -125,6 +125,7 @@ Item {
     Popup {
         id: lockPopup
         objectName: "lockScreen"
+        readonly property PopupName spoken: PopupName { popup: lockPopup; name: qsTr("Tovelin is locked") }
         parent: Overlay.overlay
         x: 0
         y: 0

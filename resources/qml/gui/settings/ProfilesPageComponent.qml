@@ -95,6 +95,11 @@ PageComponent {
 
     Menu {
         id: profileMenu
+        readonly property PopupName spoken: PopupName {
+            popup: profileMenu
+            role: Accessible.PopupMenu
+            name: profilesPage.chosen ? qsTr("Profile %1").arg(profilesPage.chosen.name) : qsTr("Profile")
+        }
         MenuItem {
             text: qsTr("Switch to this profile")
             Accessible.onPressAction: triggered()
