@@ -33,26 +33,31 @@ AbstractButton {
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
-    background: Rectangle {
-        color: bigButton.pressed ? Constants.cardPressed : bigButton.cardColor
-        radius: Constants.cardRadius
-        border.width: bigButton.borderWidth
-        border.color: bigButton.borderColor
-        clip: true
+    // The card clips its picture; the focus ring lies outside the card, so
+    // it must not be inside what is clipped.
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            color: bigButton.pressed ? Constants.cardPressed : bigButton.cardColor
+            radius: Constants.cardRadius
+            border.width: bigButton.borderWidth
+            border.color: bigButton.borderColor
+            clip: true
 
-        Image {
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.margins: 8
-            height: Math.min(110, parent.height - 16)
-            width: height
-            fillMode: Image.PreserveAspectFit
-            source: bigButton.showPicture ? bigButton.picture : ""
-            visible: bigButton.showPicture && status === Image.Ready
-            opacity: Constants.isDark ? 0.18 : 0.25
-            Accessible.ignored: true
+            Image {
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 8
+                height: Math.min(110, parent.height - 16)
+                width: height
+                fillMode: Image.PreserveAspectFit
+                source: bigButton.showPicture ? bigButton.picture : ""
+                visible: bigButton.showPicture && status === Image.Ready
+                opacity: Constants.isDark ? 0.18 : 0.25
+                Accessible.ignored: true
+            }
         }
-        FocusFrame { control: bigButton; radius_: Constants.cardRadius }
+        FocusFrame { objectName: "focusRing"; control: bigButton; radius_: Constants.cardRadius }
     }
 
     contentItem: ColumnLayout {

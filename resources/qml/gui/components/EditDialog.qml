@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Constants
+import "qrc:/qml/common/logic/Scrolling.mjs" as Scrolling
 
 // The one dialog with which every list is edited: a name and, as asked, a
 // value, a type, a time, a duration and a symbol.
@@ -82,10 +83,40 @@ Dialog {
         elide: Text.ElideRight
     }
 
+    // Tab may reach a control below the dialog's edge (Remove, at the end).
+    function revealFocus(item) {
+        const flick = scroll.contentItem
+        if (item === null || flick === null || flick.contentY === undefined)
+            return
+        let inside = false
+        for (let parent = item.parent; parent !== null && !inside; parent = parent.parent)
+            inside = parent === form
+        if (!inside)
+            return
+        const top = item.mapToItem(form, 0, 0).y
+        flick.contentY = Scrolling.revealing(top, top + item.height, flick.contentY, flick.height, form.height)
+    }
+    Connections {
+        target: editDialog.visible ? scroll.Window.window : null
+        function onActiveFocusItemChanged() { editDialog.revealFocus(scroll.Window.window.activeFocusItem) }
+    }
+
     contentItem: ScrollView {
         id: scroll
         contentWidth: availableWidth
         implicitHeight: Math.min(form.implicitHeight, (editDialog.parent ? editDialog.parent.height : 600) - 180)
+        // Tab scrolls the form to each control; the bar is for the mouse,
+        // and a screen reader hears what it is.
+        ScrollBar.horizontal: ScrollBar {
+            policy: ScrollBar.AlwaysOff
+            Accessible.name: qsTr("Position across the form")
+        }
+        ScrollBar.vertical: ScrollBar {
+            parent: scroll
+            x: scroll.mirrored ? 0 : scroll.width - width
+            height: scroll.availableHeight
+            Accessible.name: qsTr("Position in the form")
+        }
 
         ColumnLayout {
             id: form
@@ -267,8 +298,7 @@ Dialog {
         }
     }
 
-    footer: DialogButtonBox {
-        background: Rectangle { color: "transparent" }
+    footer: DialogButtons {
         AppButton {
             text: qsTr("Cancel")
             flat: true
@@ -286,6 +316,7 @@ Dialog {
 
     QuestionDialog {
         id: removeQuestionDialog
+        parent: Overlay.overlay
         text: editDialog.removeQuestion
         onAnswered: (yes) => {
             if (!yes)

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Constants
+import "qrc:/qml/common/logic/Scrolling.mjs" as Scrolling
 
 // Every page: a headline for the header, the one stack, and a scrolling
 // column of content. reload() runs whenever the page becomes active.
@@ -51,11 +52,30 @@ Page {
         if (item === null || flick === null || flick.contentY === undefined || !isInColumn(item))
             return
         const top = item.mapToItem(column, 0, 0).y
-        const bottom = top + item.height
-        if (top < flick.contentY)
-            flick.contentY = Math.max(0, top - 8)
-        else if (bottom > flick.contentY + flick.height)
-            flick.contentY = Math.min(Math.max(0, column.height - flick.height), bottom - flick.height + 8)
+        flick.contentY = Scrolling.revealing(top, top + item.height, flick.contentY, flick.height, flick.contentHeight)
+    }
+
+    // Page Up/Down, Home and End move the page unless the control that has
+    // the keyboard uses them itself; the scroll view takes the arrows.
+    function scrollByKey(key) {
+        const flick = scrollView.contentItem
+        if (flick === null || flick.contentY === undefined || flick.contentHeight <= flick.height)
+            return false
+        const target = Scrolling.afterKey(key, flick.contentY, flick.height, flick.contentHeight)
+        if (target < 0)
+            return false
+        flick.contentY = target
+        return true
+    }
+
+    readonly property var scrollKeys: ({
+        [Qt.Key_PageUp]: "pageup",
+        [Qt.Key_PageDown]: "pagedown", [Qt.Key_Home]: "home", [Qt.Key_End]: "end"
+    })
+    Keys.onPressed: (event) => {
+        const plain = (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier
+        if (plain && scrollKeys[event.key] !== undefined && scrollByKey(scrollKeys[event.key]))
+            event.accepted = true
     }
 
     Connections {
@@ -87,5 +107,26 @@ Page {
             width: scrollView.availableWidth
             spacing: 12
         }
+    }
+
+    // A page longer than the window is a Tab stop of its own, so that a page
+    // of text without controls can be read by keyboard too.
+    readonly property bool overflows: column.height > scrollView.height + 1
+    Binding {
+        target: scrollView.contentItem
+        property: "activeFocusOnTab"
+        value: pageComponent.overflows
+    }
+    Component.onCompleted: {
+        const flick = scrollView.contentItem
+        flick.Accessible.role = Accessible.Pane
+        flick.Accessible.name = Qt.binding(function() { return pageComponent.headline })
+        flick.Accessible.focusable = true
+    }
+    FocusFrame {
+        anchors.fill: scrollView
+        anchors.margins: -3
+        control: scrollView.contentItem
+        radius_: Constants.smallRadius
     }
 }

@@ -22,6 +22,10 @@ PageComponent {
         textFormat: Text.PlainText
         text: licensePage.licenseText
     }
+    TextLinks {
+        visible: licensePage.licenseText !== "" && links.length > 0
+        text: licensePage.licenseText
+    }
     TextBlock {
         objectName: "missingText"
         visible: licensePage.licenseText === ""

@@ -18,6 +18,7 @@ PageComponent {
         objectName: "welcomeText"
         html: welcomePage.welcomeText
     }
+    TextLinks { text: welcomePage.welcomeText }
     Rectangle {
         Layout.fillWidth: true
         Layout.topMargin: 8
