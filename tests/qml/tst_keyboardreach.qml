@@ -91,7 +91,7 @@ Item {
         }
 
         function test_pageScrollsByKeys() {
-            const page = stack.push(Qt.createComponent("qrc:/qml/gui/PageComponent.qml"), { headline: "Long", stackView: stack })
+            const page = stack.push(Qt.createComponent("qrc:/qml/gui/PageComponent.qml"), { headline: "Long", stackView: stack, textPage: true })
             const column = page.flickable.contentItem.children[0]
             for (let i = 0; i < 40; ++i)
                 line.createObject(column, { text: "Line " + i })
@@ -134,6 +134,16 @@ Item {
             compare(wheel.value, 4)
             compare(chosen, -1)
             wheel.destroy()
+        }
+
+        function test_tabLeavesTheTimeWheels() {
+            const hour = create("TimeWheel", { model: 24, name: "Hour" })
+            const minute = create("TimeWheel", { model: 60, name: "Minute", x: 80 })
+            hour.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Tab)
+            verify(minute.activeFocus, "Tab stayed in the hour wheel")
+            hour.destroy()
+            minute.destroy()
         }
 
         function test_passwordFieldKeepsItsNameHidden() {

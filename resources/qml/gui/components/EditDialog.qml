@@ -105,17 +105,21 @@ Dialog {
         id: scroll
         contentWidth: availableWidth
         implicitHeight: Math.min(form.implicitHeight, (editDialog.parent ? editDialog.parent.height : 600) - 180)
-        // Tab scrolls the form to each control; the bar is for the mouse,
-        // and a screen reader hears what it is.
+        // Tab scrolls the form to each control; the bars are for the mouse.
         ScrollBar.horizontal: ScrollBar {
+            id: acrossBar
             policy: ScrollBar.AlwaysOff
             Accessible.name: qsTr("Position across the form")
+            Component.onCompleted: acrossBar.Accessible.ignored = true
         }
         ScrollBar.vertical: ScrollBar {
+            id: formBar
             parent: scroll
             x: scroll.mirrored ? 0 : scroll.width - width
             height: scroll.availableHeight
             Accessible.name: qsTr("Position in the form")
+            // Set once the bar has its place: declared, Qt 6.4 forgets it.
+            Component.onCompleted: formBar.Accessible.ignored = true
         }
 
         ColumnLayout {

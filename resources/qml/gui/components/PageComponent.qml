@@ -15,6 +15,9 @@ Page {
     property alias contentSpacing: column.spacing
     property alias flickable: scrollView.contentItem
     property bool scrolls: true
+    // A page of reading: when it is longer than the window, the text itself
+    // is a Tab stop, so that it can be scrolled without a control to hold.
+    property bool textPage: false
 
     signal reload()
 
@@ -94,12 +97,14 @@ Page {
         // Tab scrolls the page to each control, so the bar is only for the mouse;
         // a screen reader would meet an unnamed control it cannot use.
         ScrollBar.vertical: ScrollBar {
+            id: pageBar
             parent: scrollView
             x: scrollView.mirrored ? 0 : scrollView.width - width
             height: scrollView.availableHeight
             active: scrollView.ScrollBar.horizontal.active
-            Accessible.ignored: true
             Accessible.name: qsTr("Page position")
+            // Set once the bar has its place: declared, Qt 6.4 forgets it.
+            Component.onCompleted: pageBar.Accessible.ignored = true
         }
 
         ColumnLayout {
@@ -109,13 +114,11 @@ Page {
         }
     }
 
-    // A page longer than the window is a Tab stop of its own, so that a page
-    // of text without controls can be read by keyboard too.
     readonly property bool overflows: column.height > scrollView.height + 1
     Binding {
         target: scrollView.contentItem
         property: "activeFocusOnTab"
-        value: pageComponent.overflows
+        value: pageComponent.textPage && pageComponent.overflows
     }
     Component.onCompleted: {
         const flick = scrollView.contentItem

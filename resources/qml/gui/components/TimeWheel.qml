@@ -57,7 +57,9 @@ FocusScope {
         anchors.fill: parent
         visibleItemCount: 3
         wrap: true
+        // Tumbler takes Tab focus whatever its focus policy; the wheel has it.
         focusPolicy: Qt.NoFocus
+        activeFocusOnTab: false
         Accessible.ignored: true
         onCurrentIndexChanged: timeWheel.value = currentIndex
         onMovingChanged: if (!moving) timeWheel.choose(currentIndex)

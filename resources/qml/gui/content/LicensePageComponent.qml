@@ -11,6 +11,7 @@ PageComponent {
     property string licenseText: ""
 
     headline: qsTr("License")
+    textPage: true
     Component.onCompleted: {
         const text = loadFile === "" ? "" : databaseLibrary.loadFile(loadFile)
         licenseText = Content.usable(text) ? text : ""

@@ -218,7 +218,12 @@ Item {
             onContentHeightChanged: if (pad.message !== "") keepKeysInSight()
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar { }
+            // The keys scroll into sight by themselves; the bar is for the mouse.
+            ScrollBar.vertical: ScrollBar {
+                id: pinAreaBar
+                Accessible.name: qsTr("Position on the lock screen")
+                Component.onCompleted: pinAreaBar.Accessible.ignored = true
+            }
 
             ColumnLayout {
                 id: lockContent
