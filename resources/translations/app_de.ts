@@ -1152,6 +1152,10 @@ Mit „%1 --help“ siehst du die Optionen.
         <source>The backup holds the same entry twice in table %1.</source>
         <translation>Die Sicherung enthält in der Tabelle %1 denselben Eintrag zweimal.</translation>
     </message>
+    <message>
+        <source>This backup asks for far more work to open than Tovelin&apos;s own backups, so it was not opened. Nothing was changed.</source>
+        <translation>Diese Sicherung verlangt zum Öffnen weit mehr Rechenarbeit als Tovelins eigene Sicherungen und wurde darum nicht geöffnet. Es wurde nichts geändert.</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeComponent</name>
@@ -3997,6 +4001,18 @@ Tovelin %1 auf %2
         <source>Tovelin cannot start: the lock file %1 in the data folder cannot be used (%2). Without it a second start could change the same data at the same time.</source>
         <translation>Tovelin kann nicht starten: Die Sperrdatei %1 im Datenordner lässt sich nicht verwenden (%2). Ohne sie könnte ein zweiter Start dieselben Daten gleichzeitig ändern.</translation>
     </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the file has a second name elsewhere, a hard link</source>
+        <translation>die Datei hat anderswo einen zweiten Namen, einen harten Link</translation>
+    </message>
+    <message>
+        <source>the file belongs to another user</source>
+        <translation>die Datei gehört einem anderen Benutzer</translation>
+    </message>
 </context>
 <context>
     <name>SmileyComboBox</name>
@@ -4579,6 +4595,10 @@ Tovelin %1 auf %2
     <message>
         <source>The file could not be read.</source>
         <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>This file asks for far more work to open than the files Tovelin writes, so it is not opened.</source>
+        <translation>Diese Datei verlangt zum Öffnen weit mehr Rechenarbeit als die Dateien, die Tovelin schreibt, und wird darum nicht geöffnet.</translation>
     </message>
 </context>
 <context>

@@ -74,11 +74,6 @@ void StartUp::registerFonts()
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/OpenDyslexic-Bold.otf"));
 }
 
-bool StartUp::fontsNeededAtStart(const SettingsLibrary &settings)
-{
-    return settings.value(QStringLiteral("display/dyslexic_font")).isValid();
-}
-
 void StartUp::applyDataDirectoryOverride()
 {
     const QString directory = qEnvironmentVariable("TOVELIN_DATA_DIR");
@@ -92,9 +87,11 @@ void StartUp::chooseStyle(QSettings &styleStore)
 {
     const QString stored = styleStore.value(QStringLiteral("style")).toString();
     // A style that is not installed here would leave the window without controls.
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE") && !stored.isEmpty() && isStyleInstalled(stored))
+    const bool usable = isStyleInstalled(stored);
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE") && usable)
         QQuickStyle::setStyle(stored);
-    if (stored.isEmpty()) {
+    // A stored name that is no style would stop every later start as well.
+    if (!usable) {
         styleStore.setValue(QStringLiteral("style"), QQuickStyle::name());
         styleStore.sync();
     }
@@ -102,10 +99,13 @@ void StartUp::chooseStyle(QSettings &styleStore)
 
 bool StartUp::isStyleInstalled(const QString &style)
 {
-    if (style.isEmpty() || style.contains(QLatin1Char('/')) || style.contains(QLatin1Char('\\')))
+    // The controls' folder also holds helper modules (impl, designer) and files
+    // that are no style; only the names of styles proper are taken.
+    if (!builtInStyles().contains(style))
         return false;
     const QDir imports(QLibraryInfo::path(QLibraryInfo::QmlImportsPath));
-    return imports.exists(QStringLiteral("QtQuick/Controls/") + style);
+    return QFileInfo(imports.filePath(QStringLiteral("QtQuick/Controls/") + style + QStringLiteral("/qmldir")))
+        .isFile();
 }
 
 QStringList StartUp::builtInStyles()

@@ -14,7 +14,6 @@ class QQmlApplicationEngine;
 class QQmlComponent;
 class QQmlEngine;
 class QSettings;
-class SettingsLibrary;
 
 // The steps of the start-up that are more than one call, kept apart from
 // main() so that tests can run them one by one.
@@ -23,10 +22,9 @@ class StartUp
 public:
     static void setIdentity();
     static void installTranslations(QCoreApplication *application);
+    // Before any text exists: a font added later makes Qt throw away the font
+    // engines that texts already hold, and Qt 6.4 then lays them out on freed faces.
     static void registerFonts();
-    // Whether the fonts are needed before the first frame: only a reader who has
-    // chosen a font of ours sees one there.
-    static bool fontsNeededAtStart(const SettingsLibrary &settings);
     static void applyDataDirectoryOverride();
     static void chooseStyle(QSettings &styleStore);
     static bool isStyleInstalled(const QString &style);

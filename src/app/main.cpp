@@ -31,6 +31,7 @@
 #include <QQuickStyle>
 #include <QSettings>
 
+#include <csignal>
 #include <memory>
 
 int main(int argc, char *argv[])
@@ -53,6 +54,8 @@ int main(int argc, char *argv[])
 
     // SIGTERM, SIGINT and SIGHUP end the event loop as closing the program does.
     TerminationSignals terminationSignals;
+    // A write past the file-size limit fails like one on a full disk, and is reported so.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     QGuiApplication::setDesktopFileName(ApplicationInfo::DESKTOP_ID);
     StartUp::installTranslations(&application);
@@ -83,13 +86,18 @@ int main(int argc, char *argv[])
     const QUrl mainWindow(QStringLiteral("qrc:/qml/gui/Main.qml"));
     std::unique_ptr<QQmlComponent> compiling = StartUp::beginCompiling(engine.get(), mainWindow);
 
+    // Costs next to nothing while no font was matched yet; after the first text it would crash.
+    StartUp::registerFonts();
     SettingsLibrary settingsLibrary;
-    const bool fontsRegistered = StartUp::fontsNeededAtStart(settingsLibrary);
-    if (fontsRegistered)
-        StartUp::registerFonts();
     DatabaseLibrary databaseLibrary(ApplicationInfo::VERSION, QString());
     ProfileLibrary profileLibrary(&databaseLibrary, &settingsLibrary);
-    const ErrorStackLibrary openErrors = profileLibrary.openCurrentProfile();
+    // A folder that takes no files: the window says so and the data is not opened at all.
+    ErrorStackLibrary openErrors;
+    if (claim == SingleInstance::Claim::Unwritable)
+        openErrors.add(ErrorStackLibrary::ErrorStackType::Error,
+                       QStringLiteral("The data folder cannot be written: ") + DatabaseLibrary::dataDirectory());
+    else
+        openErrors = profileLibrary.openCurrentProfile();
     if (openErrors.hasErrors())
         qDebug().noquote() << openErrors.getErrorsAsString(QStringLiteral("\n"));
     InsightsLibrary insightsLibrary(&databaseLibrary);
@@ -128,8 +136,6 @@ int main(int argc, char *argv[])
         return -1;
     FrameProbe::attachIfRequested(window.get());
     StartUp::afterFirstFrame(window.get(), [&] {
-        if (!fontsRegistered)
-            StartUp::registerFonts();
         QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/system/Icon.png")));
         desktopTray = std::make_unique<DesktopTray>(&quickActionLibrary);
         reminderLibrary.setFallbackTray(desktopTray.get());

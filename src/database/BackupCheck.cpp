@@ -27,7 +27,7 @@ const QList<TablesSince> &tableHistory()
     return history;
 }
 
-enum class Kind { WholeNumber, Text, MoodStamp, EntryStamp, Day };
+enum class Kind { WholeNumber, Text, MoodStamp, EntryStamp, Day, ClockTime };
 
 // The values the record operations accept; a column not listed is left to the schema.
 struct ColumnRule
@@ -35,37 +35,100 @@ struct ColumnRule
     const char *table;
     const char *column;
     Kind kind;
-    int lowest;
-    int highest;
+    double lowest;
+    double highest;
     bool nullable;
 };
 
-const QList<ColumnRule> &columnRules()
+// Ids, positions and counts reach the pages and the operations as 32-bit numbers.
+constexpr double HIGHEST_ID = 2147483647.0;
+constexpr double HIGHEST_INTEGER = 2147483647.0;
+constexpr double LOWEST_INTEGER = -2147483648.0;
+// An activity never costs or gives back more than a whole day's budget can hold.
+constexpr double HIGHEST_COST = 40;
+// A duration longer than a day is no plan of one day.
+constexpr double HIGHEST_DURATION = 24 * 60;
+
+// Every column a page reads; the bookkeeping columns are the merge's, not a page's.
+QList<ColumnRule> makeColumnRules()
 {
-    static const QList<ColumnRule> rules{{"moods", "stamp", Kind::MoodStamp, 0, 0, false},
-                                         {"moods", "emotion", Kind::WholeNumber, 0, 4, false},
-                                         {"moods", "energy", Kind::WholeNumber, 0, 100, true},
-                                         {"moods", "stress", Kind::WholeNumber, 0, 100, true},
-                                         {"triggers", "stamp", Kind::EntryStamp, 0, 0, false},
-                                         {"triggers_data", "position", Kind::WholeNumber, 0, 10, true},
-                                         {"scales", "type", Kind::WholeNumber, 0, 1, true},
-                                         {"activities", "day", Kind::Day, 0, 0, false},
-                                         {"routine_done", "day", Kind::Day, 0, 0, false},
-                                         // Texts the person wrote stay texts; the schema says where one is needed.
-                                         {"moods", "notes", Kind::Text, 0, 0, true},
-                                         {"triggers", "notes", Kind::Text, 0, 0, true},
-                                         {"scales", "name", Kind::Text, 0, 0, true},
-                                         {"strategies", "text", Kind::Text, 0, 0, true},
-                                         {"activity_templates", "name", Kind::Text, 0, 0, true},
-                                         {"activities", "name", Kind::Text, 0, 0, true},
-                                         {"routines", "name", Kind::Text, 0, 0, true},
-                                         {"routine_steps", "text", Kind::Text, 0, 0, true},
-                                         {"cards", "text", Kind::Text, 0, 0, true},
-                                         {"cards", "symbol", Kind::Text, 0, 0, true}};
+    const QList<ColumnRule> rules{
+        {"preferences", "configuration", Kind::Text, 0, 0, false},
+        {"preferences", "content", Kind::Text, 0, 0, true},
+        {"default_triggers", "name", Kind::Text, 0, 0, false},
+        {"moods", "id", Kind::WholeNumber, 1, HIGHEST_ID, true},
+        {"moods", "stamp", Kind::MoodStamp, 0, 0, false},
+        {"moods", "emotion", Kind::WholeNumber, 0, 4, false},
+        {"moods", "energy", Kind::WholeNumber, 0, 100, true},
+        {"moods", "stress", Kind::WholeNumber, 0, 100, true},
+        {"triggers", "id", Kind::WholeNumber, 1, HIGHEST_ID, true},
+        {"triggers", "stamp", Kind::EntryStamp, 0, 0, false},
+        {"triggers_data", "id", Kind::WholeNumber, 1, HIGHEST_ID, true},
+        {"triggers_data", "triggers_id", Kind::WholeNumber, 1, HIGHEST_ID, true},
+        {"triggers_data", "default_triggers_name", Kind::Text, 0, 0, true},
+        {"triggers_data", "position", Kind::WholeNumber, 0, 10, true},
+        {"scales", "id", Kind::WholeNumber, 1, HIGHEST_ID, true},
+        {"scales", "type", Kind::WholeNumber, 0, 1, true},
+        {"scales", "active", Kind::WholeNumber, 0, 1, true},
+        {"scales", "position", Kind::WholeNumber, LOWEST_INTEGER, HIGHEST_INTEGER, true},
+        {"moods_scales", "moods_id", Kind::WholeNumber, 1, HIGHEST_ID, false},
+        {"moods_scales", "scales_id", Kind::WholeNumber, 1, HIGHEST_ID, false},
+        {"strategies", "id", Kind::WholeNumber, 1, HIGHEST_ID, true},
+        {"strategies", "position", Kind::WholeNumber, LOWEST_INTEGER, HIGHEST_INTEGER, true},
+        {"activity_templates", "cost", Kind::WholeNumber, -HIGHEST_COST, HIGHEST_COST, true},
+        {"activities", "id", Kind::WholeNumber, 1, HIGHEST_ID, true},
+        {"activities", "day", Kind::Day, 0, 0, false},
+        {"activities", "cost", Kind::WholeNumber, -HIGHEST_COST, HIGHEST_COST, true},
+        {"activities", "done", Kind::WholeNumber, 0, 1, true},
+        {"activities", "position", Kind::WholeNumber, LOWEST_INTEGER, HIGHEST_INTEGER, true},
+        {"activities", "time", Kind::ClockTime, 0, 0, true},
+        {"activities", "duration", Kind::WholeNumber, 0, HIGHEST_DURATION, true},
+        {"routines", "id", Kind::WholeNumber, 1, HIGHEST_ID, true},
+        {"routines", "reminder", Kind::Text, 0, 0, true},
+        {"routines", "position", Kind::WholeNumber, LOWEST_INTEGER, HIGHEST_INTEGER, true},
+        {"routines", "kind", Kind::Text, 0, 0, true},
+        {"routine_steps", "id", Kind::WholeNumber, 1, HIGHEST_ID, true},
+        {"routine_steps", "routines_id", Kind::WholeNumber, 1, HIGHEST_ID, false},
+        {"routine_steps", "position", Kind::WholeNumber, LOWEST_INTEGER, HIGHEST_INTEGER, true},
+        {"routine_done", "routine_steps_id", Kind::WholeNumber, 1, HIGHEST_ID, false},
+        {"routine_done", "day", Kind::Day, 0, 0, false},
+        {"cards", "id", Kind::WholeNumber, 1, HIGHEST_ID, true},
+        {"cards", "position", Kind::WholeNumber, LOWEST_INTEGER, HIGHEST_INTEGER, true},
+        // Texts the person wrote stay texts; the schema says where one is needed.
+        {"moods", "notes", Kind::Text, 0, 0, true},
+        {"triggers", "notes", Kind::Text, 0, 0, true},
+        {"scales", "name", Kind::Text, 0, 0, true},
+        {"strategies", "text", Kind::Text, 0, 0, true},
+        {"activity_templates", "name", Kind::Text, 0, 0, true},
+        {"activities", "name", Kind::Text, 0, 0, true},
+        {"routines", "name", Kind::Text, 0, 0, true},
+        {"routine_steps", "text", Kind::Text, 0, 0, true},
+        {"cards", "text", Kind::Text, 0, 0, true},
+        {"cards", "symbol", Kind::Text, 0, 0, true}};
     return rules;
 }
 
-bool isWholeNumberIn(const QJsonValue &value, int lowest, int highest)
+const QList<ColumnRule> &columnRules()
+{
+    static const QList<ColumnRule> rules = makeColumnRules();
+    return rules;
+}
+
+// Preferences whose text a page reads as a number, with the range the settings pages offer.
+struct PreferenceRule
+{
+    const char *configuration;
+    int lowest;
+    int highest;
+};
+
+const QList<PreferenceRule> &preferenceRules()
+{
+    static const QList<PreferenceRule> rules{{"energy.budget", 1, 40}};
+    return rules;
+}
+
+bool isWholeNumberIn(const QJsonValue &value, double lowest, double highest)
 {
     if (!value.isDouble())
         return false;
@@ -110,6 +173,30 @@ bool isStamp(const QJsonValue &value, bool withMilliseconds)
     return value.isString() && read && QDate::isValid(f[0], f[1], f[2]) && QTime::isValid(f[3], f[4], f[5], f[6]);
 }
 
+// "HH:mm", or empty for no time.
+bool isClockTime(const QJsonValue &value)
+{
+    int f[2] = {0, 0};
+    const QString text = value.toString();
+    return value.isString() && (text.isEmpty() || (readFields(text, "dd:dd", f) && QTime::isValid(f[0], f[1], 0)));
+}
+
+// The digits of a whole number and nothing else, as a settings page writes it.
+bool isWholeNumberText(const QJsonValue &value, int lowest, int highest)
+{
+    const QString text = value.toString();
+    if (!value.isString() || text.isEmpty() || text.size() > 11)
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && !(i == 0 && c == QLatin1Char('-')))
+            return false;
+    }
+    bool ok = false;
+    const qlonglong number = text.toLongLong(&ok);
+    return ok && number >= lowest && number <= highest;
+}
+
 bool isDay(const QJsonValue &value)
 {
     int f[3] = {0, 0, 0};
@@ -132,6 +219,8 @@ bool follows(const ColumnRule &rule, const QJsonValue &value)
         return isStamp(value, true) || isStamp(value, false);
     case Kind::Day:
         return isDay(value);
+    case Kind::ClockTime:
+        return isClockTime(value);
     }
     return false;
 }
@@ -235,11 +324,20 @@ QString BackupCheck::checkValues(const QString &table, const QJsonArray &rows) c
             rules.append(&rule);
     }
     const bool isScaleValues = table == QStringLiteral("moods_scales");
+    const bool isPreferences = table == QStringLiteral("preferences");
     for (const QJsonValue &element : rows) {
         const QJsonObject row = element.toObject();
         for (const ColumnRule *rule : qAsConst(rules)) {
             if (!follows(*rule, row.value(QLatin1String(rule->column))))
                 return valueMessage(table, QString::fromLatin1(rule->column));
+        }
+        if (isPreferences) {
+            const QString configuration = row.value(QStringLiteral("configuration")).toString();
+            for (const PreferenceRule &rule : preferenceRules()) {
+                if (configuration == QLatin1String(rule.configuration)
+                    && !isWholeNumberText(row.value(QStringLiteral("content")), rule.lowest, rule.highest))
+                    return valueMessage(table, QStringLiteral("content"));
+            }
         }
         if (isScaleValues) {
             const qint64 scale = qint64(row.value(QStringLiteral("scales_id")).toDouble());

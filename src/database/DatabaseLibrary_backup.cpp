@@ -63,6 +63,12 @@ QString newerVersionMessage()
     return DatabaseLibrary::tr("This backup was created with a newer version of Tovelin. Please update the app first.");
 }
 
+QString tooMuchWorkMessage()
+{
+    return DatabaseLibrary::tr("This backup asks for far more work to open than Tovelin's own backups, so it was not "
+                               "opened. Nothing was changed.");
+}
+
 // A ten-year profile unpacks to 13 times its encrypted file; tables of short rows without
 // uuids pack tighter, so the limit leaves room. A file built to unpack into gigabytes stops.
 qsizetype unpackLimit(qsizetype fileBytes)
@@ -83,9 +89,11 @@ QString decryptBackup(const QJsonObject &backup, const QString &password, qsizet
 {
     if (formatOf(backup) >= 2)
         return newerVersionMessage();
+    const QJsonObject envelope = backup.value(QStringLiteral("encryption")).toObject();
+    if (EncryptedEnvelope::asksTooMuchWork(envelope))
+        return tooMuchWorkMessage();
     bool ok = false;
-    const QByteArray decrypted
-        = EncryptedEnvelope::decrypt(backup.value(QStringLiteral("encryption")).toObject(), password, &ok);
+    const QByteArray decrypted = EncryptedEnvelope::decrypt(envelope, password, &ok);
     if (!ok)
         return DatabaseLibrary::WRONG_PASSWORD;
     plain = backup.value(QStringLiteral("compression")).toString() == QStringLiteral("zlib")

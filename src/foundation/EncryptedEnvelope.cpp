@@ -89,6 +89,11 @@ QJsonObject EncryptedEnvelope::encrypt(const QByteArray &plaintext, const QStrin
                        {KEY_MAC, QString::fromLatin1(tag.toBase64())}};
 }
 
+bool EncryptedEnvelope::asksTooMuchWork(const QJsonObject &envelope)
+{
+    return readInteger(envelope.value(KEY_ITERATIONS)) > MAX_ITERATIONS;
+}
+
 QByteArray EncryptedEnvelope::decrypt(const QJsonObject &envelope, const QString &password, bool *ok)
 {
     if (ok)

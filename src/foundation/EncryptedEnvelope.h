@@ -13,9 +13,13 @@ public:
     static constexpr int VERSION = 1;
     static constexpr int ITERATIONS = 310000;
     static constexpr int MIN_ITERATIONS = 1000;
-    static constexpr int MAX_ITERATIONS = 10000000;
+    // Files of our own keep opening; a file that asks for more would freeze the
+    // window for many seconds at every attempt.
+    static constexpr int MAX_ITERATIONS = 10 * ITERATIONS;
 
     // Empty when nothing could be encrypted.
     static QJsonObject encrypt(const QByteArray &plaintext, const QString &password);
+    // True when the envelope's iteration count is above what is accepted; known without any derivation.
+    static bool asksTooMuchWork(const QJsonObject &envelope);
     static QByteArray decrypt(const QJsonObject &envelope, const QString &password, bool *ok = nullptr);
 };

@@ -112,10 +112,17 @@ SingleInstance::Claim SingleInstance::claim()
     if (m_lockDescriptor >= 0)
         return Claim::Granted;
     const QByteArray path = QFile::encodeName(m_lockPath);
-    const int descriptor = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int descriptor = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (descriptor < 0) {
-        m_lockError = QString::fromLocal8Bit(strerror(errno));
+        const int reason = errno;
+        m_lockError = QString::fromLocal8Bit(strerror(reason));
         qCWarning(lcSingleInstance).noquote() << "Could not create the instance lock" << m_lockPath << m_lockError;
+        return reason == EACCES || reason == EROFS || reason == EPERM ? Claim::Unwritable : Claim::Impossible;
+    }
+    m_lockError = unusableLockReason(descriptor);
+    if (!m_lockError.isEmpty()) {
+        ::close(descriptor);
+        qCWarning(lcSingleInstance).noquote() << "Refused the instance lock" << m_lockPath << m_lockError;
         return Claim::Impossible;
     }
     // The kernel drops the lock when the process ends, however it ends.
@@ -133,6 +140,22 @@ SingleInstance::Claim SingleInstance::claim()
     else
         qCWarning(lcSingleInstance).noquote() << "Later starts cannot hand over, no socket at" << m_socketPath;
     return Claim::Granted;
+}
+
+// The socket path is written into the lock file: through a second name (a hard
+// link) or into a device or pipe it would land somewhere else.
+QString SingleInstance::unusableLockReason(int descriptor)
+{
+    struct stat info;
+    if (::fstat(descriptor, &info) != 0)
+        return QString::fromLocal8Bit(strerror(errno));
+    if (!S_ISREG(info.st_mode))
+        return tr("it is not a plain file");
+    if (info.st_nlink != 1)
+        return tr("the file has a second name elsewhere, a hard link");
+    if (info.st_uid != ::geteuid())
+        return tr("the file belongs to another user");
+    return QString();
 }
 
 // A later start may have another runtime folder; the lock file tells it where we listen.

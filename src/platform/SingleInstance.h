@@ -27,7 +27,8 @@ public:
     enum class Claim {
         Granted, // this process may work on the data directory
         HeldElsewhere, // another process works on it: hand over
-        Impossible // the lock cannot be had at all: do not start
+        Impossible, // the lock cannot be had at all: do not start
+        Unwritable // the folder takes no files: nothing can change the data, no lock is needed
     };
     Q_ENUM(Claim)
     static const QString LOCK_FILE_NAME;
@@ -61,6 +62,7 @@ private:
     void receive(QLocalSocket *socket);
     bool listen();
     void announceSocket() const;
+    static QString unusableLockReason(int descriptor);
     QString announcedSocket() const;
 
     QString m_lockPath;

@@ -1,6 +1,7 @@
 #include "security/DataExportReader.h"
 
 #include "database/BoundedInflater.h"
+#include "foundation/EncryptedEnvelope.h"
 #include "security/CryptoLibrary.h"
 #include "security/DataExportFormat.h"
 
@@ -9,6 +10,10 @@
 #include <QJsonValue>
 
 #include <cmath>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr int FORMAT = 1;
@@ -113,8 +118,19 @@ bool isAboutMeSection(const QJsonObject &section)
 QByteArray DataExportReader::readFile(const QString &path, bool *ok)
 {
     *ok = false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MAXIMUM_FILE_BYTES)
+    // A pipe or a device would block the window's start or never end: regular files only,
+    // checked on the opened file itself, and opened without waiting for a writer.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0)
+        return QByteArray();
+    struct stat info;
+    QFile file;
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)
+        || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return QByteArray();
+    }
+    if (file.size() > MAXIMUM_FILE_BYTES)
         return QByteArray();
     const QByteArray text = file.read(MAXIMUM_FILE_BYTES + 1);
     *ok = text.size() <= MAXIMUM_FILE_BYTES && file.error() == QFileDevice::NoError;
@@ -140,6 +156,11 @@ QJsonObject DataExportReader::outerObject(const QByteArray &fileText, Status &st
         || outer.value(QLatin1String("compression")) != QJsonValue(DataExportFormat::COMPRESSION)
         || !outer.value(QLatin1String("encryption")).isObject()) {
         status = Status::Damaged;
+        return QJsonObject();
+    }
+    // Said before the password is asked for, and before any key is derived.
+    if (EncryptedEnvelope::asksTooMuchWork(outer.value(QLatin1String("encryption")).toObject())) {
+        status = Status::TooMuchWork;
         return QJsonObject();
     }
     status = Status::Opened;

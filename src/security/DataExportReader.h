@@ -14,7 +14,7 @@
 class DataExportReader
 {
 public:
-    enum class Status { Opened, NotAnExport, NewerFormat, WrongPassword, Damaged };
+    enum class Status { Opened, NotAnExport, NewerFormat, WrongPassword, Damaged, TooMuchWork };
 
     struct Contents
     {

@@ -19,6 +19,9 @@ QString messageFor(DataExportReader::Status status)
         return ViewerLibrary::tr("This file was made by a newer version of Tovelin. Please update Tovelin first.");
     case DataExportReader::Status::WrongPassword:
         return ViewerLibrary::tr("The password is not correct, or the file was changed.");
+    case DataExportReader::Status::TooMuchWork:
+        return ViewerLibrary::tr("This file asks for far more work to open than the files Tovelin writes, so it is "
+                                 "not opened.");
     case DataExportReader::Status::Damaged:
         break;
     }

@@ -92,6 +92,8 @@ private slots:
     void englishCountsHaveTheirSingular_data();
     void englishCountsHaveTheirSingular();
     void germanSystemLanguage();
+    void installedStyleNames_data();
+    void installedStyleNames();
     void styleChoice_data();
     void styleChoice();
     void commandLineAnswersWithoutStarting_data();
@@ -183,9 +185,37 @@ void TestStartUp::styleChoice_data()
     QTest::newRow("stored style kept") << "Material"
                                        << ""
                                        << "Material";
-    QTest::newRow("uninstalled style kept, not applied") << "macOS"
-                                                         << ""
-                                                         << "macOS";
+    // The stored name is no style here: the start falls back and stores what it used.
+    const QString inForce = QStringLiteral("Fusion");
+    for (const char *name : {"macOS", "impl", "designer", ".", "..", "qmldir", "Basic/../impl"})
+        QTest::newRow(qPrintable(QStringLiteral("not a style here: ") + QLatin1String(name)))
+            << QString::fromLatin1(name) << "" << inForce;
+}
+
+void TestStartUp::installedStyleNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("Basic") << "Basic" << true;
+    QTest::newRow("Fusion") << "Fusion" << true;
+    QTest::newRow("Material") << "Material" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("helper module impl") << "impl" << false;
+    QTest::newRow("designer files") << "designer" << false;
+    QTest::newRow("the folder itself") << "." << false;
+    QTest::newRow("its parent") << ".." << false;
+    QTest::newRow("a file in the folder") << "qmldir" << false;
+    QTest::newRow("the plugin") << "libqtquickcontrols2plugin.so" << false;
+    QTest::newRow("path into a style") << "Basic/impl" << false;
+    QTest::newRow("other case") << "basic" << false;
+    QTest::newRow("not installed on Linux") << "macOS" << false;
+}
+
+void TestStartUp::installedStyleNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, installed);
+    QCOMPARE(StartUp::isStyleInstalled(name), installed);
 }
 
 void TestStartUp::styleChoice()

@@ -5,7 +5,7 @@ import os
 import sqlite3
 import unittest
 
-from tovelin_driver import JourneyCase, open_quick_check_in
+from tovelin_driver import JourneyCase, open_quick_check_in, without_file_overrides
 
 
 def moods(data_dir):
@@ -41,6 +41,30 @@ class CheckInJourneys(JourneyCase):
             self.assertEqual(database.read(), garbage)
         # The failed open goes to the log as before; nothing else may be wrong.
         self.assertEqual([line for line in app.faults() if "Could not create table(s)" not in line], [])
+        app.close(check=False)
+
+    def test_read_only_data_folder_is_said_and_left_alone(self):
+        settings = b"[profiles]\ncurrent=default\n"
+
+        # A folder of another user, readable by all: the program can neither write nor take it over.
+        def read_only(data_dir):
+            with open(os.path.join(data_dir, "settings.ini"), "wb") as file:
+                file.write(settings)
+            os.chmod(os.path.join(data_dir, "settings.ini"), 0o644)
+            os.chmod(data_dir, 0o755)
+            for path in (data_dir, os.path.join(data_dir, "settings.ini")):
+                os.chown(path, 65534, 65534)
+
+        app = self.launch(prepare=read_only, wrapper=without_file_overrides())
+        app.find("label", "Your data could not be opened")
+        app.press(app.find("push button", "OK"))
+        app.wait_gone("label", "Your data could not be opened")
+        self.assertEqual(os.listdir(app.data_dir), ["settings.ini"])
+        with open(os.path.join(app.data_dir, "settings.ini"), "rb") as file:
+            self.assertEqual(file.read(), settings)
+        self.assertEqual(os.stat(app.data_dir).st_mode & 0o777, 0o755)
+        # The refused folder goes to the log; nothing else may be wrong.
+        self.assertEqual([line for line in app.faults() if "The data folder cannot be written" not in line], [])
         app.close(check=False)
 
 

@@ -1,14 +1,16 @@
 """The viewer of a data file made for professionals: `tovelin --view FILE`,
 the password, and the entries read-only, without any profile or data folder."""
+import hashlib
 import json
 import os
 import re
+import shutil
 import subprocess
 import tempfile
 
 from test_screenshots import OUTPUT_DIR, THEMES, colour_count
-from tovelin_driver import (JourneyCase, SOURCE_DIR, accessibility_problems, find_all, name, role, states, tree_text,
-                            wait_until)
+from tovelin_driver import (JourneyCase, SOURCE_DIR, Tovelin, accessibility_problems, find_all, name, role, states,
+                            tree_text, wait_until)
 
 PASSWORD = "for the doctor"
 CHART = "Chart of well-being, energy and stress per day"
@@ -27,6 +29,17 @@ PAYLOAD = {
                   "done": {"2026-03-01": 2}}],
     "aboutMe": [{"heading": "What helps me", "text": "Quiet rooms and <script>clear</script> words."}],
 }
+
+
+def folder_contents(folder):
+    """Every file below the folder with its bytes' digest."""
+    found = {}
+    for base, _, files in os.walk(folder):
+        for file in files:
+            path = os.path.join(base, file)
+            with open(path, "rb") as content:
+                found[os.path.relpath(path, folder)] = hashlib.sha256(content.read()).hexdigest()
+    return found
 
 
 def write_export(folder):
@@ -76,8 +89,50 @@ class ViewerJourney(JourneyCase):
         app.wait_headline("About me")
         app.find("heading", "What helps me")
         app.find("label", "Quiet rooms and <script>clear</script> words.")
-        app.close()
+        # Closing removes the journey's folder, so only a look before it can fail.
         self.assertFalse(os.path.exists(app.data_dir), "the viewer made a data folder")
+        app.close()
+
+    def test_an_existing_profile_folder_stays_as_it_was(self):
+        profile = Tovelin.start()
+        keep = os.path.join(self.folder, "profile")
+        try:
+            profile.process.terminate()
+            self.assertEqual(profile.process.wait(30), 0)
+            shutil.copytree(profile.data_dir, keep)
+        finally:
+            profile.closed = True
+            shutil.rmtree(profile.folder, ignore_errors=True)
+        before = folder_contents(keep)
+        self.assertIn("tovelin.sqlite", before)
+        app = self.launch(arguments=["--view", self.file],
+                          prepare=lambda data: (os.rmdir(data), shutil.copytree(keep, data)))
+        self.unlock(app)
+        app.wait_headline("Shared entries")
+        self.assertEqual(folder_contents(app.data_dir), before)
+
+    def test_only_plain_files_are_read(self):
+        pipe = os.path.join(self.folder, "pipe.tovelin")
+        os.mkfifo(pipe)
+        for path in (pipe, self.folder):
+            with self.subTest(path=path):
+                app = self.launch(arguments=["--view", path], prepare=lambda data: os.rmdir(data))
+                app.find("label", "The file could not be read.")
+                self.assertEqual(find_all(app.root, "password text"), [], tree_text(app.root))
+                app.close()
+
+    def test_a_file_asking_for_endless_work_is_refused_before_the_password(self):
+        job = {"payload": PAYLOAD, "password": PASSWORD, "iter": 1000}
+        text = json.loads(subprocess.run(
+            ["python3", os.path.join(SOURCE_DIR, "tests", "security", "export_writer.py")],
+            input=json.dumps(job).encode(), capture_output=True, check=True).stdout)
+        text["encryption"]["iter"] = 10000000
+        costly = os.path.join(self.folder, "costly.tovelin")
+        with open(costly, "w") as file:
+            json.dump(text, file)
+        app = self.launch(arguments=["--view", costly])
+        app.find("label", "This file asks for far more work to open than the files Tovelin writes, so it is not opened.")
+        self.assertEqual(find_all(app.root, "password text"), [], tree_text(app.root))
 
     def open_moods(self):
         app = self.launch(arguments=["--view", self.file])

@@ -226,7 +226,8 @@ class Tovelin:
         return self.environment["HOME"]
 
     @classmethod
-    def start(cls, settings=None, arguments=(), environment=None, size=None, prepare=None, welcome=False):
+    def start(cls, settings=None, arguments=(), environment=None, size=None, prepare=None, welcome=False,
+              wrapper=()):
         folder = tempfile.mkdtemp(prefix="tovelin-journey-")
         data_dir = os.path.join(folder, "data")
         os.mkdir(data_dir, 0o700)
@@ -261,7 +262,7 @@ class Tovelin:
             env.update(environment)
         log_path = os.path.join(folder, "tovelin.log")
         with open(log_path, "wb") as log:
-            process = subprocess.Popen([EXECUTABLE, *arguments], env=env, stdout=log,
+            process = subprocess.Popen([*wrapper, EXECUTABLE, *arguments], env=env, stdout=log,
                                        stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
         app = cls(folder, data_dir, env, process, log_path)
         try:
@@ -721,6 +722,15 @@ def tree_text(root):
         except Exception:
             lines.append(f"{'  ' * depth}(gone)")
     return "\n".join(lines)
+
+
+def without_file_overrides():
+    """A command prefix under which root meets the folders' permissions as every
+    other user does: the run loses the capabilities that pass or change them."""
+    if os.geteuid() != 0:
+        raise JourneyError("only root can give a folder to another user and then run without passing its permissions")
+    return ["setpriv", "--inh-caps=-all",
+            "--bounding-set=-dac_override,-dac_read_search,-fowner,-chown,-linux_immutable", "--"]
 
 
 class JourneyCase(unittest.TestCase):

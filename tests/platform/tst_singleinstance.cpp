@@ -6,6 +6,8 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // The real executable, headless, on the test's data and runtime folders and
@@ -96,6 +98,7 @@ private slots:
     void badArgumentsOnlyRaiseTheWindow();
     void deadPrimaryIsReplaced();
     void otherRuntimeFolderStillMeetsTheFirst();
+    void unusableLockStopsTheStart_data();
     void unusableLockStopsTheStart();
     void versionWhileAnotherRuns();
     void signalEndsTheProgramAsClosingDoes_data();
@@ -198,12 +201,45 @@ void TestSingleInstance::otherRuntimeFolderStillMeetsTheFirst()
     QCOMPARE(QDir(otherRuntime.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
+void TestSingleInstance::unusableLockStopsTheStart_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    // A folder where the lock file belongs cannot be opened or locked, not even by root.
+    QTest::newRow("a folder") << "folder"
+                              << "";
+    // The socket path written into the lock would land in the other file.
+    QTest::newRow("a second name of another file") << "hard link"
+                                                   << "the file has a second name elsewhere, a hard link";
+    QTest::newRow("a named pipe") << "pipe"
+                                  << "it is not a plain file";
+    QTest::newRow("a symbolic link") << "symbolic link"
+                                     << "";
+}
+
 void TestSingleInstance::unusableLockStopsTheStart()
 {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
     TestDataDirectory data;
     QTemporaryDir runtime;
-    // A folder where the lock file belongs cannot be opened or locked, not even by root.
-    QVERIFY(QDir(data.path()).mkdir(SingleInstance::LOCK_FILE_NAME));
+    QTemporaryDir elsewhere;
+    const QString lock = QDir(data.path()).filePath(SingleInstance::LOCK_FILE_NAME);
+    const QString other = QDir(elsewhere.path()).filePath(QStringLiteral("precious.txt"));
+    const QByteArray precious("a file of its own that no start may write");
+    {
+        QFile file(other);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(precious);
+    }
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(data.path()).mkdir(SingleInstance::LOCK_FILE_NAME));
+    else if (kind == QLatin1String("hard link"))
+        QCOMPARE(::link(QFile::encodeName(other).constData(), QFile::encodeName(lock).constData()), 0);
+    else if (kind == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(other, lock));
     QProcess start;
     start.setProcessEnvironment(applicationEnvironment(data.path(), runtime.path()));
     start.setProcessChannelMode(QProcess::MergedChannels);
@@ -213,7 +249,17 @@ void TestSingleInstance::unusableLockStopsTheStart()
     QCOMPARE(start.exitStatus(), QProcess::NormalExit);
     QCOMPARE(start.exitCode(), 1);
     QVERIFY2(output.contains(QStringLiteral("Tovelin cannot start: the lock file ")), qPrintable(output));
+    QVERIFY2(output.contains(reason), qPrintable(output));
     QCOMPARE(QDir(data.path()).entryList({"*.sqlite"}, QDir::Files), QStringList());
+    QFile file(other);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), precious);
+    struct stat info;
+    QCOMPARE(::lstat(QFile::encodeName(lock).constData(), &info), 0);
+    if (kind == QLatin1String("hard link"))
+        QCOMPARE(int(info.st_nlink), 2);
+    if (kind == QLatin1String("pipe"))
+        QVERIFY(S_ISFIFO(info.st_mode));
 }
 
 // --version answers at once and hands nothing over, so the running window stays as it is.

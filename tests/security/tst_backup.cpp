@@ -373,6 +373,120 @@ void TestBackup::badFilesChangeNothing_data()
     QTest::newRow("version 0.0.10 without deletions") << only(before011, "0.0.10") << ""
                                                       << "";
     QTest::newRow("version 0.0.11 without deletions") << only(before011, "0.0.11") << "" << missing("deletions");
+    QJsonObject before007 = QJsonDocument::fromJson(completeBackup().toUtf8()).object().value("tables").toObject();
+    for (const char *table : {"routines", "routine_steps", "routine_done", "cards", "deletions"})
+        before007.remove(QLatin1String(table));
+    QTest::newRow("version 0.0.6 without routines") << only(before007, "0.0.6") << ""
+                                                    << "";
+    QTest::newRow("version 0.0.7 without routines") << only(before007, "0.0.7") << "" << missing("routines");
+    QJsonObject withoutCards = QJsonDocument::fromJson(completeBackup().toUtf8()).object().value("tables").toObject();
+    withoutCards.remove("cards");
+    QTest::newRow("version 0.0.8 without cards") << only(withoutCards, "0.0.8") << "" << missing("cards");
+
+    // Ids and every column a page reads, with a row on each side of each limit.
+    const auto activity = [](const char *member) {
+        QJsonObject row{{"id", 1}, {"day", "2025-01-01"}, {"name", "Swim"}, {"cost", 2}, {"done", 0}};
+        const QJsonObject change = QJsonDocument::fromJson(member).object();
+        for (auto it = change.begin(); it != change.end(); ++it)
+            row.insert(it.key(), it.value());
+        return QJsonObject{{"activities", QJsonArray{row}}};
+    };
+    const auto budget = [](const char *content) {
+        return completeBackup(
+            {{"preferences", QJsonArray{QJsonObject{{"configuration", "energy.budget"}, {"content", content}}}}});
+    };
+    QTest::newRow("emotion 4") << completeBackup(mood(R"({"emotion": 4})")) << ""
+                               << "";
+    QTest::newRow("emotion 5") << completeBackup(mood(R"({"emotion": 5})")) << "" << refused("emotion", "moods");
+    QTest::newRow("energy 0") << completeBackup(mood(R"({"energy": 0})")) << ""
+                              << "";
+    QTest::newRow("energy -1") << completeBackup(mood(R"({"energy": -1})")) << "" << refused("energy", "moods");
+    QTest::newRow("stress 100") << completeBackup(mood(R"({"stress": 100})")) << ""
+                                << "";
+    QTest::newRow("mood id as text") << completeBackup(mood(R"({"id": "2"})")) << "" << refused("id", "moods");
+    QTest::newRow("mood id 0") << completeBackup(mood(R"({"id": 0})")) << "" << refused("id", "moods");
+    QTest::newRow("mood id 2147483647") << completeBackup(mood(R"({"id": 2147483647})")) << ""
+                                        << "";
+    QTest::newRow("mood id 2147483648") << completeBackup(mood(R"({"id": 2147483648})")) << ""
+                                        << refused("id", "moods");
+    QTest::newRow("trigger intensity 10") << completeBackup(
+        {{"default_triggers", rowsOf(R"([{"name": "Light"}])")},
+         {"triggers", rowsOf(R"([{"id": 1, "stamp": "2025-01-01T10:00:00.000"}])")},
+         {"triggers_data", rowsOf(R"([{"triggers_id": 1, "default_triggers_name": "Light", "position": 10}])")}})
+                                          << ""
+                                          << "";
+    QTest::newRow("trigger entry id as text") << completeBackup(
+        {{"triggers", rowsOf(R"([{"id": 1, "stamp": "2025-01-01T10:00:00.000"}])")},
+         {"triggers_data", rowsOf(R"([{"triggers_id": "1", "default_triggers_name": "Light", "position": 3}])")}})
+                                              << "" << refused("triggers_id", "triggers_data");
+    QTest::newRow("slider scale value 10")
+        << completeBackup({{"scales", scales},
+                           {"moods", oneMood},
+                           {"moods_scales", rowsOf(R"([{"moods_id": 1, "scales_id": 1, "value": 10}])")}})
+        << ""
+        << "";
+    QTest::newRow("yes/no scale value 1")
+        << completeBackup({{"scales", scales},
+                           {"moods", oneMood},
+                           {"moods_scales", rowsOf(R"([{"moods_id": 1, "scales_id": 2, "value": 1}])")}})
+        << ""
+        << "";
+    QTest::newRow("yes/no scale named by a text id")
+        << completeBackup({{"scales", scales},
+                           {"moods", oneMood},
+                           {"moods_scales", rowsOf(R"([{"moods_id": 1, "scales_id": "2", "value": 7}])")}})
+        << "" << refused("scales_id", "moods_scales");
+    QTest::newRow("scale id as text") << completeBackup(
+        {{"scales", rowsOf(R"([{"id": "2", "name": "Pain", "type": 1}])")}})
+                                      << "" << refused("id", "scales");
+    QTest::newRow("scale active 2") << completeBackup(
+        {{"scales", rowsOf(R"([{"id": 1, "name": "Sleep", "type": 0, "active": 2}])")}})
+                                    << "" << refused("active", "scales");
+    QTest::newRow("activity cost 40") << completeBackup(activity(R"({"cost": 40})")) << ""
+                                      << "";
+    QTest::newRow("activity cost 41") << completeBackup(activity(R"({"cost": 41})")) << ""
+                                      << refused("cost", "activities");
+    QTest::newRow("activity cost -40") << completeBackup(activity(R"({"cost": -40})")) << ""
+                                       << "";
+    QTest::newRow("activity cost -41") << completeBackup(activity(R"({"cost": -41})")) << ""
+                                       << refused("cost", "activities");
+    QTest::newRow("activity cost abc") << completeBackup(activity(R"({"cost": "abc"})")) << ""
+                                       << refused("cost", "activities");
+    QTest::newRow("activity cost 1e15") << completeBackup(activity(R"({"cost": 1e15})")) << ""
+                                        << refused("cost", "activities");
+    QTest::newRow("activity done 1") << completeBackup(activity(R"({"done": 1})")) << ""
+                                     << "";
+    QTest::newRow("activity done 7") << completeBackup(activity(R"({"done": 7})")) << ""
+                                     << refused("done", "activities");
+    QTest::newRow("activity time 23:59") << completeBackup(activity(R"({"time": "23:59"})")) << ""
+                                         << "";
+    QTest::newRow("activity time 24:00") << completeBackup(activity(R"({"time": "24:00"})")) << ""
+                                         << refused("time", "activities");
+    QTest::newRow("activity duration 1440") << completeBackup(activity(R"({"duration": 1440})")) << ""
+                                            << "";
+    QTest::newRow("activity duration 1441")
+        << completeBackup(activity(R"({"duration": 1441})")) << "" << refused("duration", "activities");
+    QTest::newRow("activity id as text") << completeBackup(activity(R"({"id": "1"})")) << ""
+                                         << refused("id", "activities");
+    QTest::newRow("template cost 1e15") << completeBackup(
+        {{"activity_templates", rowsOf(R"([{"name": "Walk", "cost": 1e15}])")}})
+                                        << "" << refused("cost", "activity_templates");
+    QTest::newRow("routine step of a text id")
+        << completeBackup({{"routines", rowsOf(R"([{"id": 1, "name": "Morning"}])")},
+                           {"routine_steps", rowsOf(R"([{"id": 1, "routines_id": "1", "text": "Teeth"}])")}})
+        << "" << refused("routines_id", "routine_steps");
+    QTest::newRow("card position as text")
+        << completeBackup({{"cards", rowsOf(R"([{"id": 1, "text": "Hi", "position": "first"}])")}}) << ""
+        << refused("position", "cards");
+    QTest::newRow("budget 1") << budget("1") << ""
+                              << "";
+    QTest::newRow("budget 0") << budget("0") << "" << refused("content", "preferences");
+    QTest::newRow("budget 40") << budget("40") << ""
+                               << "";
+    QTest::newRow("budget 41") << budget("41") << "" << refused("content", "preferences");
+    QTest::newRow("budget 99999999999") << budget("99999999999") << "" << refused("content", "preferences");
+    QTest::newRow("budget 12.5") << budget("12.5") << "" << refused("content", "preferences");
+
     // Unpacking stops long before memory runs out.
     QTest::newRow("unpacks to far more than 64 times the file")
         << encryptedBackup(qCompress(paddedBackup(16 << 20), 9), "zlib") << "secret words" << invalid;
@@ -387,6 +501,31 @@ void TestBackup::badFilesChangeNothing_data()
     QVERIFY(paddedBackup(30 * fileBytes).size() > 25 * thirtyTimes.toUtf8().size());
     QTest::newRow("packs thirty times and unpacks") << thirtyTimes << "secret words"
                                                     << "";
+    // On each side of the limit of 64 times the file: the padding is found in a few rounds,
+    // as the file grows a little with it.
+    const auto unpackingTo = [](double timesTheFile) {
+        qsizetype blanks = 0;
+        QString file;
+        for (int round = 0; round < 4; ++round) {
+            file = encryptedBackup(qCompress(paddedBackup(blanks), 9), "zlib");
+            blanks = qsizetype(timesTheFile * double(file.toUtf8().size())) - completeBackup().toUtf8().size();
+            file = encryptedBackup(qCompress(paddedBackup(blanks), 9), "zlib");
+        }
+        return QPair<QString, double>(file, double(paddedBackup(blanks).size()) / double(file.toUtf8().size()));
+    };
+    const QPair<QString, double> under = unpackingTo(63.9);
+    const QPair<QString, double> over = unpackingTo(64.1);
+    QVERIFY2(under.second > 63.5 && under.second < 64.0, qPrintable(QString::number(under.second)));
+    QVERIFY2(over.second > 64.0 && over.second < 64.5, qPrintable(QString::number(over.second)));
+    QTest::newRow("unpacks to just under 64 times the file") << under.first << "secret words"
+                                                             << "";
+    QTest::newRow("unpacks to just over 64 times the file") << over.first << "secret words" << invalid;
+    QString costly = encryptedBackup(qCompress(plain, 9), "zlib");
+    costly.replace(QRegularExpression(QStringLiteral("\"iter\": \\d+")), QStringLiteral("\"iter\": 10000000"));
+    QTest::newRow("ten million iterations")
+        << costly << "secret words"
+        << "This backup asks for far more work to open than Tovelin's own backups, so it was not opened. "
+           "Nothing was changed.";
 }
 
 void TestBackup::badFilesChangeNothing()

@@ -110,7 +110,7 @@ private:
 
 void TestEnvelope::initTestCase()
 {
-    // The peer's envelopes of ten million iterations and more are committed fixtures.
+    // The peer's envelopes of millions of iterations are committed fixtures.
     const QJsonArray answers = runPeer(
         {makeJob(PLAINTEXT, PASSWORD, 1000), makeJob(PLAINTEXT, PASSWORD, 1000, 0), makeJob(PLAINTEXT, PASSWORD, 999)});
     QCOMPARE(answers.size(), 3);
@@ -118,7 +118,7 @@ void TestEnvelope::initTestCase()
     m_emptySaltEnvelope = answers.at(1).toObject();
     m_boundEnvelopes.insert(999, answers.at(2).toObject());
     m_boundEnvelopes.insert(1000, m_peerEnvelope);
-    for (int iterations : {10000000, 10000001}) {
+    for (int iterations : {3100000, 3100001, 10000000, 10000001}) {
         QFile file(QStringLiteral(TOVELIN_TEST_DATA "/envelope-%1.json").arg(iterations));
         QVERIFY(file.open(QIODevice::ReadOnly));
         m_boundEnvelopes.insert(iterations, QJsonDocument::fromJson(file.readAll()).object());
@@ -219,10 +219,12 @@ void TestEnvelope::iterationBounds_data()
     QTest::addColumn<int>("iterations");
     QTest::addColumn<bool>("accepted");
     // Each envelope carries a tag made by the peer for its own count, so only the bound can refuse it.
-    // The 10000000 row is the one full-strength derivation here.
+    // Up to ten times our own count; the 3100000 row is the one full-strength derivation here.
     QTest::newRow("999") << 999 << false;
     QTest::newRow("1000") << 1000 << true;
-    QTest::newRow("10000000") << 10000000 << true;
+    QTest::newRow("3100000") << 3100000 << true;
+    QTest::newRow("3100001") << 3100001 << false;
+    QTest::newRow("10000000, a whole tag") << 10000000 << false;
     QTest::newRow("10000001") << 10000001 << false;
     QTest::newRow("empty salt") << 0 << true;
 }
