@@ -2310,6 +2310,10 @@ Mit „%1 --help“ siehst du die Optionen.
         <source>Communication cards</source>
         <translation>Kommunikationskarten</translation>
     </message>
+    <message>
+        <source>Position on the lock screen</source>
+        <translation>Position auf dem Sperrbildschirm</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
