@@ -4,6 +4,7 @@ import QtTest
 import Constants
 import "qrc:/qml/common/logic/Scrolling.mjs" as Scrolling
 import "qrc:/qml/common/logic/Content.mjs" as Content
+import "qrc:/qml/common/logic/Palettes.mjs" as Palettes
 
 // What a keyboard and a screen reader can reach: scrolling by keys, the
 // focused control kept in sight, the time wheels as spin boxes, the focus
@@ -157,6 +158,18 @@ Item {
             keyClick(Qt.Key_A)
             compare(field.text, "a")
             field.destroy()
+        }
+
+        // The ring lies between the card and the page: it stands out from both.
+        function test_focusRingContrast_data() {
+            return ["light", "dark", "soft", "contrast"].map(function(theme) { return { tag: theme, theme: theme } })
+        }
+        function test_focusRingContrast(data) {
+            const colours = Palettes.palette(data.theme)
+            for (const next of ["card", "background"]) {
+                const ratio = Palettes.contrastRatio(colours.focus, colours[next])
+                verify(ratio >= 3, data.theme + ": focus on " + next + " " + ratio.toFixed(2) + ":1")
+            }
         }
 
         // The ring goes all round the card: the middle of each edge, just
