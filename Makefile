@@ -27,9 +27,19 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# A Debian package of the build, written into the build folder.
-package: build
-	cd $(BUILD) && cpack -G DEB
+# A Debian package of the program alone, in build-package/: Debian's compiler
+# and linker flags (dpkg-buildflags, all hardening on), no tests, no network.
+# `dpkg-buildpackage -us -uc -b` makes the same from debian/.
+PACKAGE_BUILD ?= build-package
+package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
+package:
+	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=None -DTOVELIN_BUILD_TESTS=OFF \
+		-DCMAKE_C_FLAGS="$$(dpkg-buildflags --get CFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+		-DCMAKE_SHARED_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	cd $(PACKAGE_BUILD) && cpack -G DEB
 
 bench:
 	$(MAKE) build BUILD=build-bench BUILD_TYPE=Release CMAKE_FLAGS="-DTOVELIN_BUILD_BENCH=ON -DTOVELIN_BUILD_TESTS=OFF"
@@ -55,4 +65,4 @@ translations: setup
 	/usr/lib/qt6/bin/lupdate -pluralonly -locations none src resources/qml -ts resources/translations/app_en.ts
 
 clean:
-	rm -rf build build-sanitize build-bench build-fuzz
+	rm -rf build build-sanitize build-bench build-fuzz build-package

@@ -8,8 +8,8 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev
   # Qt 6.4
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
-  # the platform's native interface (activation tokens for the window)
-  qt6-base-private-dev
+  # the X11 protocol, for a raised window's startup id and user time
+  libxcb1-dev
   qt6-declarative-dev qt6-declarative-dev-tools
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick qml6-module-qtquick-window
@@ -28,6 +28,8 @@ PACKAGES=(
   # PDF tools, a session bus, the desktop-file checkers and the package checker
   python3 python3-cryptography python3-scipy sqlite3 chromium poppler-utils
   dbus dbus-daemon desktop-file-utils appstream lintian
+  # the Debian source package's build (dpkg-buildpackage with debhelper's cmake support)
+  debhelper dpkg-dev
   # end-to-end journeys through the accessibility tree, and their screenshots
   xvfb xauth at-spi2-core python3-pyatspi xdotool imagemagick
   # what the window manager would read on a window (the startup id), and a

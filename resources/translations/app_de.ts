@@ -292,12 +292,8 @@
         <translation>Ein tovelin:-Link, zum Beispiel tovelin://checkin/2.</translation>
     </message>
     <message>
-        <source>%1: %2
-Try &apos;%1 --help&apos; for the options.
-</source>
-        <translation>%1: %2
-Mit „%1 --help“ siehst du die Optionen.
-</translation>
+        <source>%1: %2 Try &apos;%1 --help&apos; for the options.</source>
+        <translation>%1: %2 Mit „%1 --help“ siehst du die Optionen.</translation>
     </message>
     <message>
         <source>Shows a data file made for professionals, read-only.</source>
@@ -1329,6 +1325,10 @@ Mit „%1 --help“ siehst du die Optionen.
     <message>
         <source>Quit</source>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
     </message>
 </context>
 <context>

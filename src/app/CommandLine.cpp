@@ -14,7 +14,8 @@ const QString version = QStringLiteral("version");
 const QString background = QStringLiteral("background");
 const QString view = QStringLiteral("view");
 
-// Qt's own options also come with two dashes; they must not count as unknown.
+// Qt's own options (QGuiApplication's and the X11 platform's), with one dash
+// or two; they must not count as unknown. Those of the first list take a value.
 const QStringList qtOptionsWithValue{QStringLiteral("platform"),      QStringLiteral("platformpluginpath"),
                                      QStringLiteral("platformtheme"), QStringLiteral("plugin"),
                                      QStringLiteral("qmljsdebugger"), QStringLiteral("qwindowgeometry"),
@@ -26,14 +27,28 @@ const QStringList qtOptionsWithValue{QStringLiteral("platform"),      QStringLit
 const QStringList qtFlags{QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
                           QStringLiteral("dograb"), QStringLiteral("sync")};
 
-// Our options have two dashes; of the short ones only those the help names are ours.
+// Qt's single-dash options go to the application object, with their values;
+// every other argument, a single-dash one included, is the parser's to judge.
 QStringList ownArguments(const QStringList &arguments)
 {
     QStringList own = arguments.mid(0, 1);
-    for (const QString &argument : arguments.mid(1)) {
-        if (argument.startsWith(QLatin1String("--")) || !argument.startsWith(QLatin1Char('-'))
-            || argument == QLatin1String("-h") || argument == QLatin1String("-?") || argument == QLatin1String("-v"))
-            own.append(argument);
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--")) {
+            own.append(arguments.mid(i));
+            break;
+        }
+        const bool singleDash
+            = argument.size() > 1 && argument.startsWith(QLatin1Char('-')) && !argument.startsWith(QLatin1String("--"));
+        const QString name = argument.mid(1).section(QLatin1Char('='), 0, 0);
+        if (singleDash && qtFlags.contains(name))
+            continue;
+        if (singleDash && qtOptionsWithValue.contains(name)) {
+            if (!argument.contains(QLatin1Char('=')))
+                ++i;
+            continue;
+        }
+        own.append(argument);
     }
     return own;
 }
@@ -76,6 +91,11 @@ void CommandLine::addOptions()
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         m_parser.addOption(option);
     }
+}
+
+bool CommandLine::answersEarly() const
+{
+    return !m_parsed || m_parser.isSet(help) || m_parser.isSet(version);
 }
 
 int CommandLine::earlyExitCode() const
@@ -129,5 +149,7 @@ QString CommandLine::versionText() const
 
 QString CommandLine::errorText() const
 {
-    return tr("%1: %2\nTry '%1 --help' for the options.\n").arg(m_program, m_parser.errorText());
+    // One line: the parser's own text can hold a line break of its own.
+    const QString error = m_parser.errorText().simplified();
+    return tr("%1: %2 Try '%1 --help' for the options.").arg(m_program, error) + QLatin1Char('\n');
 }

@@ -4,9 +4,10 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-// The program's own options, read before the application object exists, so that
-// --help and --version answer without a display, a window or the data folder.
-// Single-dash arguments are Qt's own and left to the application object.
+// The program's own options, read before the window's application object
+// exists, so that --help and --version answer without a display, a window or
+// the data folder. Qt's own options (-platform, -reverse …) are left to the
+// application object; any other unknown option ends the program with 2.
 class CommandLine
 {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
@@ -18,6 +19,8 @@ public:
 
     explicit CommandLine(const QStringList &arguments);
 
+    // The arguments ask for the help, the version, or are wrong: the program ends.
+    bool answersEarly() const;
     // Prints the help, the version or the error it calls for.
     int earlyExitCode() const;
     bool startsInBackground() const;

@@ -24,6 +24,7 @@
 #include "security/ShareLibrary.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
@@ -43,8 +44,17 @@ int main(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const CommandLine commandLine(arguments);
-    if (const int exitCode = commandLine.earlyExitCode(); exitCode != CommandLine::GO_ON)
-        return exitCode;
+    if (commandLine.answersEarly()) {
+        // A plain application object carries the translation; the program ends with it,
+        // since Qt counts a second one as closing down.
+        // The help names the program as it was called, without its folder.
+        QByteArray name = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toLocal8Bit();
+        int earlyArgc = 1;
+        char *earlyArgv[] = {name.data(), nullptr};
+        QCoreApplication early(earlyArgc, earlyArgv);
+        StartUp::installTranslations(&early);
+        return CommandLine(arguments).earlyExitCode();
+    }
     if (!commandLine.viewFile().isEmpty())
         return ViewerStartUp::run(argc, argv, commandLine.viewFile());
     // The X11 platform takes the startup id from the environment as it starts.

@@ -2,6 +2,7 @@
 
 #include "database/SqliteStatement.h"
 
+#include "database/DayTotals.h"
 #include "database/SqlFailureLog.h"
 
 #include "database/Version.h"
@@ -13,6 +14,8 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSqlError>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 
@@ -100,6 +103,7 @@ ErrorStackLibrary DatabaseLibrary::loadUpdateOrCreateDatabase(const QString &pat
     useWriteAheadLog();
 
     runMigrations(storedVersion(), errors);
+    m_dayTotals = !errors.hasErrors() && DayTotals::ensure(m_database);
     emit databaseReloaded();
     return errors;
 }
@@ -166,6 +170,21 @@ bool DatabaseLibrary::runMigration(const QString &name, const QString &script)
         return true;
     m_database.rollback();
     return false;
+}
+
+bool DatabaseLibrary::rebuildDayTotals()
+{
+    sqlite3 *handle = SqliteStatement::handleOf(m_database);
+    if (!handle)
+        return m_dayTotals = false;
+    if (!sqlite3_get_autocommit(handle))
+        return m_dayTotals = DayTotals::rebuild(m_database);
+    if (!m_database.transaction())
+        return m_dayTotals = false;
+    if (DayTotals::rebuild(m_database) && m_database.commit())
+        return m_dayTotals = true;
+    m_database.rollback();
+    return m_dayTotals = false;
 }
 
 bool DatabaseLibrary::existsTable(const QString &name) const

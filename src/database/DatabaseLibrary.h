@@ -143,6 +143,12 @@ public:
     Q_INVOKABLE QString importBackup(const QString &content, const QString &password = QString());
     Q_INVOKABLE QString wrongPasswordCode() const;
 
+    // The per-day totals the insights read (DayTotals). After writes that went
+    // around the record operations in bulk (a merge of another computer's rows),
+    // call rebuildDayTotals(); inside an open transaction it joins that transaction.
+    bool rebuildDayTotals();
+    bool hasDayTotals() const { return m_dayTotals; }
+
 signals:
     void databaseReloaded();
 
@@ -192,5 +198,6 @@ private:
     QHash<QString, QStringList> backupPrimaryKeys() const;
 
     QString m_version;
+    bool m_dayTotals = false;
     QSqlDatabase m_database;
 };

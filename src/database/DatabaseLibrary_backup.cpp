@@ -4,6 +4,7 @@
 #include "database/BackupSections.h"
 #include "database/BackupTextWriter.h"
 #include "database/BoundedInflater.h"
+#include "database/DayTotals.h"
 #include "database/SqliteStatement.h"
 #include "foundation/EncryptedEnvelope.h"
 
@@ -306,15 +307,20 @@ QString DatabaseLibrary::restoreBackup(const TableRows &tableRows, const QString
     if (!statement(QStringLiteral("REPLACE INTO preferences (configuration, content) VALUES ('sync.paused', '1')"))
              .execute())
         return failRestore(tr("Could not start restoring the backup."));
+    // The day totals are made once from the restored rows, not kept row by row.
+    if (!DayTotals::drop(m_database))
+        return failRestore(tr("Could not start restoring the backup."));
     QString failure = deleteForRestore();
     if (failure.isEmpty())
         failure = insertBackupRows(tableRows, tables);
     if (!failure.isEmpty())
         return failRestore(failure);
+    const bool totalsBuilt = DayTotals::rebuild(m_database);
     const bool resumed = wasPaused ? setConfiguration(QStringLiteral("sync.paused"), pausedBefore)
                                    : removeConfiguration(QStringLiteral("sync.paused"));
     if (!resumed || !m_database.commit())
         return failRestore(tr("Could not save the restored data."));
+    m_dayTotals = totalsBuilt;
     return QString();
 }
 

@@ -1,6 +1,7 @@
 #include "insights/InsightsLibrary.h"
 
 #include "database/DatabaseLibrary.h"
+#include "database/DayTotals.h"
 #include "insights/JsonTextWriter.h"
 
 #include <QDate>
@@ -27,6 +28,11 @@ SqliteStatement InsightsLibrary::rangeQuery(const QString &sql, const QString &f
     statement.bind(":from", fromDay);
     statement.bind(":to", toDay);
     return statement;
+}
+
+bool InsightsLibrary::useDayTotals() const
+{
+    return m_database && m_database->hasDayTotals() && !DayTotals::hasMixedValues(database());
 }
 
 QString InsightsLibrary::toJson(const QJsonObject &object)
@@ -114,9 +120,10 @@ QString InsightsLibrary::getStatistics(int days) const
     writer.key(QLatin1String("days"));
     QString firstDay;
     QString lastDay;
-    writeStatisticsDays(writer, days, firstDay, lastDay);
+    const bool totals = useDayTotals();
+    writeStatisticsDays(writer, days, totals, firstDay, lastDay);
 
-    const QJsonObject summary = statisticsSummary(days, firstDay, lastDay);
+    const QJsonObject summary = statisticsSummary(days, totals, firstDay, lastDay);
     const QDate today = QDate::currentDate();
     const QString todayText = today.toString(Qt::ISODate);
     const QString from = days >= 1 ? today.addDays(-(days - 1)).toString(Qt::ISODate)
@@ -126,13 +133,13 @@ QString InsightsLibrary::getStatistics(int days) const
     writer.key(QLatin1String("periodDays"));
     writer.value(days);
     writer.key(QLatin1String("scales"));
-    writer.encoded(toCompactJson(statisticsScales(days)));
+    writer.encoded(toCompactJson(statisticsScales(days, totals)));
     writer.key(QLatin1String("summary"));
     writer.encoded(toCompactJson(summary));
     writer.key(QLatin1String("to"));
     writer.value(todayText);
     writer.key(QLatin1String("triggers"));
-    writer.encoded(toCompactJson(statisticsTriggers(days)));
+    writer.encoded(toCompactJson(statisticsTriggers(days, totals)));
     writer.endObject();
     return writer.text();
 }
@@ -181,11 +188,17 @@ void InsightsLibrary::writeDay(JsonTextWriter &writer, const DayValues &day)
     writer.endObject();
 }
 
-void InsightsLibrary::writeStatisticsDays(JsonTextWriter &writer, int days, QString &firstDay, QString &lastDay) const
+void InsightsLibrary::writeStatisticsDays(JsonTextWriter &writer, int days, bool totals, QString &firstDay,
+                                          QString &lastDay) const
 {
-    SqliteStatement rows = query(QStringLiteral("SELECT date(stamp), AVG(emotion), AVG(energy), AVG(stress), COUNT(*) "
-                                                "FROM moods WHERE %1 GROUP BY date(stamp) ORDER BY date(stamp)")
-                                     .arg(dateCondition(QStringLiteral("stamp"), days)));
+    SqliteStatement rows = query(
+        totals ? QStringLiteral("SELECT day, CAST(emotion_sum AS REAL) / emotion_count, CAST(energy_sum AS REAL) / "
+                                "energy_count, CAST(stress_sum AS REAL) / stress_count, entries FROM "
+                                "derived_mood_days WHERE %1 ORDER BY day")
+                     .arg(DayTotals::dayCondition(QStringLiteral("day"), days))
+               : QStringLiteral("SELECT date(stamp), AVG(emotion), AVG(energy), AVG(stress), COUNT(*) "
+                                "FROM moods WHERE %1 GROUP BY date(stamp) ORDER BY date(stamp)")
+                     .arg(dateCondition(QStringLiteral("stamp"), days)));
     writer.beginArray();
     while (rows.next()) {
         const DayValues day = moodDay(rows);
@@ -201,12 +214,19 @@ void InsightsLibrary::writeStatisticsDays(JsonTextWriter &writer, int days, QStr
 }
 
 // The first and last day come from the day series, so that date() runs once per entry.
-QJsonObject InsightsLibrary::statisticsSummary(int days, const QString &firstDay, const QString &lastDay) const
+QJsonObject InsightsLibrary::statisticsSummary(int days, bool totals, const QString &firstDay,
+                                               const QString &lastDay) const
 {
     QJsonObject summary;
-    const QString condition = dateCondition(QStringLiteral("stamp"), days);
+    const QString condition
+        = totals ? DayTotals::dayCondition(QStringLiteral("day"), days) : dateCondition(QStringLiteral("stamp"), days);
     SqliteStatement moods = query(
-        QStringLiteral("SELECT COUNT(*), AVG(emotion), AVG(energy), AVG(stress) FROM moods WHERE %1").arg(condition));
+        totals ? QStringLiteral("SELECT IFNULL(SUM(entries), 0), CAST(SUM(emotion_sum) AS REAL) / SUM(emotion_count), "
+                                "CAST(SUM(energy_sum) AS REAL) / SUM(energy_count), CAST(SUM(stress_sum) AS REAL) / "
+                                "SUM(stress_count) FROM derived_mood_days WHERE %1")
+                     .arg(condition)
+               : QStringLiteral("SELECT COUNT(*), AVG(emotion), AVG(energy), AVG(stress) FROM moods WHERE %1")
+                     .arg(condition));
     if (moods.next()) {
         const int count = moods.integer(0);
         summary.insert(QStringLiteral("moodEntries"), count);
@@ -221,22 +241,30 @@ QJsonObject InsightsLibrary::statisticsSummary(int days, const QString &firstDay
         }
     }
     int triggerEntries = 0;
-    SqliteStatement triggers = query(QStringLiteral("SELECT COUNT(*) FROM triggers WHERE %1").arg(condition));
+    SqliteStatement triggers
+        = query((totals ? QStringLiteral("SELECT IFNULL(SUM(entries), 0) FROM derived_trigger_days WHERE %1")
+                        : QStringLiteral("SELECT COUNT(*) FROM triggers WHERE %1"))
+                    .arg(condition));
     if (triggers.next())
         triggerEntries = triggers.integer(0);
     summary.insert(QStringLiteral("triggerEntries"), triggerEntries);
     return summary;
 }
 
-QJsonArray InsightsLibrary::statisticsTriggers(int days) const
+QJsonArray InsightsLibrary::statisticsTriggers(int days, bool totals) const
 {
     QJsonArray triggers;
-    SqliteStatement rows = query(QStringLiteral("SELECT triggers_data.default_triggers_name AS name, "
-                                                "AVG(triggers_data.position) AS average, MAX(triggers_data.position), "
-                                                "COUNT(*) FROM triggers INNER JOIN triggers_data ON "
-                                                "triggers_data.triggers_id = triggers.id WHERE %1 GROUP BY "
-                                                "triggers_data.default_triggers_name ORDER BY average DESC, name ASC")
-                                     .arg(dateCondition(QStringLiteral("triggers.stamp"), days)));
+    SqliteStatement rows = query(
+        totals ? QStringLiteral("SELECT name, CAST(SUM(value_sum) AS REAL) / SUM(value_count) AS average, "
+                                "MAX(value_max), SUM(entries) FROM derived_trigger_values WHERE %1 GROUP BY name "
+                                "ORDER BY average DESC, name ASC")
+                     .arg(DayTotals::dayCondition(QStringLiteral("day"), days))
+               : QStringLiteral("SELECT triggers_data.default_triggers_name AS name, "
+                                "AVG(triggers_data.position) AS average, MAX(triggers_data.position), "
+                                "COUNT(*) FROM triggers INNER JOIN triggers_data ON "
+                                "triggers_data.triggers_id = triggers.id WHERE %1 GROUP BY "
+                                "triggers_data.default_triggers_name ORDER BY average DESC, name ASC")
+                     .arg(dateCondition(QStringLiteral("triggers.stamp"), days)));
     while (rows.next()) {
         const QString name = rows.text(0);
         triggers.append(QJsonObject{{QStringLiteral("name"), name},
@@ -248,16 +276,22 @@ QJsonArray InsightsLibrary::statisticsTriggers(int days) const
     return triggers;
 }
 
-QJsonArray InsightsLibrary::statisticsScales(int days) const
+QJsonArray InsightsLibrary::statisticsScales(int days, bool totals) const
 {
     QJsonArray scales;
     // CROSS JOIN keeps moods as the outer table, so the day index narrows the period first.
-    SqliteStatement rows = query(QStringLiteral("SELECT scales.id, scales.name, scales.type, AVG(moods_scales.value), "
-                                                "COUNT(*) FROM moods CROSS JOIN moods_scales ON moods.id = "
-                                                "moods_scales.moods_id INNER JOIN scales ON scales.id = "
-                                                "moods_scales.scales_id WHERE %1 GROUP BY scales.id "
-                                                "ORDER BY scales.position, scales.id")
-                                     .arg(dateCondition(QStringLiteral("moods.stamp"), days)));
+    SqliteStatement rows = query(
+        totals ? QStringLiteral("SELECT scales.id, scales.name, scales.type, CAST(SUM(derived_scale_days.value_sum) AS "
+                                "REAL) / SUM(derived_scale_days.value_count), SUM(derived_scale_days.entries) FROM "
+                                "derived_scale_days INNER JOIN scales ON scales.id = derived_scale_days.scales_id "
+                                "WHERE %1 GROUP BY scales.id ORDER BY scales.position, scales.id")
+                     .arg(DayTotals::dayCondition(QStringLiteral("derived_scale_days.day"), days))
+               : QStringLiteral("SELECT scales.id, scales.name, scales.type, AVG(moods_scales.value), "
+                                "COUNT(*) FROM moods CROSS JOIN moods_scales ON moods.id = "
+                                "moods_scales.moods_id INNER JOIN scales ON scales.id = "
+                                "moods_scales.scales_id WHERE %1 GROUP BY scales.id "
+                                "ORDER BY scales.position, scales.id")
+                     .arg(dateCondition(QStringLiteral("moods.stamp"), days)));
     while (rows.next()) {
         const QString name = rows.text(1);
         scales.append(QJsonObject{{QStringLiteral("id"), rows.integer(0)},

@@ -66,10 +66,13 @@ private:
     static void writeDay(JsonTextWriter &writer, const DayValues &day);
     // Writes the day series and gives its first and last day, which are also the
     // first and last day with a mood entry (null when there is none).
-    void writeStatisticsDays(JsonTextWriter &writer, int days, QString &firstDay, QString &lastDay) const;
-    QJsonObject statisticsSummary(int days, const QString &firstDay, const QString &lastDay) const;
-    QJsonArray statisticsTriggers(int days) const;
-    QJsonArray statisticsScales(int days) const;
+    // With totals, the figures come from the day rows of DayTotals instead of every record.
+    void writeStatisticsDays(JsonTextWriter &writer, int days, bool totals, QString &firstDay, QString &lastDay) const;
+    QJsonObject statisticsSummary(int days, bool totals, const QString &firstDay, const QString &lastDay) const;
+    QJsonArray statisticsTriggers(int days, bool totals) const;
+    QJsonArray statisticsScales(int days, bool totals) const;
+    // The day totals are there and every value in them sums exactly.
+    bool useDayTotals() const;
 
     void addMoodDays(const QString &fromDay, const QString &toDay, QMap<QString, DayValues> &days) const;
     void addTriggerDays(const QString &fromDay, const QString &toDay, QMap<QString, DayValues> &days) const;

@@ -1,6 +1,8 @@
 // Possible connections between factors (triggers, scales) and the day's mood.
 #include "insights/InsightsLibrary.h"
 
+#include "database/DayTotals.h"
+
 #include <QDate>
 #include <QHash>
 
@@ -361,6 +363,17 @@ bool sumScaleFactors(SqliteStatement &rows, Factors &factors)
     return true;
 }
 
+// The same rows from the day totals: a day's average is its sum over its count.
+const QString outcomeTotalsSql
+    = QStringLiteral("SELECT day, CAST(emotion_sum AS REAL) / emotion_count, CAST(energy_sum AS REAL) / energy_count, "
+                     "CAST(stress_sum AS REAL) / stress_count FROM derived_mood_days WHERE %1");
+const QString triggerTotalsSql = QStringLiteral(
+    "SELECT day, name, CAST(value_sum AS REAL) / value_count FROM derived_trigger_values WHERE %1 ORDER BY day");
+const QString scaleTotalsSql = QStringLiteral(
+    "SELECT derived_scale_days.day, scales.id, scales.name, scales.type, CAST(derived_scale_days.value_sum AS REAL) "
+    "/ derived_scale_days.value_count FROM derived_scale_days INNER JOIN scales ON scales.id = "
+    "derived_scale_days.scales_id WHERE %1 ORDER BY derived_scale_days.day");
+
 QString sentence(const QString &displayName, int type, bool enoughData, const QJsonObject &item)
 {
     const QString word = InsightsLibrary::outcomeWord(item.value(QLatin1String("outcome")).toString());
@@ -434,23 +447,34 @@ QString InsightsLibrary::getCorrelations(int days) const
 QJsonObject InsightsLibrary::correlations(int days) const
 {
     Outcomes outcomes;
-    SqliteStatement moods = query(QStringLiteral("SELECT date(stamp), AVG(emotion), AVG(energy), AVG(stress) FROM "
-                                                 "moods WHERE %1 GROUP BY date(stamp)")
-                                      .arg(dateCondition(QStringLiteral("stamp"), days)));
-    readOutcomes(moods, outcomes);
-
     Factors factors;
-    const QString triggerPeriod = dateCondition(QStringLiteral("triggers.stamp"), days);
-    SqliteStatement triggerRows = query(triggerRowsSql.arg(triggerPeriod));
-    if (!sumTriggerFactors(triggerRows, factors)) {
-        SqliteStatement grouped = query(triggerGroupsSql.arg(triggerPeriod));
-        readTriggerFactors(grouped, factors);
-    }
-    const QString scalePeriod = dateCondition(QStringLiteral("moods.stamp"), days);
-    SqliteStatement scaleRows = query(scaleRowsSql.arg(scalePeriod));
-    if (!sumScaleFactors(scaleRows, factors)) {
-        SqliteStatement grouped = query(scaleGroupsSql.arg(scalePeriod));
-        readScaleFactors(grouped, factors);
+    if (useDayTotals()) {
+        const QString period = DayTotals::dayCondition(QStringLiteral("day"), days);
+        SqliteStatement moods = query(outcomeTotalsSql.arg(period));
+        readOutcomes(moods, outcomes);
+        SqliteStatement triggerRows = query(triggerTotalsSql.arg(period));
+        readTriggerFactors(triggerRows, factors);
+        SqliteStatement scaleRows
+            = query(scaleTotalsSql.arg(DayTotals::dayCondition(QStringLiteral("derived_scale_days.day"), days)));
+        readScaleFactors(scaleRows, factors);
+    } else {
+        SqliteStatement moods = query(QStringLiteral("SELECT date(stamp), AVG(emotion), AVG(energy), AVG(stress) FROM "
+                                                     "moods WHERE %1 GROUP BY date(stamp)")
+                                          .arg(dateCondition(QStringLiteral("stamp"), days)));
+        readOutcomes(moods, outcomes);
+
+        const QString triggerPeriod = dateCondition(QStringLiteral("triggers.stamp"), days);
+        SqliteStatement triggerRows = query(triggerRowsSql.arg(triggerPeriod));
+        if (!sumTriggerFactors(triggerRows, factors)) {
+            SqliteStatement grouped = query(triggerGroupsSql.arg(triggerPeriod));
+            readTriggerFactors(grouped, factors);
+        }
+        const QString scalePeriod = dateCondition(QStringLiteral("moods.stamp"), days);
+        SqliteStatement scaleRows = query(scaleRowsSql.arg(scalePeriod));
+        if (!sumScaleFactors(scaleRows, factors)) {
+            SqliteStatement grouped = query(scaleGroupsSql.arg(scalePeriod));
+            readScaleFactors(grouped, factors);
+        }
     }
 
     QList<QJsonObject> items;

@@ -61,21 +61,29 @@ QString AutostartEntry::quotedForExec(const QString &argument)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+// A plain string value: only the entry file's own escapes.
+QString AutostartEntry::escapedValue(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    escaped.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    escaped.replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+    escaped.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+    return escaped;
+}
+
 QString AutostartEntry::contents() const
 {
     // A translation never carries a line break into the entry.
     const QString comment
         = QCoreApplication::translate("AutostartEntry", "Shows the reminders of Tovelin from the tray").simplified();
-    const QStringList lines{QStringLiteral("[Desktop Entry]"),
-                            QStringLiteral("Type=Application"),
-                            QStringLiteral("Name=") + ApplicationInfo::NAME,
-                            QStringLiteral("Comment=") + comment,
+    const QStringList lines{QStringLiteral("[Desktop Entry]"), QStringLiteral("Type=Application"),
+                            QStringLiteral("Name=") + ApplicationInfo::NAME, QStringLiteral("Comment=") + comment,
+                            // Without the program (the package removed) the desktop skips the entry.
+                            QStringLiteral("TryExec=") + escapedValue(m_program),
                             QStringLiteral("Exec=") + quotedForExec(m_program) + QLatin1Char(' ') + backgroundOption,
-                            QStringLiteral("Icon=") + ApplicationInfo::DESKTOP_ID,
-                            QStringLiteral("Terminal=false"),
-                            QStringLiteral("NoDisplay=true"),
-                            QStringLiteral("X-GNOME-Autostart-enabled=true"),
-                            marker};
+                            QStringLiteral("Icon=") + ApplicationInfo::DESKTOP_ID, QStringLiteral("Terminal=false"),
+                            QStringLiteral("NoDisplay=true"), QStringLiteral("X-GNOME-Autostart-enabled=true"), marker};
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 

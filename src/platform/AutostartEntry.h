@@ -20,6 +20,8 @@ public:
 
     static QString defaultDirectory();
     static QString quotedForExec(const QString &argument);
+    // A string value of the entry file: backslash and control characters escaped.
+    static QString escapedValue(const QString &text);
 
 private:
     QString m_directory;

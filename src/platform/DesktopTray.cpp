@@ -1,135 +1,185 @@
 #include "platform/DesktopTray.h"
 
+#include "foundation/ApplicationInfo.h"
+#include "platform/DBusMenuExporter.h"
 #include "platform/QuickActionLibrary.h"
+#include "platform/StatusNotifierItem.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QGuiApplication>
 #include <QLoggingCategory>
-#include <QTimer>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformmenu.h>
-#include <qpa/qplatformsystemtrayicon.h>
-#include <qpa/qplatformtheme.h>
 
 Q_LOGGING_CATEGORY(lcDesktopTray, "tovelin.tray", QtInfoMsg)
 
+const QString DesktopTray::WATCHER_SERVICE = QStringLiteral("org.kde.StatusNotifierWatcher");
+
 namespace {
-// Started at login, the program may come before the desktop's panel does.
-constexpr int retryMilliseconds = 5000;
-constexpr int retries = 24;
+const QString watcherPath = QStringLiteral("/StatusNotifierWatcher");
+const QString menuPath = QStringLiteral("/MenuBar");
+const QString notificationsService = QStringLiteral("org.freedesktop.Notifications");
+const QString notificationsPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString notificationsInterface = QStringLiteral("org.freedesktop.Notifications");
 constexpr int messageMilliseconds = 10000;
 }
 
 DesktopTray::DesktopTray(QuickActionLibrary *quickActions, QObject *parent)
-    : QObject(parent), m_quickActions(quickActions), m_image(QStringLiteral(":/images/system/Icon.png"))
+    : DesktopTray(quickActions, QDBusConnection::sessionBus(), parent)
+{ }
+
+DesktopTray::DesktopTray(QuickActionLibrary *quickActions, const QDBusConnection &bus, QObject *parent)
+    : QObject(parent), m_quickActions(quickActions), m_bus(bus), m_image(QStringLiteral(":/images/system/Icon.png"))
 {
-    if (createIcon())
-        return;
-    qCDebug(lcDesktopTray) << "No system tray";
-    m_retry = new QTimer(this);
-    m_retry->setInterval(retryMilliseconds);
-    m_retriesLeft = retries;
-    connect(m_retry, &QTimer::timeout, this, [this] {
-        if (createIcon() || --m_retriesLeft <= 0)
-            m_retry->stop();
-    });
-    m_retry->start();
+    buildMenu();
+    m_item = new StatusNotifierItem(ApplicationInfo::DESKTOP_ID, tr("Tovelin"), m_image, menuPath, this);
+    connect(m_item, &StatusNotifierItem::activated, this, [this] { m_quickActions->request(QStringLiteral("show")); });
+    m_published = publish();
+    watchForPanels();
+    if (!m_visible)
+        qCDebug(lcDesktopTray) << "No system tray";
+    updateQuitOnClose();
 }
 
 DesktopTray::~DesktopTray()
 {
-    // Takes the item off the session bus before it goes.
-    if (m_icon)
-        m_icon->cleanup();
+    if (!m_published)
+        return;
+    m_bus.unregisterObject(StatusNotifierItem::PATH);
+    m_bus.unregisterObject(menuPath);
+    m_bus.unregisterService(m_serviceName);
 }
 
-bool DesktopTray::createIcon()
+bool DesktopTray::publish()
 {
-    QPlatformTheme *theme = QGuiApplicationPrivate::platformTheme();
-    std::unique_ptr<QPlatformSystemTrayIcon> icon(theme ? theme->createPlatformSystemTrayIcon() : nullptr);
-    if (!icon || !icon->isSystemTrayAvailable())
+    if (!m_bus.isConnected())
         return false;
-    m_icon = std::move(icon);
-    m_icon->init();
-    connectIcon();
-    buildMenu();
-    if (m_menu)
-        m_icon->updateMenu(m_menu.get());
-    m_icon->updateIcon(m_image);
-    m_icon->updateToolTip(tr("Tovelin"));
-    updateQuitOnClose();
+    // The name panels expect of an item: the process and a number within it.
+    m_serviceName = QStringLiteral("org.kde.StatusNotifierItem-%1-1").arg(QCoreApplication::applicationPid());
+    const auto exported
+        = QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals | QDBusConnection::ExportAllProperties;
+    if (!m_bus.registerObject(menuPath, m_menu, exported)
+        || !m_bus.registerObject(StatusNotifierItem::PATH, m_item, exported)) {
+        qCWarning(lcDesktopTray) << "Could not put the tray icon on the session bus";
+        return false;
+    }
+    if (!m_bus.registerService(m_serviceName))
+        m_serviceName = m_bus.baseService();
     return true;
-}
-
-void DesktopTray::connectIcon()
-{
-    connect(m_icon.get(), &QPlatformSystemTrayIcon::activated, this,
-            [this](QPlatformSystemTrayIcon::ActivationReason reason) {
-                if (reason == QPlatformSystemTrayIcon::Trigger)
-                    m_quickActions->request(QStringLiteral("show"));
-            });
-    connect(m_icon.get(), &QPlatformSystemTrayIcon::messageClicked, this,
-            [this] { m_quickActions->request(m_messageAction.isEmpty() ? QStringLiteral("show") : m_messageAction); });
 }
 
 void DesktopTray::buildMenu()
 {
-    m_menu.reset(m_icon->createMenu());
-    if (!m_menu)
-        return;
-    addEntry(tr("Open Tovelin"), [this] { m_quickActions->request(QStringLiteral("show")); });
-    addSeparator();
+    m_menu = new DBusMenuExporter(this);
+    m_menu->addEntry(tr("Open Tovelin"), [this] { m_quickActions->request(QStringLiteral("show")); });
+    m_menu->addSeparator();
     for (QAction *action : m_quickActions->desktopMenu())
-        addEntry(action->text(), [action] { action->trigger(); });
-    addSeparator();
-    // Queued: the menu's own event is still being handled.
-    addEntry(tr("Quit"), [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); });
+        m_menu->addEntry(action->text(), [action] { action->trigger(); });
+    m_menu->addSeparator();
+    m_menu->addEntry(tr("Quit"), [] { QCoreApplication::quit(); });
 }
 
-void DesktopTray::addEntry(const QString &text, const std::function<void()> &chosen)
+void DesktopTray::watchForPanels()
 {
-    QPlatformMenuItem *item = newItem();
-    if (!item)
+    if (!m_published)
         return;
-    item->setText(text);
-    connect(item, &QPlatformMenuItem::activated, this, chosen);
-    m_menu->insertMenuItem(item, nullptr);
+    m_watcher = new QDBusServiceWatcher(
+        WATCHER_SERVICE, m_bus, QDBusServiceWatcher::WatchForRegistration | QDBusServiceWatcher::WatchForUnregistration,
+        this);
+    connect(m_watcher, &QDBusServiceWatcher::serviceRegistered, this, [this] {
+        qCDebug(lcDesktopTray) << "A panel's tray appeared";
+        registerWithWatcher();
+    });
+    connect(m_watcher, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
+        qCDebug(lcDesktopTray) << "The panel's tray went away";
+        setVisible(false);
+    });
+    QDBusConnectionInterface *names = m_bus.interface();
+    if (names && names->isServiceRegistered(WATCHER_SERVICE))
+        registerWithWatcher();
 }
 
-void DesktopTray::addSeparator()
+// Synchronous at start, so that the first decision about closing is right.
+void DesktopTray::registerWithWatcher()
 {
-    QPlatformMenuItem *item = newItem();
-    if (!item)
+    QDBusMessage call = QDBusMessage::createMethodCall(WATCHER_SERVICE, watcherPath, WATCHER_SERVICE,
+                                                       QStringLiteral("RegisterStatusNotifierItem"));
+    call << m_serviceName;
+    const QDBusMessage reply = m_bus.call(call, QDBus::Block, 5000);
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+        qCDebug(lcDesktopTray).noquote() << "The panel's tray refused the icon:" << reply.errorMessage();
+        setVisible(false);
         return;
-    item->setIsSeparator(true);
-    m_menu->insertMenuItem(item, nullptr);
+    }
+    qCDebug(lcDesktopTray) << "Tray icon registered";
+    setVisible(true);
 }
 
-QPlatformMenuItem *DesktopTray::newItem()
+void DesktopTray::setVisible(bool visible)
 {
-    QPlatformMenuItem *item = m_menu->createMenuItem();
-    if (!item)
-        return nullptr;
-    item->setParent(m_menu.get());
-    // The menu finds its items by tag; each needs its own.
-    item->setTag(reinterpret_cast<quintptr>(item));
-    item->setEnabled(true);
-    item->setVisible(true);
-    return item;
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    updateQuitOnClose();
+    emit visibleChanged(visible);
 }
 
 bool DesktopTray::isVisible() const
 {
-    return m_icon != nullptr;
+    return m_visible;
 }
 
+QStringList DesktopTray::menuLabels() const
+{
+    return m_menu->labels();
+}
+
+// The panel's own way of showing a message is the notification service.
 bool DesktopTray::showMessage(const QString &title, const QString &body, const QString &action)
 {
-    if (!isVisible() || !m_icon->supportsMessages())
+    if (!isVisible())
         return false;
+    QDBusMessage call = QDBusMessage::createMethodCall(notificationsService, notificationsPath, notificationsInterface,
+                                                       QStringLiteral("Notify"));
+    QVariantMap hints{{QStringLiteral("desktop-entry"), ApplicationInfo::DESKTOP_ID}};
+    call << tr("Tovelin") << uint(0)
+         << (m_item->iconName().isEmpty() ? ApplicationInfo::DESKTOP_ID : m_item->iconName()) << title << body
+         << QStringList{QStringLiteral("default"), tr("Open")} << hints << messageMilliseconds;
+    const QDBusMessage reply = m_bus.call(call, QDBus::Block, 5000);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return false;
+    if (!m_listening) {
+        m_listening = true;
+        m_bus.connect(notificationsService, notificationsPath, notificationsInterface, QStringLiteral("ActionInvoked"),
+                      this, SLOT(handleMessageAction(uint, QString)));
+        m_bus.connect(notificationsService, notificationsPath, notificationsInterface,
+                      QStringLiteral("ActivationToken"), this, SLOT(handleMessageToken(uint, QString)));
+    }
+    m_message = reply.arguments().constFirst().toUInt();
     m_messageAction = action;
-    m_icon->showMessage(title, body, m_image, QPlatformSystemTrayIcon::NoIcon, messageMilliseconds);
+    m_messageToken.clear();
     return true;
+}
+
+void DesktopTray::handleMessageToken(uint notification, const QString &token)
+{
+    if (notification == m_message && m_message != 0)
+        m_messageToken = token;
+}
+
+void DesktopTray::handleMessageAction(uint notification, const QString &actionKey)
+{
+    Q_UNUSED(actionKey);
+    if (notification != m_message || m_message == 0)
+        return;
+    m_message = 0;
+    m_quickActions->requestWithActivation(m_messageAction.isEmpty() ? QStringLiteral("show") : m_messageAction,
+                                          m_messageToken);
+    m_messageToken.clear();
 }
 
 void DesktopTray::setKeepRunning(bool wanted)

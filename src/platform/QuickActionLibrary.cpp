@@ -119,13 +119,16 @@ bool QuickActionLibrary::request(const QString &action)
     m_pendingAction = text;
     m_lastTime = now;
     qCDebug(lcQuickAction).noquote() << "accepted" << text;
-    // The window raises itself while the signal is handled; the token must be in place by then.
-    if (!m_activationToken.isEmpty()) {
-        const bool used = WindowActivation::useToken(m_activationToken);
-        qCDebug(lcQuickAction).noquote() << (used ? "activation token used" : "activation token not usable here");
-        m_activationToken.clear();
-    }
+    // The window raises itself while the signal is handled: some platforms take
+    // the token on the way, others on the raised window.
+    const QString token = m_activationToken;
+    m_activationToken.clear();
+    WindowActivation::prepare(token);
     emit actionRequested();
+    if (!token.isEmpty()) {
+        const bool used = WindowActivation::useToken(token);
+        qCDebug(lcQuickAction).noquote() << (used ? "activation token used" : "activation token not usable here");
+    }
     return true;
 }
 

@@ -240,25 +240,48 @@ void TestStartUp::styleChoice()
 void TestStartUp::commandLineAnswersWithoutStarting_data()
 {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("output");
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: tovelin [options] [url]";
-    QTest::newRow("-h") << QStringList{"-h"} << 0 << "--background";
-    QTest::newRow("--help with an action") << QStringList{"--open=checkin", "--help"} << 0 << "--open <action>";
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << "Tovelin 1.0.2\n";
-    QTest::newRow("-v") << QStringList{"-v"} << 0 << "Tovelin 1.0.2\n";
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "tovelin: Unknown option 'bogus'.";
+    const QString english = QStringLiteral("C.UTF-8");
+    const QString german = QStringLiteral("de_DE.UTF-8");
+    QTest::newRow("--help") << QStringList{"--help"} << english << 0 << "Usage: tovelin [options] [url]";
+    QTest::newRow("-h") << QStringList{"-h"} << english << 0 << "--background";
+    QTest::newRow("--help with an action")
+        << QStringList{"--open=checkin", "--help"} << english << 0 << "--open <action>";
+    QTest::newRow("--version") << QStringList{"--version"} << english << 0 << "Tovelin 1.0.2\n";
+    QTest::newRow("-v") << QStringList{"-v"} << english << 0 << "Tovelin 1.0.2\n";
+    QTest::newRow("Qt's own options pass")
+        << QStringList{"-reverse", "-platform", "xcb", "--version"} << english << 0 << "Tovelin 1.0.2\n";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << english << 2 << "tovelin: Unknown option 'bogus'.";
+    QTest::newRow("unknown option with a value")
+        << QStringList{"--bogus=1"} << english << 2 << "Unknown option 'bogus'.";
+    QTest::newRow("unknown short option") << QStringList{"-x"} << english << 2 << "tovelin: Unknown option 'x'.";
+    QTest::newRow("unknown short option after a good one")
+        << QStringList{"-hx"} << english << 2 << "Unknown option 'x'.";
+    QTest::newRow("single dash long option") << QStringList{"-open=plan"} << english << 2 << "Unknown option";
     QTest::newRow("unknown option among good ones")
-        << QStringList{"--open=plan", "--backgrund"} << 2 << "Unknown option 'backgrund'.";
-    QTest::newRow("action name in other case") << QStringList{"--Open=breathe"} << 2 << "Unknown option 'Open'.";
-    QTest::newRow("--open without its action") << QStringList{"--open"} << 2 << "Missing value after '--open'.";
-    QTest::newRow("unknown option wins over --help") << QStringList{"--help", "--bogus"} << 2 << "Try 'tovelin --help'";
+        << QStringList{"--open=plan", "--backgrund"} << english << 2 << "Unknown option 'backgrund'.";
+    QTest::newRow("action name in other case")
+        << QStringList{"--Open=breathe"} << english << 2 << "Unknown option 'Open'.";
+    QTest::newRow("--open without its action")
+        << QStringList{"--open"} << english << 2 << "Missing value after '--open'.";
+    QTest::newRow("unknown option wins over --help")
+        << QStringList{"--help", "--bogus"} << english << 2 << "Try 'tovelin --help'";
+    QTest::newRow("German help") << QStringList{"--help"} << german << 0 << "Aufruf: tovelin";
+    QTest::newRow("German help of our options") << QStringList{"-h"} << german << 0 << "Zeigt diese Hilfe.";
+    QTest::newRow("German version") << QStringList{"--version"} << german << 0 << "Tovelin 1.0.2\n";
+    QTest::newRow("German unknown option")
+        << QStringList{"-x"} << german << 2 << "tovelin: Unbekannte Option 'x'. Mit „tovelin --help“";
+    QTest::newRow("German missing value") << QStringList{"--open"} << german << 2 << "Nach '--open' fehlt der Wert.";
 }
 
-// No display, no window and no data folder are needed to answer these.
+// No display, no window and no data folder are needed to answer these. An
+// error is one line on standard error and nothing else.
 void TestStartUp::commandLineAnswersWithoutStarting()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, locale);
     QFETCH(int, exitCode);
     QFETCH(QString, output);
     TestDataDirectory directory;
@@ -266,18 +289,27 @@ void TestStartUp::commandLineAnswersWithoutStarting()
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TOVELIN_DATA_DIR"), data);
+    env.insert(QStringLiteral("LANG"), locale);
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    env.remove(QStringLiteral("LANGUAGE"));
     // A platform that does not exist: any attempt to open a window would abort.
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     process.setProcessEnvironment(env);
-    process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QStringLiteral(TOVELIN_EXECUTABLE), arguments);
     QVERIFY(process.waitForFinished(20000));
-    const QString printed = QString::fromLocal8Bit(process.readAll());
+    const QString printed = QString::fromUtf8(process.readAllStandardOutput());
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(process.exitCode() == exitCode, qPrintable(printed));
-    QVERIFY2(printed.contains(output), qPrintable(printed));
+    QVERIFY2(process.exitCode() == exitCode, qPrintable(printed + errors));
+    QVERIFY2((printed + errors).contains(output), qPrintable(printed + errors));
+    if (exitCode == 2) {
+        QCOMPARE(printed, QString());
+        QVERIFY2(errors.endsWith(QLatin1Char('\n')) && errors.count(QLatin1Char('\n')) == 1, qPrintable(errors));
+    } else {
+        QCOMPARE(errors, QString());
+    }
     QVERIFY(!QFileInfo::exists(data));
 }
 

@@ -165,7 +165,8 @@ void TestMigrations::newDatabaseSeedAndBookkeeping()
                      .toInt(),
                  1);
     }
-    // Four bookkeeping triggers on each bookkept table, three on each child table; nothing else.
+    // Four bookkeeping triggers on each bookkept table, three on each child table; nothing else
+    // but the day totals' own, which their test checks.
     QStringList expectedTriggers;
     for (const QString &table : bookkeptTables) {
         for (const char *suffix : {"_sync_insert", "_sync_undelete", "_sync_update", "_sync_delete"})
@@ -178,7 +179,7 @@ void TestMigrations::newDatabaseSeedAndBookkeeping()
     }
     expectedTriggers.sort();
     QCOMPARE(db.scalar("SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_master WHERE type = 'trigger' "
-                       "ORDER BY name)")
+                       "AND name NOT LIKE 'derived\\_%' ESCAPE '\\' ORDER BY name)")
                  .toString()
                  .split(QLatin1Char(',')),
              expectedTriggers);

@@ -45,10 +45,11 @@ void TestSqlFailureLog::failedStatementIsLoggedOnce_data()
     QTest::newRow("card") << "cards" << Operation([](TestDatabase &db) {
         QCOMPARE(db.library().addCard(privateText, QStringLiteral("🙂")), -1);
     }) << "tovelin.database SQL error:.*INSERT INTO cards";
-    QTest::newRow("statistics") << "moods" << Operation([](TestDatabase &db) {
+    // The statistics read the day totals, which name the scales beside them.
+    QTest::newRow("statistics") << "scales" << Operation([](TestDatabase &db) {
         InsightsLibrary insights(&db.library());
         insights.getStatistics(30);
-    }) << "tovelin.insights SQL error:.*FROM moods";
+    }) << "tovelin.insights SQL error:.*JOIN scales";
     QTest::newRow("data export") << "activities" << Operation([](TestDatabase &db) {
         DataExportLibrary exporter(&db.library());
         QCOMPARE(exporter.createExport(

@@ -2,7 +2,8 @@
 leaves the program in the tray, whose menu opens the window again and quits;
 without a tray, closing the window ends the program as before; the autostart
 entry written and removed from the reminders page; a start in the background
-that a later start brings forward with its startup id."""
+that a later start brings forward with its startup id; a panel that comes
+late (2 s, 15 s) or restarts still gets the icon."""
 import os
 import select
 import shutil
@@ -21,6 +22,8 @@ from tovelin_driver import (EXECUTABLE, press_row, JourneyCase, JourneyError, To
 
 DESKTOP_ID = "com.harlenwick.Tovelin"
 REMINDERS_ON = {"reminders/enabled": "true", "reminders/times": "19:00"}
+MENU = ["Open Tovelin", "-", "How are you right now?", "I'm overwhelmed", "Communication cards", "Breathing exercise",
+        "Visual timer", "Energy plan", "-", "Quit"]
 TRAY_LOG = {"QT_LOGGING_RULES": "tovelin.tray.debug=true;tovelin.quickaction.debug=true"}
 STARTUP_TIMEOUT = 30.0
 # Long enough for a slow (sanitizer) build to start and close its window first.
@@ -114,11 +117,26 @@ class TrayMenu:
                                    Gio.DBusCallFlags.NONE, 5000, None)
         self.path = reply.unpack()[0]
 
-    def entries(self):
+    def layout(self):
+        """The entries in their order: (number, label), a separator as "-"."""
         reply = self.bus.call_sync(self.service, self.path, "com.canonical.dbusmenu", "GetLayout",
                                    GLib.Variant("(iias)", (0, -1, [])), None, Gio.DBusCallFlags.NONE, 5000, None)
         _, (_, _, children) = reply.unpack()
-        return {properties.get("label", ""): number for number, properties, _ in children}
+        return [(number, "-" if properties.get("type") == "separator" else properties.get("label", ""))
+                for number, properties, _ in children]
+
+    def entries(self):
+        return {label: number for number, label in self.layout()}
+
+    def item_property(self, name):
+        reply = self.bus.call_sync(self.service, "/StatusNotifierItem", "org.freedesktop.DBus.Properties", "Get",
+                                   GLib.Variant("(ss)", ("org.kde.StatusNotifierItem", name)), None,
+                                   Gio.DBusCallFlags.NONE, 5000, None)
+        return reply.unpack()[0]
+
+    def click_icon(self):
+        self.bus.call_sync(self.service, "/StatusNotifierItem", "org.kde.StatusNotifierItem", "Activate",
+                           GLib.Variant("(ii)", (0, 0)), None, Gio.DBusCallFlags.NONE, 5000, None)
 
     def choose(self, label):
         number = self.entries()[label]
@@ -137,10 +155,12 @@ class TrayJourneys(JourneyCase):
         wait_until(lambda: "Closing the window keeps running in the tray" in app.output(),
                    what="the tray decision in the log")
         menu = TrayMenu(self.host.read_line())
-        labels = list(menu.entries())
-        self.assertEqual(labels[0], "Open Tovelin")
-        self.assertEqual(labels[-1], "Quit")
-        self.assertIn("How are you right now?", labels)
+        self.assertEqual([label for _, label in menu.layout()], MENU)
+        self.assertEqual(menu.item_property("ToolTip")[2], "Tovelin")
+        self.assertEqual(menu.item_property("Status"), "Active")
+        # Not installed in the icon theme here: the pictures stand in.
+        self.assertEqual(menu.item_property("IconName"), "")
+        self.assertEqual(sorted(width for width, _, _ in menu.item_property("IconPixmap")), [16, 22, 32, 48, 64])
         pid = str(app.process.pid)
 
         close_window(app.window)
@@ -160,6 +180,67 @@ class TrayJourneys(JourneyCase):
         wait_until(lambda: "Closing the window quits" in app.output(), what="the tray decision in the log")
         self.assertNotIn("No system tray", app.output())
         close_window(app.window)
+        self.assertEqual(app.process.wait(STARTUP_TIMEOUT), 0, app.output())
+        ended_by_itself(app)
+
+
+def wait_for_moment(moment):
+    """The panel of these journeys comes at a set time after the start; that
+    time is the situation itself, not a wait for a state."""
+    delay = moment - time.monotonic()
+    if delay > 0:
+        time.sleep(delay)
+
+
+class LatePanelJourneys(JourneyCase):
+    def test_panel_two_seconds_late_and_restarting(self):
+        started = time.monotonic()
+        app = self.launch(settings=REMINDERS_ON, environment=TRAY_LOG)
+        wait_until(lambda: "No system tray" in app.output(), what="the start without a tray")
+        self.assertIn("Closing the window quits", app.output())
+        wait_for_moment(started + 2)
+        host = FakeService("fake_tray_host.py")
+        self.addCleanup(lambda: host.stop())
+        menu = TrayMenu(host.read_line())
+        wait_until(lambda: "Closing the window keeps running in the tray" in app.output(),
+                   what="the tray decision once the panel came")
+        self.assertEqual([label for _, label in menu.layout()], MENU)
+
+        # The panel restarts: the icon goes with it and comes back to the new one.
+        host.stop()
+        wait_until(lambda: "The panel's tray went away" in app.output(), what="the panel to go")
+        self.assertTrue(app.output().rstrip().endswith("Closing the window quits"), app.output())
+        host = FakeService("fake_tray_host.py")
+        menu = TrayMenu(host.read_line())
+        wait_until(lambda: app.output().rstrip().endswith("Closing the window keeps running in the tray"),
+                   what="the tray decision after the restart")
+
+        pid = str(app.process.pid)
+        close_window(app.window)
+        wait_until(lambda: not visible_windows(pid), what="the window to close")
+        menu.click_icon()
+        app.window = wait_until(lambda: visible_windows(pid), what="the window from a click on the icon")[0]
+        menu.choose("Quit")
+        self.assertEqual(app.process.wait(STARTUP_TIMEOUT), 0, app.output())
+        ended_by_itself(app)
+
+    def test_background_start_with_the_panel_fifteen_seconds_late(self):
+        # The start at login: no window, and the panel comes a good while later.
+        started = time.monotonic()
+        app = start_in_background()
+        self.addCleanup(app.close)
+        wait_until(lambda: "No system tray" in app.output(), what="the start without a tray")
+        pid = str(app.process.pid)
+        self.assertEqual(visible_windows(pid), [])
+        wait_for_moment(started + 15)
+        host = FakeService("fake_tray_host.py")
+        self.addCleanup(host.stop)
+        menu = TrayMenu(host.read_line())
+        wait_until(lambda: "Closing the window keeps running in the tray" in app.output(),
+                   what="the tray decision once the panel came")
+        menu.choose("Open Tovelin")
+        wait_until(lambda: visible_windows(pid), what="the window from the tray")
+        menu.choose("Quit")
         self.assertEqual(app.process.wait(STARTUP_TIMEOUT), 0, app.output())
         ended_by_itself(app)
 
@@ -229,8 +310,10 @@ class BackgroundJourneys(unittest.TestCase):
         self.assertEqual(status, 0, output)
         window = wait_until(lambda: visible_windows(pid), STARTUP_TIMEOUT, "the window brought forward")[0]
         wait_until(lambda: "activation token used" in app.output(), what="the token used")
-        # The window manager grants the focus to a window whose user time is that of the click.
-        self.assertEqual(window_property(window, "_NET_WM_USER_TIME"), str(click_time))
+        # The window manager grants the focus to a window whose user time is that
+        # of the click; the window's mapping writes Qt's own time first.
+        wait_until(lambda: window_property(window, "_NET_WM_USER_TIME") == str(click_time), STARTUP_TIMEOUT,
+                   f"the user time {click_time}")
 
 
 def visible_windows(pid):

@@ -38,7 +38,10 @@ namespace {
 // Plan steps that read a whole table of the history.
 QStringList fullScans(const QSqlDatabase &database, const QByteArrayList &statements)
 {
-    static const QRegularExpression fullScan(QStringLiteral("^SCAN (moods|moods_scales|triggers|triggers_data)\\b"));
+    // The day tables' indexes of mixed values hold no rows while all values are whole numbers.
+    static const QRegularExpression fullScan(
+        QStringLiteral("^SCAN (moods|moods_scales|triggers|triggers_data|derived_[a-z_]+)\\b(?! USING (COVERING "
+                       ")?INDEX [a-z_]+_mixed)"));
     QStringList scans;
     for (const QByteArray &sql : statements) {
         QSqlQuery plan(database);
@@ -76,10 +79,14 @@ void TestQueryPlans::boundedPeriodsUseIndexes_data()
     // while statements merged or split read the same tables.
     const QStringList moodsScalesTriggers{"moods", "moods_scales", "scales", "triggers", "triggers_data"};
     const QStringList moodsTriggers{"moods", "triggers", "triggers_data"};
+    // Statistics and correlations read the day totals, joined with the scales for their names.
+    const QStringList dayTotals{"derived_mood_days", "derived_scale_days", "derived_trigger_days",
+                                "derived_trigger_values", "scales"};
     QTest::newRow("statistics") << Operation([](InsightsLibrary &i, DatabaseLibrary &) { i.getStatistics(30); })
-                                << moodsScalesTriggers;
-    QTest::newRow("correlations") << Operation([](InsightsLibrary &i, DatabaseLibrary &) { i.getCorrelations(90); })
-                                  << moodsScalesTriggers;
+                                << dayTotals;
+    QTest::newRow("correlations") << Operation([](InsightsLibrary &i, DatabaseLibrary &) {
+        i.getCorrelations(90);
+    }) << QStringList{"derived_mood_days", "derived_scale_days", "derived_trigger_values", "scales"};
     QTest::newRow("notes") << Operation([](InsightsLibrary &i, DatabaseLibrary &) { i.notes(30); })
                            << QStringList{"moods", "triggers"};
     QTest::newRow("early warning") << Operation([](InsightsLibrary &i, DatabaseLibrary &) { i.getEarlyWarning(); })

@@ -18,12 +18,12 @@ bool writeText(const QString &path, const QByteArray &text)
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
 }
 
-// The Exec line exactly as written, before any unescaping.
-QString execLine(const QString &text)
+// A key's line exactly as written, before any unescaping.
+QString keyLine(const QString &text, const QString &key)
 {
     for (const QString &line : text.split(QLatin1Char('\n'))) {
-        if (line.startsWith(QStringLiteral("Exec=")))
-            return line.mid(5);
+        if (line.startsWith(key + QLatin1Char('=')))
+            return line.mid(key.size() + 1);
     }
     return QString();
 }
@@ -49,21 +49,27 @@ void TestAutostart::entryIsValidAndStartsInTheBackground_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("exec");
+    QTest::addColumn<QString>("tryExec");
     QTest::newRow("plain path") << "/usr/bin/tovelin"
-                                << "/usr/bin/tovelin --background";
+                                << "/usr/bin/tovelin --background"
+                                << "/usr/bin/tovelin";
     QTest::newRow("blank in the path") << "/opt/my apps/tovelin"
-                                       << "\"/opt/my apps/tovelin\" --background";
+                                       << "\"/opt/my apps/tovelin\" --background"
+                                       << "/opt/my apps/tovelin";
     QTest::newRow("characters the shell would read")
         << "/home/kim/a\"b$c`d\\e/tovelin"
-        << "\"/home/kim/a\\\\\"b\\\\$c\\\\`d\\\\\\\\e/tovelin\" --background";
+        << "\"/home/kim/a\\\\\"b\\\\$c\\\\`d\\\\\\\\e/tovelin\" --background"
+        << "/home/kim/a\"b$c`d\\\\e/tovelin";
     QTest::newRow("field code lookalike") << "/tmp/100%u/tovelin"
-                                          << "/tmp/100%%u/tovelin --background";
+                                          << "/tmp/100%%u/tovelin --background"
+                                          << "/tmp/100%u/tovelin";
 }
 
 void TestAutostart::entryIsValidAndStartsInTheBackground()
 {
     QFETCH(QString, program);
     QFETCH(QString, exec);
+    QFETCH(QString, tryExec);
     QTemporaryDir folder;
     const AutostartEntry entry(folder.filePath(QStringLiteral("autostart")), program);
     QVERIFY(!entry.isEnabled());
@@ -71,7 +77,9 @@ void TestAutostart::entryIsValidAndStartsInTheBackground()
     QVERIFY(entry.isEnabled());
     QCOMPARE(entry.path(), folder.filePath(QStringLiteral("autostart/com.harlenwick.Tovelin.desktop")));
     const QString text = readText(entry.path());
-    QCOMPARE(execLine(text), exec);
+    QCOMPARE(keyLine(text, QStringLiteral("Exec")), exec);
+    // Without the program the desktop skips the entry instead of failing at each login.
+    QCOMPARE(keyLine(text, QStringLiteral("TryExec")), tryExec);
 
     const ExternalProcess::Result validation
         = ExternalProcess::run(QStringLiteral("desktop-file-validate"), {entry.path()}, QByteArray(), 20000);

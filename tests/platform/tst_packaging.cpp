@@ -116,8 +116,14 @@ void TestPackaging::validators()
 
 void TestPackaging::iconsInstalled()
 {
-    const QImage png(installed("share/icons/hicolor/256x256/apps/" + ApplicationInfo::DESKTOP_ID + ".png"));
-    QCOMPARE(png.size(), QSize(256, 256));
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QImage png(installed(QStringLiteral("share/icons/hicolor/%1x%1/apps/").arg(size)
+                                   + ApplicationInfo::DESKTOP_ID + ".png"));
+        QCOMPARE(png.size(), QSize(size, size));
+    }
+    for (const QString &file : {"symbolic/apps/" + ApplicationInfo::DESKTOP_ID + "-symbolic.svg",
+                                QStringLiteral("scalable/mimetypes/application-x-tovelin.svg")})
+        QVERIFY2(QImage(installed("share/icons/hicolor/" + file)).width() > 0, qPrintable(file));
     QFile svg(installed("share/icons/hicolor/scalable/apps/" + ApplicationInfo::DESKTOP_ID + ".svg"));
     QVERIFY(svg.open(QIODevice::ReadOnly));
     QXmlStreamReader reader(&svg);
@@ -242,15 +248,20 @@ void TestPackaging::desktopEntrySpeaksGerman()
     const QString xml = QString::fromUtf8(metainfo.readAll());
     for (const QString &part : {QStringLiteral("<summary xml:lang=\"de\">"), QStringLiteral("<p xml:lang=\"de\">"),
                                 QStringLiteral("<project_license>GPL-3.0-or-later</project_license>"),
-                                QStringLiteral("<url type=\"homepage\">http"), QStringLiteral("<content_rating")})
+                                QStringLiteral("<control>keyboard</control>"),
+                                QStringLiteral("<control>touch</control>"), QStringLiteral("<content_rating")})
         QVERIFY2(xml.contains(part), qPrintable(part));
+    // Without an address given at build time, no made-up home page or pictures.
+    QVERIFY2(!xml.contains(QStringLiteral(".example")), qPrintable(xml));
+    QVERIFY2(!xml.contains(QStringLiteral("<url")) && !xml.contains(QStringLiteral("<screenshot")), qPrintable(xml));
 }
 
 void TestPackaging::manualPage_data()
 {
     QTest::addColumn<QString>("text");
-    for (const char *text : {"--help", "--version", "--open=", "--background", "TOVELIN_DATA_DIR",
-                             "QT_QUICK_CONTROLS_STYLE", "settings.ini", "tovelin.sqlite", "tovelin://", "SIGTERM"})
+    for (const char *text :
+         {"--help", "--version", "--open=", "--background", "TOVELIN_DATA_DIR", "QT_QUICK_CONTROLS_STYLE",
+          "settings.ini", "tovelin.sqlite", "tovelin://", "SIGTERM", "autostart/com.harlenwick.Tovelin.desktop"})
         QTest::newRow(text) << QString::fromLatin1(text);
 }
 
