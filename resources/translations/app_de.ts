@@ -3054,12 +3054,12 @@ Tovelin %1 auf %2
         <translation>Bitte wähle einen kürzeren Namen (höchstens %1 Zeichen).</translation>
     </message>
     <message>
-        <source>Profile %1</source>
-        <translation>Profil %1</translation>
+        <source>Actions for the profile %1</source>
+        <translation>Aktionen für das Profil %1</translation>
     </message>
     <message>
-        <source>Profile</source>
-        <translation>Profil</translation>
+        <source>Actions for a profile</source>
+        <translation>Aktionen für ein Profil</translation>
     </message>
 </context>
 <context>

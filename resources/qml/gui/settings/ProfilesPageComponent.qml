@@ -98,7 +98,7 @@ PageComponent {
         readonly property PopupName spoken: PopupName {
             popup: profileMenu
             role: Accessible.PopupMenu
-            name: profilesPage.chosen ? qsTr("Profile %1").arg(profilesPage.chosen.name) : qsTr("Profile")
+            name: profilesPage.chosen ? qsTr("Actions for the profile %1").arg(profilesPage.chosen.name) : qsTr("Actions for a profile")
         }
         MenuItem {
             text: qsTr("Switch to this profile")
