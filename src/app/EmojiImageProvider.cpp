@@ -11,6 +11,7 @@ constexpr int DEFAULT_SIDE = 32;
 constexpr int LARGEST_SIDE = 512;
 // A symbol is a few code points: a base, modifiers and joiners.
 constexpr int LONGEST_SYMBOL = 16;
+constexpr QChar EMOJI_SELECTOR(0xFE0F);
 }
 
 EmojiImageProvider::EmojiImageProvider(const QString &cacheDirectory, const QString &fontFamily)
@@ -22,9 +23,13 @@ QString EmojiImageProvider::symbolOf(const QString &id)
     const QString symbol = QUrl::fromPercentEncoding(id.section(QLatin1Char('?'), 0, 0).toUtf8());
     if (symbol.isEmpty() || symbol.size() > LONGEST_SYMBOL)
         return {};
-    for (const QChar character : symbol) {
-        if (character.isLetterOrNumber() || character.isSpace() || character == QLatin1Char('/')
-            || character == QLatin1Char('.'))
+    for (qsizetype index = 0; index < symbol.size(); ++index) {
+        const QChar character = symbol.at(index);
+        if (character.isSpace() || character == QLatin1Char('/') || character == QLatin1Char('.'))
+            return {};
+        // Letters and digits are words, unless the emoji selector makes one a symbol (ℹ️, 1️⃣).
+        const bool emojiPresentation = index + 1 < symbol.size() && symbol.at(index + 1) == EMOJI_SELECTOR;
+        if (character.isLetterOrNumber() && !emojiPresentation)
             return {};
     }
     return symbol;

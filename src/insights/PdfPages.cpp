@@ -138,10 +138,22 @@ void PdfPages::paragraph(const QFont &font, const QColor &colour, const QString 
     m_y += height;
 }
 
+void PdfPages::flowingParagraph(const QFont &font, const QColor &colour, const QString &text, qreal x)
+{
+    const qreal height = measure(font, text, x);
+    m_painter.setPen(colour);
+    if (m_y + height > contentBottom()) {
+        flowLines(text, x);
+        return;
+    }
+    m_painter.drawText(QRectF(x, m_y, width() - x, height), text, wrapping());
+    m_y += height;
+}
+
 void PdfPages::flowLines(const QString &text, qreal x)
 {
-    // Taller than a whole page: line by line over as many pages as it needs, so
-    // nothing is lost below the bottom edge.
+    // Line by line over as many pages as it needs, so nothing is lost below the
+    // bottom edge.
     QString lines = text;
     lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextLayout layout(lines, m_painter.font(), m_painter.device());

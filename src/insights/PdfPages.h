@@ -45,6 +45,9 @@ public:
     void blockBreak(qreal height);
     // Word-wrapped text from x to the right edge; y moves below it.
     void paragraph(const QFont &font, const QColor &colour, const QString &text, qreal x = 0);
+    // The same, but a text that does not fit goes on below y and runs on over
+    // the next pages instead of moving to a page of its own.
+    void flowingParagraph(const QFont &font, const QColor &colour, const QString &text, qreal x = 0);
     qreal measure(const QFont &font, const QString &text, qreal x = 0);
 
 private:

@@ -54,7 +54,9 @@ void ReportLibrary::drawTextSection(PdfPages &pages, const QString &heading, con
     const qreal indent = PdfPages::mm(SECTION_INDENT_MM);
     pages.paragraph(PdfPages::font(14, true), QColor(TEXT_COLOUR), heading, indent);
     pages.advance(PdfPages::mm(1.5));
-    pages.paragraph(PdfPages::font(12), QColor(TEXT_COLOUR), text, indent);
+    // A long text starts right below its heading, so the first page is not left
+    // with a title and one heading only.
+    pages.flowingParagraph(PdfPages::font(12), QColor(TEXT_COLOUR), text, indent);
 }
 
 QString ReportLibrary::safeFileName(const QString &fileName)

@@ -44,8 +44,15 @@ void TestEmojiImage::symbolOf_data()
     QTest::newRow("query dropped") << "%F0%9F%91%8B?x=1" << WAVE;
     QTest::newRow("empty") << ""
                            << "";
+    // U+2139 is a letter to Unicode; with the emoji selector it is the symbol of "About".
+    QTest::newRow("information source") << "%E2%84%B9%EF%B8%8F" << QStringLiteral("\u2139\uFE0F");
+    QTest::newRow("keycap digit") << "1%EF%B8%8F%E2%83%A3" << QStringLiteral("1\uFE0F\u20E3");
     QTest::newRow("a word") << "Hello"
                             << "";
+    QTest::newRow("a letter without the selector") << "%E2%84%B9"
+                                                   << "";
+    QTest::newRow("a word with a selector at the end") << "ab%EF%B8%8F"
+                                                       << "";
     QTest::newRow("a path") << "..%2F..%2Fetc"
                             << "";
     QTest::newRow("too long") << QString(QStringLiteral("%E2%9C%85")).repeated(20) << "";

@@ -127,7 +127,7 @@ class RecordJourneys(JourneyCase):
 
         app.press(cell)
         app.find("heading", "Moods")
-        mood_row = app.find("push button", r"\d\d:\d\d  Good  ·  Energy 70 %  ·  Stress 30 %\. Calm walk")
+        mood_row = app.find("push button", r"\d\d:\d\d  Good  ·  Energy 70\s%  ·  Stress 30\s%\. Calm walk")
         app.press(mood_row)
         app.wait_headline("Mood")
         self.step_slider(app, "Stress level", "Right", 1)
@@ -135,7 +135,7 @@ class RecordJourneys(JourneyCase):
         app.find("heading", "Moods")
         self.assertEqual(rows(app.data_dir, "SELECT stress FROM moods"), [(40,)])
 
-        app.press(app.find("push button", r".*Stress 40 %.*"))
+        app.press(app.find("push button", r".*Stress 40\s%.*"))
         app.wait_headline("Mood")
         app.press(app.find("push button", "Remove", only_showing=False))
         app.press(app.find("push button", "Yes", within=app.find("dialog", "Remove mood")))

@@ -50,6 +50,8 @@ private slots:
     void content();
     void emptySubtitleTakesNoSpace();
     void longTextRunsOverPages();
+    void firstPageHoldsContent_data();
+    void firstPageHoldsContent();
 
 private:
     std::unique_ptr<TestDataDirectory> m_directory;
@@ -189,17 +191,52 @@ void TestTextDocument::longTextRunsOverPages()
             continue;
         }
         QVERIFY2(millimetresOf(word.box.bottom()) <= bottom, qPrintable(word.text));
-        // The text does not fit below its heading, so it starts on the next page.
+        // The text starts right below its heading and runs on over the next pages.
         if (word.text == QLatin1String("Long"))
             QCOMPARE(word.page, 1);
         if (word.text == QLatin1String("w0"))
-            QCOMPARE(word.page, 2);
+            QCOMPARE(word.page, 1);
         lastWord = word.text;
     }
     QCOMPARE(lastWord, QStringLiteral("w2499"));
     const QString text = PopplerTools::text(path).simplified();
     QVERIFY(text.contains(QLatin1String("w1000 w1001 w1002")));
     QVERIFY(text.endsWith(QLatin1String("w2499 Created with Tovelin")));
+}
+
+void TestTextDocument::firstPageHoldsContent_data()
+{
+    QTest::addColumn<int>("firstWords");
+    // Texts of a person's "About me": a first section of about two thirds of a page
+    // and the rest of usual length.
+    QTest::newRow("first text two thirds of a page") << 380;
+    QTest::newRow("first text longer than the page below the heading") << 700;
+}
+
+void TestTextDocument::firstPageHoldsContent()
+{
+    QFETCH(int, firstWords);
+    QStringList first;
+    for (int index = 0; index < firstWords; ++index)
+        first << QStringLiteral("a%1").arg(index);
+    const QString sections = sectionsOf({{"Strengths", first.join(QLatin1Char(' '))},
+                                         {"Needs", "A quiet room and time"},
+                                         {"Please", "Tell me about changes early"}});
+    const QString path = m_report.createTextDocument(QStringLiteral("About me"), QStringLiteral("Sub"), sections,
+                                                     QStringLiteral("first.pdf"));
+    QVERIFY(!path.isEmpty());
+    const QList<Word> words = PopplerTools::words(path);
+    const Word heading = firstWord(words, QStringLiteral("Strengths"));
+    const Word text = firstWord(words, QStringLiteral("a0"));
+    QCOMPARE(heading.page, 1);
+    QCOMPARE(text.page, 1);
+    // The text follows its heading, with no page-sized gap between them.
+    QVERIFY2(millimetresOf(text.box.top() - heading.box.bottom()) < 5,
+             qPrintable(QString::number(millimetresOf(text.box.top() - heading.box.bottom()))));
+    int onFirstPage = 0;
+    for (const Word &word : words)
+        onFirstPage += word.page == 1 && word.text.startsWith(QLatin1Char('a')) ? 1 : 0;
+    QVERIFY2(onFirstPage >= qMin(firstWords, 300), qPrintable(QString::number(onFirstPage)));
 }
 
 QTEST_MAIN(TestTextDocument)

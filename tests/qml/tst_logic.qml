@@ -398,6 +398,22 @@ TestCase {
         compare(Overload.circleScale(data.breathing, data.inhale, data.reduce), data.scale)
     }
 
+    // The circle shrinks no further than its words allow.
+    function test_circleScaleKeepsTheWords_data() {
+        return [
+            { tag: "out, room enough", inhale: false, reduce: false, width: 90, height: 70, diameter: 200, scale: 0.55 },
+            { tag: "out, wide words", inhale: false, reduce: false, width: 140, height: 80, diameter: 200, scale: 0.74 },
+            { tag: "out, tall words", inhale: false, reduce: false, width: 100, height: 160, diameter: 200, scale: 0.84 },
+            { tag: "in, words fit", inhale: true, reduce: false, width: 140, height: 80, diameter: 200, scale: 1.0 },
+            { tag: "reduced motion, words fit", inhale: false, reduce: true, width: 140, height: 80, diameter: 200, scale: 0.85 },
+            { tag: "never above full size", inhale: false, reduce: false, width: 400, height: 80, diameter: 200, scale: 1.0 }
+        ]
+    }
+    function test_circleScaleKeepsTheWords(data) {
+        const fit = Overload.textFitScale(data.diameter, data.width, data.height)
+        fuzzyCompare(Overload.circleScale(true, data.inhale, data.reduce, fit), data.scale, 0.001)
+    }
+
     function test_circleWidth_data() {
         return [
             { tag: "short text", page: 328, text: 50, width: 200 },

@@ -89,6 +89,13 @@ TestCase {
               period: ["2026-03-02", "2026-03-02"] },
             { tag: "a reversed period with nothing in it", from: "2026-03-05", to: "2026-03-01", moods: [], days: [],
               period: ["", ""] },
+            { tag: "everything starts on the first day with entries", from: "2000-01-01", to: "2026-03-05",
+              moods: [mood("2026-03-05T08:00:00", 2, 50, 50), mood("2024-06-01T08:00:00", 2, 50, 50)],
+              days: [day("2024-06-01", { count: 1, emotion: 2, wellbeing: 50, energy: 50, stress: 50 }),
+                     day("2026-03-05", { count: 1, emotion: 2, wellbeing: 50, energy: 50, stress: 50 })],
+              period: ["2024-06-01", "2026-03-05"] },
+            { tag: "everything without entries keeps its period", from: "2000-01-01", to: "2026-03-05", moods: [],
+              days: [], period: ["2000-01-01", "2026-03-05"] },
         ]
     }
     function test_dayCourse(data) {
@@ -123,6 +130,27 @@ TestCase {
         } else {
             compare(chart.Accessible.description, "")
         }
+    }
+
+    // An "Everything" file starts in 2000; years of days fill the chart's width
+    // and come thinned to the pixels it has, as on the insights tab.
+    function test_everythingFillsTheChart() {
+        const moods = []
+        const first = new Date(2023, 0, 1)
+        for (let index = 0; index < 1100; ++index) {
+            const date = new Date(first.getFullYear(), first.getMonth(), first.getDate() + index, 8)
+            moods.push(mood(Qt.formatDate(date, "yyyy-MM-dd") + "T08:00:00", index % 5, 50, 50))
+        }
+        const stage = createTemporaryObject(stageComponent, testCase)
+        const page = createTemporaryObject(Qt.createComponent("qrc:/qml/gui/ViewerMoodsPage.qml"), stage.contentItem,
+                                           { stackView: null, width: 360, height: 900,
+                                             payload: { from: "2000-01-01", to: "2026-01-04", moods: moods } })
+        const chart = findChild(page, "lineChart")
+        compare(chart.fromDay, "2023-01-01")
+        tryVerify(function() { return chart.paintedPoints > 0 }, 5000)
+        // Three curves, at most one point every two pixels of the chart's width.
+        verify(chart.paintedPoints <= 3 * Math.ceil(chart.width / 2), chart.paintedPoints + " points on " + chart.width)
+        verify(chart.paintedPoints >= chart.width, chart.paintedPoints + " points on " + chart.width)
     }
 
     function test_planAgainstTheBudget_data() {

@@ -26,6 +26,7 @@ QtObject {
     readonly property color card: palette.card
     readonly property color cardPressed: palette.cardPressed
     readonly property color cardBorder: palette.cardBorder
+    readonly property color controlBorder: palette.controlBorder
     readonly property color text: palette.text
     readonly property color secondaryText: palette.secondaryText
     readonly property color separator: palette.separator

@@ -308,13 +308,30 @@ ThemedWindow {
                 Layout.fillWidth: true
                 spacing: 0
                 // A Text keeps its heading role; a Label loses it in Qt 6.4.
+                // A long title takes a second line in a narrow window and, if a word is
+                // still too wide, a smaller size; the accessible name keeps all of it.
                 Text {
                     id: headerTitle
+                    objectName: "headerTitle"
                     Layout.fillWidth: true
+                    Layout.preferredHeight: Math.ceil(titleMetrics.lineSpacing * (titleLength.width > width ? 2 : 1))
                     text: qsTr("Tovelin")
                     font: applicationWindow.brandHeader ? Constants.styleBrand : Constants.styleTitle
                     color: Constants.text
-                    elide: Text.ElideRight
+                    wrapMode: Text.WordWrap
+                    fontSizeMode: Text.Fit
+                    minimumPointSize: 9
+                    verticalAlignment: Text.AlignVCenter
+                    clip: true
+                    FontMetrics {
+                        id: titleMetrics
+                        font: headerTitle.font
+                    }
+                    TextMetrics {
+                        id: titleLength
+                        font: headerTitle.font
+                        text: headerTitle.text
+                    }
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
                 }

@@ -21,10 +21,19 @@ export function tick(state) {
     return { inhale: inhale, secondsLeft: phaseSeconds(inhale) }
 }
 
-export function circleScale(breathing, inhale, reduceMotion) {
-    if (!breathing || reduceMotion)
-        return 0.85
-    return inhale ? 1.0 : 0.55
+// fitting: the smallest scale at which the circle still holds its words
+// (textFitScale); the circle shrinks no further, since text wins over the shape.
+export function circleScale(breathing, inhale, reduceMotion, fitting) {
+    const scale = !breathing || reduceMotion ? 0.85 : (inhale ? 1.0 : 0.55)
+    const smallest = Number(fitting)
+    return isFinite(smallest) ? Math.min(1.0, Math.max(scale, smallest)) : scale
+}
+
+// The words across and the words with the seconds down, inside the circle's
+// border (4 wide), against the scaled diameter.
+export function textFitScale(diameter, textWidth, textHeight) {
+    const needed = (Math.max(Number(textWidth), Number(textHeight)) + 2 * 4) / Number(diameter)
+    return isFinite(needed) && needed > 0 ? needed : 0
 }
 
 export function circleWidth(pageWidth, textWidth) {

@@ -1,7 +1,9 @@
 // The four palettes. Roles are the same in each; "smileys" is indexed by emotion.
+// "controlBorder" is the edge of fields, switches and sliders: 3:1 against the
+// page and the card.
 
 const light = {
-    background: "#f5f4f0", card: "#ffffff", cardPressed: "#ecebe6", cardBorder: "#e7e5df",
+    background: "#f5f4f0", card: "#ffffff", cardPressed: "#ecebe6", cardBorder: "#e7e5df", controlBorder: "#767570",
     text: "#1d1d1b", secondaryText: "#6b6b65", separator: "#e7e5df", accent: "#2e7d32",
     accentStrong: "#1b5e20", accentSoft: "#e4efe4", accentText: "#ffffff", warning: "#b45309",
     danger: "#c62828", dangerSoft: "#fbe7e5", wellbeing: "#2e7d32", energy: "#1565c0",
@@ -10,7 +12,7 @@ const light = {
 }
 
 const dark = {
-    background: "#121214", card: "#1e1e21", cardPressed: "#2a2a2e", cardBorder: "#2c2c31",
+    background: "#121214", card: "#1e1e21", cardPressed: "#2a2a2e", cardBorder: "#2c2c31", controlBorder: "#85858e",
     text: "#f2f2f4", secondaryText: "#a3a3aa", separator: "#2f2f35", accent: "#86c98a",
     accentStrong: "#a5d6a7", accentSoft: "#22302a", accentText: "#0f1f10", warning: "#fbbf24",
     danger: "#ef9a9a", dangerSoft: "#3a2224", wellbeing: "#86c98a", energy: "#64b5f6",
@@ -19,7 +21,7 @@ const dark = {
 }
 
 const soft = {
-    background: "#efebe4", card: "#f8f5f0", cardPressed: "#e7e2da", cardBorder: "#e3ddd3",
+    background: "#efebe4", card: "#f8f5f0", cardPressed: "#e7e2da", cardBorder: "#e3ddd3", controlBorder: "#7a746c",
     text: "#4a4642", secondaryText: "#78726b", separator: "#e0d9ce", accent: "#6b8f71",
     accentStrong: "#4f7356", accentSoft: "#e3e9df", accentText: "#ffffff", warning: "#a0723c",
     danger: "#a35d5d", dangerSoft: "#efdfdb", wellbeing: "#6b8f71", energy: "#6f8fa8",
@@ -28,7 +30,7 @@ const soft = {
 }
 
 const contrast = {
-    background: "#ffffff", card: "#ffffff", cardPressed: "#d0d0d0", cardBorder: "#000000",
+    background: "#ffffff", card: "#ffffff", cardPressed: "#d0d0d0", cardBorder: "#000000", controlBorder: "#000000",
     text: "#000000", secondaryText: "#000000", separator: "#000000", accent: "#004d00",
     accentStrong: "#003300", accentSoft: "#ffffff", accentText: "#ffffff", warning: "#7a3a00",
     danger: "#9b0000", dangerSoft: "#ffffff", wellbeing: "#005a00", energy: "#0033a0",

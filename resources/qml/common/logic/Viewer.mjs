@@ -2,6 +2,7 @@
 // checked for its shape by the back end; these functions only arrange it.
 
 import { parseDay } from "Dates.mjs"
+import { everythingFrom } from "DataExport.mjs"
 
 export function dayOf(stamp) {
     return String(stamp).substring(0, 10);
@@ -108,6 +109,10 @@ export function dayCourse(moods, fromDay, toDay) {
     let from = filePeriod ? fromDay : "";
     let to = filePeriod ? toDay : "";
     if (days.length > 0) {
+        // "Everything" starts in 2000: like the insights, the chart then begins
+        // on the first day with entries instead of squeezing them to the right.
+        if (from === everythingFrom)
+            from = days[0].day
         if (from === "" || days[0].day < from)
             from = days[0].day;
         if (to === "" || days[days.length - 1].day > to)

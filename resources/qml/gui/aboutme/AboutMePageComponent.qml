@@ -91,7 +91,7 @@ PageComponent {
         font: Constants.styleDescription
         color: Constants.text
     }
-    TextField {
+    AppTextField {
         objectName: "aboutMeName"
         Layout.fillWidth: true
         text: aboutMePage.name

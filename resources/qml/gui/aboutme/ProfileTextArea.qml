@@ -6,7 +6,7 @@ import Constants
 // A text area for the user's own words about themselves. It reports only what
 // the user typed: text set by the page while the area is not focused stays quiet.
 // The hint wraps, because its examples are the help the empty area gives.
-TextArea {
+AppTextArea {
     id: profileTextArea
 
     property int minimumHeight: 64
@@ -23,8 +23,8 @@ TextArea {
     background: Rectangle {
         color: Constants.card
         radius: Constants.smallRadius
-        border.width: Constants.cardBorderWidth
-        border.color: profileTextArea.activeFocus ? Constants.focus : Constants.cardBorder
+        border.width: Constants.cardBorderWidth + (profileTextArea.activeFocus ? 1 : 0)
+        border.color: profileTextArea.activeFocus ? Constants.focus : Constants.controlBorder
     }
     // Tab leaves the area instead of typing a tab character.
     Keys.onTabPressed: (event) => { nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason); event.accepted = true }

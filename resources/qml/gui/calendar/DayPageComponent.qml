@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Constants
+import "qrc:/qml/common/logic/Layout.mjs" as CardLayout
 import "qrc:/qml/common/logic/DayCalendar.mjs" as DayCalendar
 import "qrc:/qml/common/logic/History.mjs" as History
 import "qrc:/qml/common/logic/Triggers.mjs" as Triggers
@@ -34,9 +35,9 @@ PageComponent {
     }
 
     function moodLine(mood) {
-        return DayCalendar.stampTime(mood.stamp) + "  " + Constants.getEmotionDescription(Number(mood.emotion)) + "  ·  "
-               + qsTr("Energy %1 %").arg(DayCalendar.percentText(mood.energy)) + "  ·  "
-               + qsTr("Stress %1 %").arg(DayCalendar.percentText(mood.stress))
+        return CardLayout.keepUnits(DayCalendar.stampTime(mood.stamp) + "  " + Constants.getEmotionDescription(Number(mood.emotion))
+               + "  ·  " + qsTr("Energy %1 %").arg(DayCalendar.percentText(mood.energy)) + "  ·  "
+               + qsTr("Stress %1 %").arg(DayCalendar.percentText(mood.stress)))
     }
 
     function openMood(id) {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Constants
+import "qrc:/qml/common/logic/Layout.mjs" as CardLayout
 
 // A start page card: icon tile, headline, sub-headline, chevron, optional
 // decorative picture and content of its own below.
@@ -44,15 +45,17 @@ AbstractButton {
             border.color: bigButton.borderColor
             clip: true
 
+            // Text always wins: the picture takes only the room below the content.
             Image {
+                objectName: "cardPicture"
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 anchors.margins: 8
-                height: Math.min(110, parent.height - 16)
+                height: CardLayout.pictureSide(parent.height, bigButton.topPadding + bigButton.contentItem.implicitHeight, 110, 40)
                 width: height
                 fillMode: Image.PreserveAspectFit
                 source: bigButton.showPicture ? bigButton.picture : ""
-                visible: bigButton.showPicture && status === Image.Ready
+                visible: bigButton.showPicture && status === Image.Ready && height > 0
                 opacity: Constants.isDark ? 0.18 : 0.25
                 Accessible.ignored: true
             }

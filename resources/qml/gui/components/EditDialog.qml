@@ -4,6 +4,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Constants
 import "qrc:/qml/common/logic/Scrolling.mjs" as Scrolling
+import "qrc:/qml/common/logic/Layout.mjs" as CardLayout
 
 // The one dialog with which every list is edited: a name and, as asked, a
 // value, a type, a time, a duration and a symbol.
@@ -132,7 +133,7 @@ Dialog {
                 font: Constants.styleDescription
                 color: Constants.text
             }
-            TextField {
+            AppTextField {
                 id: textField
                 Layout.fillWidth: true
                 visible: !editDialog.multiLine
@@ -142,7 +143,7 @@ Dialog {
                 onTextEdited: { editDialog.edited = true; editDialog.name = text }
                 onAccepted: editDialog.trySave()
             }
-            TextArea {
+            AppTextArea {
                 id: textArea
                 Layout.fillWidth: true
                 Layout.preferredHeight: 100
@@ -175,7 +176,7 @@ Dialog {
             RowLayout {
                 visible: editDialog.showValue
                 Layout.fillWidth: true
-                Slider {
+                AppSlider {
                     id: valueSlider
                     Layout.fillWidth: true
                     from: editDialog.valueFrom
@@ -194,7 +195,7 @@ Dialog {
                 }
             }
 
-            ComboBox {
+            AppComboBox {
                 visible: editDialog.showType
                 Layout.fillWidth: true
                 model: editDialog.typeModel
@@ -211,7 +212,7 @@ Dialog {
             }
             RowLayout {
                 visible: editDialog.showTime && editDialog.hasTime
-                ComboBox {
+                AppComboBox {
                     model: 24
                     displayText: Constants.prependTimeZero(currentIndex)
                     currentIndex: editDialog.hour
@@ -223,7 +224,7 @@ Dialog {
                     onActivated: (index) => editDialog.hour = index
                 }
                 Label { text: ":"; color: Constants.text }
-                ComboBox {
+                AppComboBox {
                     model: 12
                     displayText: Constants.prependTimeZero(currentIndex * 5)
                     currentIndex: Math.round(editDialog.minute / 5) % 12
@@ -236,7 +237,7 @@ Dialog {
                 }
             }
 
-            ComboBox {
+            AppComboBox {
                 visible: editDialog.showDuration
                 Layout.fillWidth: true
                 model: editDialog.durations.map(function(minutes) {
@@ -253,14 +254,24 @@ Dialog {
                 font: Constants.styleDescription
                 color: Constants.text
             }
-            TextField {
+            AppTextField {
                 visible: editDialog.showSymbol
-                Layout.preferredWidth: 70
+                objectName: "symbolField"
+                Layout.preferredWidth: 110
                 text: editDialog.symbol
                 font.pointSize: 20
                 horizontalAlignment: TextInput.AlignHCenter
+                clip: true
                 Accessible.name: qsTr("Symbol (optional)")
-                onTextEdited: editDialog.symbol = text
+                // A few symbols at most: the cards grid has room for no more.
+                onTextEdited: {
+                    const limited = CardLayout.limitSymbol(text)
+                    editDialog.symbol = limited
+                    if (limited !== text) {
+                        text = limited
+                        text = Qt.binding(function() { return editDialog.symbol })
+                    }
+                }
             }
             Flow {
                 visible: editDialog.showSymbol

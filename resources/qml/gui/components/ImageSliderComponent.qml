@@ -27,7 +27,7 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         spacing: 8
-        Slider {
+        AppSlider {
             id: slider
             Layout.fillWidth: true
             from: imageSlider.from

@@ -23,13 +23,10 @@ FocusScope {
     function clear() { input.clear() }
     function selectAll() { input.selectAll() }
 
-    Rectangle {
+    FieldFrame {
         id: frame
         anchors.fill: parent
-        color: Constants.card
-        radius: 2
-        border.width: input.activeFocus ? 2 : 1
-        border.color: input.activeFocus ? Constants.accent : Constants.secondaryText
+        control: input
         clip: true
 
         TextInput {
@@ -64,5 +61,4 @@ FocusScope {
             Accessible.ignored: true
         }
     }
-    FocusFrame { control: input; radius_: 4 }
 }

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Constants
 
 // The five emotions as words, for those who read them rather than faces.
-ComboBox {
+AppComboBox {
     id: smileyComboBox
 
     signal selected(int index, string text)

@@ -69,7 +69,7 @@ PageComponent {
     }
 
     SectionLabel { text: qsTr("Period") }
-    ComboBox {
+    AppComboBox {
         id: periodBox
         objectName: "periodBox"
         Layout.fillWidth: true

@@ -71,7 +71,7 @@ PageComponent {
         color: Constants.secondaryText
     }
 
-    Switch {
+    AppSwitch {
         id: lockSwitch
         objectName: "lockSwitch"
         Layout.fillWidth: true
@@ -105,7 +105,7 @@ PageComponent {
     }
 
     SectionLabel { text: qsTr("Lock again") }
-    ComboBox {
+    AppComboBox {
         id: delayBox
         objectName: "delayBox"
         Layout.fillWidth: true

@@ -191,7 +191,7 @@ PageComponent {
         font: Constants.styleDescription
         color: Constants.text
     }
-    TextArea {
+    AppTextArea {
         objectName: "moodNotes"
         Layout.fillWidth: true
         Layout.preferredHeight: 100

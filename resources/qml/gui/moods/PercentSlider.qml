@@ -29,7 +29,7 @@ ColumnLayout {
             Accessible.ignored: true
         }
     }
-    Slider {
+    AppSlider {
         Layout.fillWidth: true
         from: 0
         to: 100

@@ -32,7 +32,7 @@ ColumnLayout {
             Accessible.ignored: true
         }
     }
-    Slider {
+    AppSlider {
         visible: !scaleInput.yesNo
         Layout.fillWidth: true
         from: 0

@@ -170,7 +170,7 @@ PageComponent {
     }
 
     SectionLabel { text: qsTr("Period") }
-    ComboBox {
+    AppComboBox {
         Layout.fillWidth: true
         model: dataExportPage.periodNames
         currentIndex: dataExportPage.periodIndex
@@ -220,7 +220,7 @@ PageComponent {
     }
 
     SectionLabel { text: qsTr("Name in the file (optional)") }
-    TextField {
+    AppTextField {
         id: nameField
         Layout.fillWidth: true
         placeholderText: qsTr("E.g. your first name")
@@ -258,6 +258,8 @@ PageComponent {
     }
     AppButton {
         objectName: "createButton"
+        Layout.maximumWidth: dataExportPage.availableWidth
+        wraps: true
         text: qsTr("Create protected file")
         primary: true
         enabled: DataExportLogic.hasSection(dataExportPage.chosen)

@@ -186,7 +186,7 @@ PageComponent {
         font: Constants.styleDescription
         color: Constants.text
     }
-    ComboBox {
+    AppComboBox {
         Layout.fillWidth: true
         model: exportPage.tableNames
         currentIndex: exportPage.tableIndex
@@ -199,7 +199,7 @@ PageComponent {
         font: Constants.styleDescription
         color: Constants.text
     }
-    ComboBox {
+    AppComboBox {
         Layout.fillWidth: true
         model: [qsTr("CSV (Column: ; - Text: <tab>)")]
         font: Constants.styleText

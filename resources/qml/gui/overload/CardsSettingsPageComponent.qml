@@ -4,6 +4,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Constants
 import "qrc:/qml/common/logic/Routines.mjs" as Routines
+import "qrc:/qml/common/logic/Layout.mjs" as CardLayout
 
 // The cards editor: order, text and symbol of each communication card.
 PageComponent {
@@ -127,7 +128,9 @@ PageComponent {
                     spacing: 4
                     Label {
                         Layout.preferredWidth: 32
-                        text: cardRow.modelData.symbol
+                        Layout.maximumWidth: 32
+                        text: CardLayout.limitSymbol(cardRow.modelData.symbol, 1)
+                        clip: true
                         font.pointSize: 18
                         horizontalAlignment: Text.AlignHCenter
                         Accessible.ignored: true

@@ -16,7 +16,28 @@ PageComponent {
     property int secondsLeft: Overload.inhaleSeconds
     readonly property int inhaleSeconds: Overload.inhaleSeconds
     readonly property int exhaleSeconds: Overload.exhaleSeconds
-    readonly property real circleScale: Overload.circleScale(breathing, inhale, Constants.reduceMotion)
+    readonly property real circleScale: Overload.circleScale(breathing, inhale, Constants.reduceMotion,
+                                                             Overload.textFitScale(circle.diameter, phaseColumnWidth,
+                                                                                   phaseColumnHeight))
+    // The widest phase words and the counter, so the circle never shrinks below them.
+    readonly property real phaseColumnWidth: Math.max(inMetrics.width, outMetrics.width, secondsMetrics.width,
+                                                    phaseLabel.implicitWidth)
+    readonly property real phaseColumnHeight: inMetrics.tightBoundingRect.height + 4 + secondsMetrics.tightBoundingRect.height
+    TextMetrics {
+        id: inMetrics
+        font: Constants.styleHeadline
+        text: qsTr("Breathe in")
+    }
+    TextMetrics {
+        id: outMetrics
+        font: Constants.styleHeadline
+        text: qsTr("Breathe out")
+    }
+    TextMetrics {
+        id: secondsMetrics
+        font: Constants.styleHuge
+        text: "6"
+    }
     readonly property string phaseText: !breathing ? qsTr("Breathe") : (inhale ? qsTr("Breathe in") : qsTr("Breathe out"))
     property var strategies: []
 

@@ -138,7 +138,7 @@ PageComponent {
             font: Constants.styleText
             color: Constants.text
         }
-        ComboBox {
+        AppComboBox {
             objectName: "reminderHour"
             model: 24
             displayText: Constants.prependTimeZero(currentIndex)
@@ -156,7 +156,7 @@ PageComponent {
             text: ":"
             color: Constants.text
         }
-        ComboBox {
+        AppComboBox {
             objectName: "reminderMinute"
             model: 12
             displayText: Constants.prependTimeZero(currentIndex * 5)

@@ -40,7 +40,7 @@ PageComponent {
     }
 
     SectionLabel { text: qsTr("Colors") }
-    ComboBox {
+    AppComboBox {
         Layout.fillWidth: true
         model: [qsTr("Like the system"), qsTr("Light"), qsTr("Dark"), qsTr("Soft (low stimulus)"), qsTr("High contrast")]
         currentIndex: SettingsLogic.themeIndex(Constants.themeSetting)
@@ -49,7 +49,7 @@ PageComponent {
     }
 
     SectionLabel { text: qsTr("Text size") }
-    ComboBox {
+    AppComboBox {
         Layout.fillWidth: true
         model: [qsTr("Small"), qsTr("Normal"), qsTr("Large"), qsTr("Very large"), qsTr("Huge")]
         currentIndex: SettingsLogic.nearestFontScaleIndex(Constants.fontScale)

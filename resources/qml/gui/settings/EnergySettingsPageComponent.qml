@@ -114,7 +114,7 @@ PageComponent {
         text: qsTr("How many energy units do you have on a good day? Many people start with 10 to 12 and adjust it over time.")
         color: Constants.secondaryText
     }
-    SpinBox {
+    AppSpinBox {
         id: budgetBox
         objectName: "budgetBox"
         from: EnergyPlan.minBudget
@@ -186,7 +186,7 @@ PageComponent {
         text: qsTr("Changes are easier when you know in advance. Tovelin can remind you shortly before activities with a fixed time.")
         color: Constants.secondaryText
     }
-    ComboBox {
+    AppComboBox {
         objectName: "warningChoice"
         Layout.fillWidth: true
         model: [qsTr("No reminder"), qsTr("At the start"), qsTr("5 minutes before"), qsTr("10 minutes before"),
@@ -217,7 +217,7 @@ PageComponent {
             font: Constants.styleText
             color: Constants.text
         }
-        ComboBox {
+        AppComboBox {
             objectName: "thresholdChoice"
             Layout.fillWidth: true
             model: EnergyPlan.thresholdChoices.map(function(units) { return qsTr("%n unit(s)", "", units) })
@@ -233,7 +233,7 @@ PageComponent {
             font: Constants.styleText
             color: Constants.text
         }
-        ComboBox {
+        AppComboBox {
             objectName: "recoveryMinutesChoice"
             Layout.fillWidth: true
             model: EnergyPlan.recoveryMinuteChoices.map(function(minutes) { return Constants.formatDuration(minutes) })

@@ -57,7 +57,7 @@ PageComponent {
     TextBlock {
         text: qsTr("A gentle reminder can help you to remember checking in with yourself. There are no streaks and no pressure. You can turn it off at any time.")
     }
-    Switch {
+    AppSwitch {
         text: qsTr("Remind me")
         checked: remindersPage.enabled_
         font: Constants.styleText
@@ -67,42 +67,54 @@ PageComponent {
 
     Repeater {
         model: remindersPage.times
-        delegate: RowLayout {
+        // The time and its Remove button share a line while they fit; with large
+        // text the button moves below instead of pushing the page wider.
+        delegate: Flow {
             id: timeRow
             required property var modelData
             required property int index
             Layout.fillWidth: true
             enabled: remindersPage.enabled_
             spacing: 8
-            Label {
-                text: qsTr("At")
-                font: Constants.styleText
-                color: Constants.text
-            }
-            ComboBox {
-                model: 24
-                currentIndex: timeRow.modelData.hour
-                displayText: Constants.prependTimeZero(currentIndex)
-                Accessible.name: qsTr("Hour of reminder %1").arg(timeRow.index + 1)
-                delegate: ItemDelegate {
-                    required property int index
-                    text: Constants.prependTimeZero(index)
+            Row {
+                spacing: 8
+                Label {
+                    height: hourBox.height
+                    verticalAlignment: Text.AlignVCenter
+                    text: qsTr("At")
+                    font: Constants.styleText
+                    color: Constants.text
                 }
-                onActivated: (hour) => remindersPage.setTime(timeRow.index, hour, timeRow.modelData.minute)
-            }
-            Label { text: ":"; color: Constants.text }
-            ComboBox {
-                model: 12
-                currentIndex: SettingsLogic.minuteStep(timeRow.modelData.minute)
-                displayText: Constants.prependTimeZero(currentIndex * 5)
-                Accessible.name: qsTr("Minute of reminder %1").arg(timeRow.index + 1)
-                delegate: ItemDelegate {
-                    required property int index
-                    text: Constants.prependTimeZero(index * 5)
+                AppComboBox {
+                    id: hourBox
+                    model: 24
+                    currentIndex: timeRow.modelData.hour
+                    displayText: Constants.prependTimeZero(currentIndex)
+                    Accessible.name: qsTr("Hour of reminder %1").arg(timeRow.index + 1)
+                    delegate: ItemDelegate {
+                        required property int index
+                        text: Constants.prependTimeZero(index)
+                    }
+                    onActivated: (hour) => remindersPage.setTime(timeRow.index, hour, timeRow.modelData.minute)
                 }
-                onActivated: (step) => remindersPage.setTime(timeRow.index, timeRow.modelData.hour, step * 5)
+                Label {
+                    height: hourBox.height
+                    verticalAlignment: Text.AlignVCenter
+                    text: ":"
+                    color: Constants.text
+                }
+                AppComboBox {
+                    model: 12
+                    currentIndex: SettingsLogic.minuteStep(timeRow.modelData.minute)
+                    displayText: Constants.prependTimeZero(currentIndex * 5)
+                    Accessible.name: qsTr("Minute of reminder %1").arg(timeRow.index + 1)
+                    delegate: ItemDelegate {
+                        required property int index
+                        text: Constants.prependTimeZero(index * 5)
+                    }
+                    onActivated: (step) => remindersPage.setTime(timeRow.index, timeRow.modelData.hour, step * 5)
+                }
             }
-            Item { Layout.fillWidth: true }
             AppButton {
                 visible: remindersPage.times.length > 1
                 flat: true
@@ -116,6 +128,8 @@ PageComponent {
         }
     }
     AppButton {
+        Layout.maximumWidth: remindersPage.availableWidth
+        wraps: true
         text: qsTr("Add another time")
         enabled: SettingsLogic.canAddTime(remindersPage.enabled_, remindersPage.times)
         onClicked: {
@@ -123,7 +137,7 @@ PageComponent {
             remindersPage.save()
         }
     }
-    Switch {
+    AppSwitch {
         id: loginSwitch
         Layout.fillWidth: true
         text: qsTr("Start Tovelin in the tray when I log in")

@@ -71,7 +71,7 @@ PageComponent {
             required property var modelData
             Layout.fillWidth: true
             spacing: 8
-            Switch {
+            AppSwitch {
                 checked: scaleRow.modelData.active === true || scaleRow.modelData.active === 1
                 Accessible.name: Constants.t(scaleRow.modelData.name)
                 onCheckedChanged: {
@@ -110,7 +110,7 @@ PageComponent {
     }
 
     SectionLabel { text: qsTr("Trigger statistics back days") }
-    ComboBox {
+    AppComboBox {
         Layout.fillWidth: true
         model: trackingPage.backDays
         currentIndex: SettingsLogic.backDaysIndex(Constants.g("trigger_statistics_back", "1"))
@@ -121,7 +121,7 @@ PageComponent {
     SectionLabel { text: qsTr("Default triggers") }
     RowLayout {
         Layout.fillWidth: true
-        TextField {
+        AppTextField {
             id: triggerField
             Layout.fillWidth: true
             placeholderText: qsTr("New trigger")

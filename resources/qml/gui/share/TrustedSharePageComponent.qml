@@ -218,7 +218,7 @@ PageComponent {
         font: Constants.styleDescription
         color: Constants.text
     }
-    TextField {
+    AppTextField {
         id: recipientField
         objectName: "recipient"
         Layout.fillWidth: true

@@ -201,6 +201,18 @@ PageComponent {
         rowSpacing: 12
         columnSpacing: 12
 
+        // The emergency card comes first, so a warning never pushes it out of sight.
+        BigButton {
+            objectName: "startOverload"
+            visible: dashboard.showOverload && dashboard.window.pageExists("OverloadPageComponent")
+            Layout.columnSpan: dashboard.columns
+            Layout.fillWidth: true
+            headline: qsTr("I'm overwhelmed")
+            icon_: "🫧"
+            subHeadline: qsTr("Breathe, what helps me, communication cards")
+            cardColor: Constants.calm
+            onClicked: dashboard.openOverload()
+        }
         // Cards that most starts do not show are built when they are shown.
         Loader {
             active: dashboard.showWarning
@@ -215,16 +227,6 @@ PageComponent {
             Layout.columnSpan: dashboard.columns
             Layout.fillWidth: true
             sourceComponent: timerCard
-        }
-        BigButton {
-            visible: dashboard.showOverload && dashboard.window.pageExists("OverloadPageComponent")
-            Layout.columnSpan: dashboard.columns
-            Layout.fillWidth: true
-            headline: qsTr("I'm overwhelmed")
-            icon_: "🫧"
-            subHeadline: qsTr("Breathe, what helps me, communication cards")
-            cardColor: Constants.calm
-            onClicked: dashboard.openOverload()
         }
         CheckInCard {
             visible: dashboard.showCheckIn && dashboard.window.pageExists("MoodPageComponent")

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Constants
+import "qrc:/qml/common/logic/Layout.mjs" as CardLayout
 
 // The month's average check-in on the "My moods" card.
 ColumnLayout {
@@ -20,12 +21,14 @@ ColumnLayout {
         font: Constants.styleDescription
         color: Constants.text
     }
-    RowLayout {
+    // The values wrap as whole "Energy: 30 %" pieces on a narrow card.
+    Flow {
+        Layout.fillWidth: true
         spacing: 12
         Rectangle {
             visible: !monthAverage.emotionAsText
-            Layout.preferredWidth: 32
-            Layout.preferredHeight: 32
+            width: 32
+            height: 32
             radius: 16
             color: Constants.smileyColor(monthAverage.emotion)
             Accessible.role: Accessible.Graphic
@@ -46,13 +49,13 @@ ColumnLayout {
         }
         Label {
             visible: monthAverage.energy !== undefined && monthAverage.energy !== null
-            text: qsTr("Energy:") + " " + monthAverage.energy + " %"
+            text: CardLayout.keepUnits(qsTr("Energy:") + "\u00a0" + monthAverage.energy + " %")
             font: Constants.styleText
             color: Constants.text
         }
         Label {
             visible: monthAverage.stress !== undefined && monthAverage.stress !== null
-            text: qsTr("Stress:") + " " + monthAverage.stress + " %"
+            text: CardLayout.keepUnits(qsTr("Stress:") + "\u00a0" + monthAverage.stress + " %")
             font: Constants.styleText
             color: Constants.text
         }

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Constants
+import "qrc:/qml/common/logic/Layout.mjs" as CardLayout
 
 // The start page's small cards, in the page's columns. They are built after
 // the page's first frame: most of them lie below it.
@@ -82,10 +83,10 @@ GridLayout {
         Label {
             Layout.fillWidth: true
             visible: (smallCards.dashboard.insights.moodEntries || 0) > 0
-            text: qsTr("Well-being %1 %, energy %2 %, stress %3 %")
+            text: CardLayout.keepUnits(qsTr("Well-being %1 %, energy %2 %, stress %3 %")
                   .arg(smallCards.dashboard.percent(smallCards.dashboard.insights.wellbeing))
                   .arg(smallCards.dashboard.percent(smallCards.dashboard.insights.energy))
-                  .arg(smallCards.dashboard.percent(smallCards.dashboard.insights.stress))
+                  .arg(smallCards.dashboard.percent(smallCards.dashboard.insights.stress)))
             font: Constants.styleText
             color: Constants.text
             wrapMode: Text.WordWrap

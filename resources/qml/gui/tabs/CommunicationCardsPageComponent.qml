@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Constants
+import "qrc:/qml/common/logic/Layout.mjs" as CardLayout
 import "qrc:/qml/common/logic/Overload.mjs" as Overload
 
 // Short sentences to show or read to other people when speaking is hard.
@@ -78,11 +79,17 @@ PageComponent {
                         anchors.centerIn: parent
                         width: parent.width - 24
                         spacing: 6
+                        // Symbols stored before the limit, or from a backup, are cut to a
+                        // few and clipped to the card, so the grid keeps its columns.
                         Label {
                             Layout.alignment: Qt.AlignHCenter
+                            Layout.maximumWidth: content.width
                             visible: cardButton.modelData.symbol !== ""
-                            text: cardButton.modelData.symbol
+                            text: CardLayout.limitSymbol(cardButton.modelData.symbol)
                             font.pointSize: 28
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            clip: true
                             Accessible.ignored: true
                         }
                         Label {

@@ -119,7 +119,7 @@ PageComponent {
         }
     }
 
-    ComboBox {
+    AppComboBox {
         id: periodBox
         objectName: "periodBox"
         Layout.fillWidth: true

@@ -133,7 +133,7 @@ PageComponent {
     }
 
     SectionLabel { text: qsTr("What is the time for?") }
-    TextField {
+    AppTextField {
         id: labelField
         Layout.fillWidth: true
         placeholderText: qsTr("E.g. break, getting ready, homework")

@@ -70,7 +70,7 @@ PageComponent {
         font: Constants.styleDescription
         color: Constants.text
     }
-    TextField {
+    AppTextField {
         id: nameField
         objectName: "triggerName"
         Layout.fillWidth: true

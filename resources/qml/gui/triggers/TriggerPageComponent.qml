@@ -169,7 +169,7 @@ PageComponent {
         font: Constants.styleDescription
         color: Constants.text
     }
-    TextArea {
+    AppTextArea {
         objectName: "triggerNotes"
         Layout.fillWidth: true
         Layout.preferredHeight: 100

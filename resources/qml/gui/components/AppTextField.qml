@@ -1,0 +1,8 @@
+import QtQuick
+import QtQuick.Controls
+
+// A one-line text field with an edge that reads in every palette.
+TextField {
+    id: appTextField
+    background: FieldFrame { control: appTextField }
+}
