@@ -1932,6 +1932,105 @@
     </message>
 </context>
 <context>
+    <name>FileChooser</name>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Choose this folder</source>
+        <translation>Diesen Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; can not be opened.</source>
+        <translation>Der Ordner „%1“ lässt sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>Please enter a file name.</source>
+        <translation>Bitte gib einen Dateinamen ein.</translation>
+    </message>
+    <message>
+        <source>Please choose a file.</source>
+        <translation>Bitte wähle eine Datei.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>Den Ordner „%1“ gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>There is no file &quot;%1&quot;.</source>
+        <translation>Die Datei „%1“ gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Home folder</source>
+        <translation>Persönlicher Ordner</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Ordner: %1</translation>
+    </message>
+    <message>
+        <source>Folders in %1</source>
+        <translation>Ordner in %1</translation>
+    </message>
+    <message>
+        <source>Files in %1</source>
+        <translation>Dateien in %1</translation>
+    </message>
+    <message>
+        <source>%1, folder</source>
+        <translation>%1, Ordner</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>No folders here.</source>
+        <translation>Hier sind keine Ordner.</translation>
+    </message>
+    <message>
+        <source>Nothing to choose in this folder.</source>
+        <translation>In diesem Ordner gibt es nichts zur Auswahl.</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation>Dateityp</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Name or path of the file</source>
+        <translation>Name oder Pfad der Datei</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Replace file?</source>
+        <translation>Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>„%1“ gibt es schon. Möchtest du die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Up to the parent folder</source>
+        <translation>Nach oben zum übergeordneten Ordner</translation>
+    </message>
+</context>
+<context>
     <name>HelpPageComponent</name>
     <message>
         <source>Help</source>
@@ -2671,17 +2770,6 @@ Tovelin %1 auf %2
     <message>
         <source>Open</source>
         <translation>Öffnen</translation>
-    </message>
-</context>
-<context>
-    <name>OpenFileDialog</name>
-    <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -3815,17 +3903,6 @@ Tovelin %1 auf %2
     <message>
         <source>What do you want to create?</source>
         <translation>Was möchtest du anlegen?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>SaveFileDialog</name>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
     </message>
     <message>
         <source>Cancel</source>

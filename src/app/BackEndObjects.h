@@ -33,6 +33,8 @@ struct BackEndObjects
     SpeechLibrary *speech = nullptr;
     // The desktop's light or dark preference; may be absent.
     QObject *colorScheme = nullptr;
+    // The desktop portal's file chooser; absent, the interface's own chooser is used.
+    QObject *fileChooserPortal = nullptr;
     bool startInBackground = false;
     // The data folder when the profile database could not be opened, else empty.
     QString unavailableDataFolder;

@@ -8,6 +8,7 @@
 #include "foundation/ApplicationInfo.h"
 #include "insights/InsightsLibrary.h"
 #include "insights/ReportLibrary.h"
+#include "platform/FolderListing.h"
 #include "platform/ProfileLibrary.h"
 #include "platform/QuickActionLibrary.h"
 #include "platform/ReminderLibrary.h"
@@ -217,6 +218,9 @@ void StartUp::publish(QQmlEngine *engine, const BackEndObjects &objects)
     context->setContextProperty(QStringLiteral("speechLibrary"), objects.speech);
     context->setContextProperty(QStringLiteral("snapshotPage"), QString());
     context->setContextProperty(QStringLiteral("colorScheme"), objects.colorScheme);
+    context->setContextProperty(QStringLiteral("fileChooserPortal"), objects.fileChooserPortal);
+    // The interface's own file chooser reads folders through it; the engine owns it.
+    context->setContextProperty(QStringLiteral("folderListing"), new FolderListing(engine));
     context->setContextProperty(QStringLiteral("feedbackAddress"), ApplicationInfo::FEEDBACK_ADDRESS);
     context->setContextProperty(QStringLiteral("websiteAddress"), ApplicationInfo::WEBSITE);
     context->setContextProperty(QStringLiteral("startInBackground"), objects.startInBackground);

@@ -9,6 +9,7 @@
 #include "insights/InsightsLibrary.h"
 #include "insights/ReportLibrary.h"
 #include "platform/DesktopTray.h"
+#include "platform/FileChooserPortal.h"
 #include "platform/NotificationScheduler.h"
 #include "platform/ProfileLibrary.h"
 #include "platform/QuickActionLibrary.h"
@@ -131,6 +132,8 @@ int main(int argc, char *argv[])
     BackEndObjects objects{&settingsLibrary,    &databaseLibrary, &profileLibrary, &insightsLibrary, &reportLibrary,
                            &reminderLibrary,    &authLibrary,     &shareLibrary,   &cryptoLibrary,   &dataExportLibrary,
                            &quickActionLibrary, &speechLibrary,   &colorScheme};
+    FileChooserPortal fileChooserPortal;
+    objects.fileChooserPortal = &fileChooserPortal;
     // The window says so, instead of letting every save fail without a word.
     if (openErrors.hasErrors(ErrorStackLibrary::ErrorStackType::Error))
         objects.unavailableDataFolder = DatabaseLibrary::dataDirectory();

@@ -666,46 +666,49 @@ def open_from_more(app, row, headline=None):
     return app.wait_headline(headline or row)
 
 
+def file_name_field(app, dialog, field_name="File name"):
+    """The file chooser's name field, once the dialog has opened: its first
+    focus (the name field to save, the folder list to open) is given."""
+    field = wait_until(lambda: next((a for _, a in walk(dialog)
+                                     if role(a) == "text" and name(a) == field_name and showing(a)), None),
+                       what="the file name field")
+    wait_until(lambda: any("focused" in states(a) for _, a in walk(dialog)), what="the chooser's first focus")
+    return field
+
+
 def save_in_dialog(app, title, file_name=None):
     """Fills in the save dialog titled `title` as a keyboard user does: the
-    name typed into its field, then Tab's way to Save and Space (Qt's own
-    dialog buttons do nothing on a screen reader's Press). Returns the path
-    the program was given: the proposed folder is the documents folder or,
-    without one, the journey's home."""
+    name typed over the proposed one, then Return in the field. Returns the
+    path the program was given: the proposed folder is the documents folder
+    or, without one, the journey's home."""
     dialog = app.find("dialog", title)
-    field = wait_until(lambda: next(a for _, a in walk(dialog)
-                                    if role(a) == "text" and showing(a)),
-                       what="the file name field")
+    field = file_name_field(app, dialog)
     if file_name is not None:
         app.set_focus(field)
         app.key("ctrl+a")
         app.type_text(file_name)
     chosen = file_name if file_name is not None else field_text(field)
-    app.set_focus(app.find("push button", "Save", within=dialog))
-    app.key("space")
+    app.set_focus(field)
+    app.key("Return")
     app.wait_gone("dialog", title)
     documents = os.path.join(app.home, "Documents")
     return os.path.join(documents if os.path.isdir(documents) else app.home, chosen)
 
 
 def cancel_dialog(app, title):
-    """Closes a file dialog without choosing, by its Cancel button."""
-    dialog = app.find("dialog", title)
-    app.set_focus(app.find("push button", "Cancel", within=dialog))
-    app.key("space")
+    """Closes a file dialog without choosing, by Escape."""
+    app.find("dialog", title)
+    app.key("Escape")
     app.wait_gone("dialog", title)
 
 
 def open_in_dialog(app, title, path, timeout=None):
     """Opens a file in the open dialog titled `title` as a keyboard user does:
-    Ctrl+L shows the dialog's location field, the whole path is typed over
-    what it holds and Return opens the file. The dialog goes once the page
-    has read the file; `timeout` waits longer for a large one."""
+    the whole path typed into its name field and Return. The dialog goes once
+    the page has read the file; `timeout` waits longer for a large one."""
     dialog = app.find("dialog", title)
-    app.key("ctrl+l")
-    wait_until(lambda: next((a for _, a in walk(dialog)
-                             if role(a) == "text" and showing(a) and "focused" in states(a)), None),
-               what="the location field")
+    field = file_name_field(app, dialog)
+    app.set_focus(field)
     app.key("ctrl+a")
     app.type_text(path)
     app.key("Return")

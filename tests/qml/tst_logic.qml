@@ -39,6 +39,33 @@ TestCase {
         compare(Files.localPath(Files.fileInFolder(data.folder, data.name)), base + "/" + data.name);
     }
 
+    function test_withSuffix_data() {
+        return [
+            { tag: "suffix added", name: "Backup", suffix: "json", expected: "Backup.json" },
+            { tag: "own suffix kept", name: "Backup.txt", suffix: "json", expected: "Backup.txt" },
+            { tag: "same suffix not doubled", name: "Tovelin-Backup-2026-12-30.json", suffix: "json", expected: "Tovelin-Backup-2026-12-30.json" },
+            { tag: "hidden name is no suffix", name: ".backup", suffix: "json", expected: ".backup.json" },
+            { tag: "dot in the folder only", name: "/home/a.b/Report", suffix: "pdf", expected: "/home/a.b/Report.pdf" },
+            { tag: "no suffix wanted", name: "Notes", suffix: "", expected: "Notes" },
+        ];
+    }
+    function test_withSuffix(data) {
+        compare(Files.withSuffix(data.name, data.suffix), data.expected);
+    }
+
+    function test_patternsOf_data() {
+        return [
+            { tag: "one", filter: "Tovelin backup (*.json)", patterns: ["*.json"] },
+            { tag: "two", filter: "Web pages (*.html *.htm)", patterns: ["*.html", "*.htm"] },
+            { tag: "brackets in the name", filter: "Sicherung (Tovelin) (*.json)", patterns: ["*.json"] },
+            { tag: "all", filter: "All files (*)", patterns: ["*"] },
+            { tag: "bare", filter: "*.pdf", patterns: ["*.pdf"] },
+        ];
+    }
+    function test_patternsOf(data) {
+        compare(Files.patternsOf(data.filter), data.patterns);
+    }
+
     function test_columns_data() {
         return [
             { tag: "narrow", width: 360, columns: 1 },

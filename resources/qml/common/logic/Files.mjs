@@ -18,3 +18,32 @@ export function fileInFolder(folder, fileName) {
         base += "/";
     return base + encodeURIComponent(fileName);
 }
+
+// The patterns of a filter such as "Web pages (*.html *.htm)"; a filter
+// without brackets is all patterns.
+export function patternsOf(filter) {
+    const text = String(filter === undefined || filter === null ? "" : filter).trim();
+    const open = text.lastIndexOf("(");
+    const inner = open >= 0 && text.endsWith(")") ? text.substring(open + 1, text.length - 1) : text;
+    return inner.split(" ").filter(pattern => pattern.length > 0);
+}
+
+// A saved file keeps its kind: "Backup" becomes "Backup.json"; a name with
+// a suffix of its own is left as typed. A leading dot is no suffix.
+export function withSuffix(name, suffix) {
+    const text = String(name);
+    if (!suffix || text.length === 0)
+        return text;
+    const base = text.substring(text.lastIndexOf("/") + 1);
+    if (base.lastIndexOf(".") > 0)
+        return text;
+    return text + "." + suffix;
+}
+
+// The part of a proposed name that a person most likely retypes: the name
+// without its suffix, as the desktop's own choosers select it.
+export function baseNameLength(name) {
+    const text = String(name);
+    const dot = text.lastIndexOf(".");
+    return dot > 0 ? dot : text.length;
+}

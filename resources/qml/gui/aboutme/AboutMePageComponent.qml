@@ -159,7 +159,9 @@ PageComponent {
         onClicked: aboutMePage.createPdf()
     }
 
-    SaveFileDialog {
+    FileChooser {
+
+        mode: "save"
         id: saveDialog
         title: qsTr("Save PDF")
         defaultSuffix: "pdf"

@@ -110,7 +110,9 @@ PageComponent {
         onClicked: reportPage.createPdf()
     }
 
-    SaveFileDialog {
+    FileChooser {
+
+        mode: "save"
         id: saveDialog
         objectName: "reportSaveDialog"
         title: qsTr("Save report")

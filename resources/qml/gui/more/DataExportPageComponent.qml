@@ -270,7 +270,8 @@ PageComponent {
         id: messageDialog
         objectName: "messageDialog"
     }
-    SaveFileDialog {
+    FileChooser {
+        mode: "save"
         id: saveDialog
         objectName: "saveDialog"
         title: qsTr("Save protected file")

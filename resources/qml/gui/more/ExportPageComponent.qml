@@ -237,7 +237,8 @@ PageComponent {
         id: messageDialog
         objectName: "messageDialog"
     }
-    SaveFileDialog {
+    FileChooser {
+        mode: "save"
         id: backupSaveDialog
         objectName: "backupSaveDialog"
         title: qsTr("Save backup")
@@ -246,7 +247,8 @@ PageComponent {
         onChosen: (path) => exportPage.saveBackupTo(path)
         onRejected: exportPage.pendingBackup = ""
     }
-    SaveFileDialog {
+    FileChooser {
+        mode: "save"
         id: tableSaveDialog
         objectName: "tableSaveDialog"
         title: qsTr("Save table")
@@ -254,7 +256,8 @@ PageComponent {
         nameFilters: [qsTr("CSV files (*.csv)")]
         onChosen: (path) => exportPage.saveTableTo(path)
     }
-    OpenFileDialog {
+    FileChooser {
+        mode: "open"
         id: openDialog
         objectName: "openDialog"
         title: qsTr("Choose a backup")

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs as Dialogs
 import QtQuick.Layouts
 import Constants
 import "qrc:/qml/common/logic/Share.mjs" as Share
@@ -270,16 +269,16 @@ PageComponent {
     AppButton {
         objectName: "openShareFile"
         text: qsTr("Open file")
-        onClicked: openDialog.open()
+        onClicked: openDialog.ask()
     }
 
-    Dialogs.FileDialog {
+    FileChooser {
         id: openDialog
+        objectName: "receivedOpenDialog"
+        mode: "open"
         title: qsTr("Open file")
-        fileMode: Dialogs.FileDialog.OpenFile
         nameFilters: [qsTr("Web pages (*.html *.htm)"), qsTr("All files (*)")]
-        currentFolder: documentsFolder
-        onAccepted: sharePage.readReceived(String(selectedFile))
+        onChosen: (path) => sharePage.readReceived(path)
     }
 
     Dialog {
@@ -328,7 +327,9 @@ PageComponent {
         }
     }
 
-    SaveFileDialog {
+    FileChooser {
+
+        mode: "save"
         id: saveDialog
         title: qsTr("Save protected file")
         defaultSuffix: "html"
