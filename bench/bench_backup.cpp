@@ -1,7 +1,10 @@
-// Backup export and import of a ten-year profile beside their floors. Export: the
-// same indented text streamed row by row over the SQLite C API (checked equal).
-// Import: the parsed rows inserted through the C API with one prepared statement
-// per table in one transaction. Peak memory of export and import against the text.
+// Backup export and import of a ten-year profile beside their floors. Export:
+// SQLite itself writing the same tables as one JSON document (json_object and
+// json_group_array, compact), checked to hold the same rows.
+// Import: SQLite itself loading the same rows from the backup text through
+// json_each, in one transaction, into a second file of the same schema with its
+// triggers (the insights' day tables left out, which the restore builds as well).
+// Peak memory of export and import against the text.
 // Targets: export and import within 1.5x of the floor; the export's peak at most
 // 2x its text, the import's at most 3x the file.
 #include "BenchVerdict.h"
@@ -15,7 +18,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -51,113 +53,43 @@ Profile &profile()
     return instance;
 }
 
-void appendEscaped(QByteArray &out, const char *text, int size)
-{
-    static const char hex[] = "0123456789abcdef";
-    out.append('"');
-    for (int i = 0; i < size; ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        switch (c) {
-        case '"':
-            out.append("\\\"");
-            break;
-        case '\\':
-            out.append("\\\\");
-            break;
-        case '\b':
-            out.append("\\b");
-            break;
-        case '\f':
-            out.append("\\f");
-            break;
-        case '\n':
-            out.append("\\n");
-            break;
-        case '\r':
-            out.append("\\r");
-            break;
-        case '\t':
-            out.append("\\t");
-            break;
-        default:
-            if (c < 0x20) {
-                out.append("\\u00").append(hex[c >> 4]).append(hex[c & 15]);
-            } else {
-                out.append(char(c));
-            }
-        }
-    }
-    out.append('"');
-}
+QStringList columnsOf(sqlite3 *db, const QString &table);
 
-void appendColumn(QByteArray &out, sqlite3_stmt *statement, int column)
-{
-    switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_INTEGER:
-        out.append(QByteArray::number(sqlite3_column_int64(statement, column)));
-        return;
-    case SQLITE_FLOAT:
-        out.append(QByteArray::number(sqlite3_column_double(statement, column), 'g', QLocale::FloatingPointShortest));
-        return;
-    case SQLITE_NULL:
-        out.append("null");
-        return;
-    default:
-        appendEscaped(out, reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
-                      sqlite3_column_bytes(statement, column));
-    }
-}
-
-// The rows of one table as indented JSON members, written as they are stepped.
-void streamTable(QByteArray &out, sqlite3 *db, const QString &table)
-{
-    sqlite3_stmt *statement = nullptr;
-    sqlite3_prepare_v2(db, QStringLiteral("SELECT * FROM %1").arg(table).toUtf8().constData(), -1, &statement, nullptr);
-    const int columns = sqlite3_column_count(statement);
-    std::vector<std::pair<QByteArray, int>> sorted; // "name": and its column
-    int configuration = -1;
-    for (int i = 0; i < columns; ++i) {
-        const QByteArray name = sqlite3_column_name(statement, i);
-        if (name == "configuration")
-            configuration = i;
-        sorted.emplace_back("                \"" + name + "\": ", i);
-    }
-    std::sort(sorted.begin(), sorted.end());
-    const bool isPreferences = table == QStringLiteral("preferences");
-    out.append("        \"").append(table.toUtf8()).append("\": [\n");
-    bool first = true;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        if (isPreferences
-            && localPreferences.contains(
-                QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, configuration)))))
-            continue;
-        out.append(first ? "            {\n" : ",\n            {\n");
-        first = false;
-        for (size_t c = 0; c < sorted.size(); ++c) {
-            out.append(sorted[c].first);
-            appendColumn(out, statement, sorted[c].second);
-            out.append(c + 1 < sorted.size() ? ",\n" : "\n");
-        }
-        out.append("            }");
-    }
-    out.append(first ? "        ]" : "\n        ]");
-    sqlite3_finalize(statement);
-}
-
-// The same indented text as a backup, written in one pass over the C API.
-QString exportFloor(sqlite3 *db, const QByteArray &created)
+// Written for the floor from the schema: one statement that makes the whole document.
+QByteArray exportFloorStatement(sqlite3 *db, const QByteArray &created)
 {
     QStringList tables = DatabaseLibrary::BACKUP_TABLES;
     std::sort(tables.begin(), tables.end());
-    QByteArray out;
-    out.append("{\n    \"application\": \"Tovelin\",\n    \"created\": \"").append(created);
-    out.append("\",\n    \"format\": 1,\n    \"tables\": {\n");
-    for (int i = 0; i < tables.size(); ++i) {
-        streamTable(out, db, tables.at(i));
-        out.append(i + 1 < tables.size() ? ",\n" : "\n");
+    QStringList members;
+    for (const QString &table : tables) {
+        QStringList pairs;
+        for (const QString &column : columnsOf(db, table))
+            pairs.append(QStringLiteral("'%1', %1").arg(column));
+        QString rows = QStringLiteral("(SELECT json_group_array(json_object(%1)) FROM %2%3)")
+                           .arg(pairs.join(QStringLiteral(", ")), table,
+                                table == QStringLiteral("preferences")
+                                    ? QStringLiteral(" WHERE configuration NOT IN ('version', 'device.id', "
+                                                     "'sync.paused')")
+                                    : QString());
+        members.append(QStringLiteral("'%1', json(%2)").arg(table, rows));
     }
-    out.append("    },\n    \"version\": \"1.0.2\"\n}\n");
-    return QString::fromUtf8(out);
+    return QStringLiteral("SELECT json_object('application', 'Tovelin', 'created', '%1', 'format', 1, 'tables', "
+                          "json_object(%2), 'version', '1.0.2')")
+        .arg(QString::fromUtf8(created), members.join(QStringLiteral(", ")))
+        .toUtf8();
+}
+
+QString exportFloor(sqlite3 *db, const QByteArray &sql)
+{
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
+        qFatal("the export floor's statement failed: %s", sqlite3_errmsg(db));
+    QString text;
+    if (sqlite3_step(statement) == SQLITE_ROW)
+        text = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)),
+                                 sqlite3_column_bytes(statement, 0));
+    sqlite3_finalize(statement);
+    return text;
 }
 
 QByteArray createdOf(const QString &backup)
@@ -171,12 +103,12 @@ void exportPaired(benchmark::State &state)
     sqlite3 *db = nullptr;
     sqlite3_open_v2(p.path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     const QString ours = p.library.exportBackup();
-    const QByteArray created = createdOf(ours);
-    if (exportFloor(db, created) != ours)
-        qFatal("the export floor does not write the text of exportBackup");
+    const QByteArray sql = exportFloorStatement(db, createdOf(ours));
+    if (QJsonDocument::fromJson(exportFloor(db, sql).toUtf8()) != QJsonDocument::fromJson(ours.toUtf8()))
+        qFatal("the export floor does not write the rows of exportBackup");
     PairedTiming::run(
         state, [&p] { benchmark::DoNotOptimize(p.library.exportBackup()); },
-        [db, &created] { benchmark::DoNotOptimize(exportFloor(db, created)); });
+        [db, &sql] { benchmark::DoNotOptimize(exportFloor(db, sql)); });
     sqlite3_close(db);
 }
 
@@ -204,69 +136,117 @@ void importPeak(benchmark::State &state, bool encrypted)
         text.toUtf8().size());
 }
 
-void bind(sqlite3_stmt *statement, int index, const QJsonValue &value)
+QStringList columnsOf(sqlite3 *db, const QString &table)
 {
-    if (value.isNull())
-        sqlite3_bind_null(statement, index);
-    else if (value.isDouble())
-        sqlite3_bind_int64(statement, index, value.toInteger());
-    else
-        sqlite3_bind_text(statement, index, value.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
-}
-
-void insertTable(sqlite3 *db, const QString &table, const QJsonArray &rows)
-{
-    if (rows.isEmpty())
-        return;
-    const QStringList columns = rows.first().toObject().keys();
-    const QStringList marks(columns.size(), QStringLiteral("?"));
+    QStringList columns;
     sqlite3_stmt *statement = nullptr;
-    sqlite3_prepare_v2(db,
-                       QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
-                           .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")))
-                           .toUtf8()
-                           .constData(),
-                       -1, &statement, nullptr);
-    for (const QJsonValue &element : rows) {
-        const QJsonObject row = element.toObject();
-        for (int i = 0; i < columns.size(); ++i)
-            bind(statement, i + 1, row.value(columns.at(i)));
-        sqlite3_step(statement);
-        sqlite3_reset(statement);
-    }
+    sqlite3_prepare_v2(db, QStringLiteral("PRAGMA table_info(%1)").arg(table).toUtf8().constData(), -1, &statement,
+                       nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        columns.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 1))));
     sqlite3_finalize(statement);
+    return columns;
 }
 
-// The same statements as a restore, the rows taken from the parsed backup.
-void importFloor(sqlite3 *db, const QJsonObject &tables)
+// Written for the floor from the schema: every table emptied, then filled from its
+// array in the text, children after their parents as the schema's keys want.
+QByteArrayList importFloorStatements(sqlite3 *db)
 {
-    sqlite3_exec(db, "BEGIN; REPLACE INTO preferences (configuration, content) VALUES ('sync.paused', '1')", nullptr,
-                 nullptr, nullptr);
+    QByteArrayList statements{"REPLACE INTO preferences (configuration, content) VALUES ('sync.paused', '1')"};
     for (auto table = DatabaseLibrary::BACKUP_TABLES.crbegin(); table != DatabaseLibrary::BACKUP_TABLES.crend();
          ++table) {
-        const QString sql
-            = *table == QStringLiteral("preferences") ? QStringLiteral(
-                  "DELETE FROM preferences WHERE configuration NOT IN ('version', 'device.id', 'sync.paused')")
-                                                      : QStringLiteral("DELETE FROM %1").arg(*table);
-        sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+        statements.append(*table == QStringLiteral("preferences")
+                              ? QByteArray("DELETE FROM preferences WHERE configuration NOT IN ('version', "
+                                           "'device.id', 'sync.paused')")
+                              : "DELETE FROM " + table->toUtf8());
     }
-    for (const QString &table : DatabaseLibrary::BACKUP_TABLES)
-        insertTable(db, table, tables.value(table).toArray());
-    sqlite3_exec(db, "DELETE FROM preferences WHERE configuration = 'sync.paused'; COMMIT", nullptr, nullptr, nullptr);
+    for (const QString &table : DatabaseLibrary::BACKUP_TABLES) {
+        const QStringList columns = columnsOf(db, table);
+        QStringList values;
+        for (const QString &column : columns)
+            values.append(QStringLiteral("value ->> '%1'").arg(column));
+        QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM json_each(?1, '$.tables.%1')")
+                          .arg(table, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+        if (table == QStringLiteral("preferences"))
+            sql += QStringLiteral(" WHERE value ->> 'configuration' NOT IN ('version', 'device.id', 'sync.paused')");
+        statements.append(sql.toUtf8());
+    }
+    statements.append("DELETE FROM preferences WHERE configuration = 'sync.paused'");
+    return statements;
 }
 
-// Ours through the library's connection, the floor through a second one on the same file.
+void importFloor(sqlite3 *db, const QByteArrayList &statements, const QByteArray &text)
+{
+    if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        qFatal("the floor could not begin: %s", sqlite3_errmsg(db));
+    for (const QByteArray &sql : statements) {
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
+            qFatal("floor statement failed: %s", sqlite3_errmsg(db));
+        if (sqlite3_bind_parameter_count(statement) > 0)
+            sqlite3_bind_text(statement, 1, text.constData(), int(text.size()), SQLITE_STATIC);
+        if (sqlite3_step(statement) != SQLITE_DONE)
+            qFatal("floor statement failed: %s", sqlite3_errmsg(db));
+        sqlite3_finalize(statement);
+    }
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        qFatal("the floor could not commit: %s", sqlite3_errmsg(db));
+}
+
+qint64 countOf(sqlite3 *db, const QString &table)
+{
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(table).toUtf8().constData(), -1, &statement,
+                       nullptr);
+    const qint64 count = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
+    sqlite3_finalize(statement);
+    return count;
+}
+
+// A second file with the same schema, migrated by the same scripts, without the day tables.
+sqlite3 *openFloorDatabase(const QString &path)
+{
+    {
+        DatabaseLibrary schema(QStringLiteral("1.0.2"), QStringLiteral("bench-floor"));
+        if (schema.loadUpdateOrCreateDatabase(path).hasErrors())
+            qFatal("could not create the floor's database");
+    }
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
+    QByteArrayList drops;
+    sqlite3_stmt *objects = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT type, name FROM sqlite_master WHERE name LIKE 'derived\\_%' ESCAPE '\\' AND type IN "
+                       "('table', 'trigger') ORDER BY type = 'table'",
+                       -1, &objects, nullptr);
+    while (sqlite3_step(objects) == SQLITE_ROW)
+        drops.append(QByteArray("DROP ") + reinterpret_cast<const char *>(sqlite3_column_text(objects, 0)) + " "
+                     + reinterpret_cast<const char *>(sqlite3_column_text(objects, 1)));
+    sqlite3_finalize(objects);
+    for (const QByteArray &drop : drops)
+        sqlite3_exec(db, drop.constData(), nullptr, nullptr, nullptr);
+    return db;
+}
+
+// Ours through the library's connection, the floor on its own file of the same schema.
 void importPaired(benchmark::State &state)
 {
     Profile &p = profile();
-    const QJsonObject tables
-        = QJsonDocument::fromJson(p.backup.toUtf8()).object().value(QStringLiteral("tables")).toObject();
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(p.path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
+    sqlite3 *db = openFloorDatabase(p.directory.filePath(QStringLiteral("floor.sqlite")));
+    const QByteArrayList statements = importFloorStatements(db);
+    const QByteArray text = p.backup.toUtf8();
+    importFloor(db, statements, text);
+    sqlite3 *ours = nullptr;
+    sqlite3_open_v2(p.path.toUtf8().constData(), &ours, SQLITE_OPEN_READONLY, nullptr);
+    for (const QString &table : DatabaseLibrary::BACKUP_TABLES) {
+        if (countOf(db, table) != countOf(ours, table))
+            qFatal("the import floor does not restore the rows of %s", qPrintable(table));
+    }
+    sqlite3_close(ours);
     PairedTiming::run(
         state, [&p] { benchmark::DoNotOptimize(p.library.importBackup(p.backup)); },
-        [db, &tables] { importFloor(db, tables); });
+        [db, &statements, &text] { importFloor(db, statements, text); });
     sqlite3_close(db);
 }
 
@@ -303,9 +283,9 @@ int main(int argc, char **argv)
         ->Iterations(1);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    reporter.addPairedRatio("exportBackup / C API streaming writer of the same text (target <= 1.50)", "export");
+    reporter.addPairedRatio("exportBackup / SQLite writing the same rows as JSON (target <= 1.50)", "export");
     reporter.addPairedRatio("exportEncryptedBackup / plain exportBackup (reported only)", "export/encrypted");
-    reporter.addPairedRatio("importBackup / C API insert of the parsed rows (target <= 1.50)", "import");
+    reporter.addPairedRatio("importBackup / SQLite loading the text through json_each (target <= 1.50)", "import");
     reporter.addPairedRatio("exportBackup peak memory / its text (target <= 2.00)", "export/peak");
     reporter.addPairedRatio("importBackup peak memory / the file (target <= 3.00)", "import/peak");
     reporter.addPairedRatio("importBackup encrypted peak memory / the file (reported only)", "import/encrypted/peak");

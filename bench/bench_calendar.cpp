@@ -1,9 +1,9 @@
 // Changing the calendar's month on a ten-year profile, in the real window with
 // the real pages: from the call that changes the month to the first frame that
 // shows the new month. The floor, in the same window and the same run: the
-// same back-end call made bare (getDays of the month) and pushing an empty
-// page onto the same stack, to its first frame. x_floor is ours / floor,
-// timed in pairs. Target: within 1.5x.
+// month's day figures found by SQL written for the floor through the C API on
+// a second connection, and a bare Qt Quick item pushed onto the same stack, to
+// its first frame. x_floor is ours / floor, timed in pairs. Target: within 1.5x.
 #include "BenchVerdict.h"
 #include "ProfileGenerator.h"
 #include "RatioReporter.h"
@@ -32,7 +32,10 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <QFile>
+
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <atomic>
@@ -106,9 +109,9 @@ public:
         if (!ProfileGenerator().generate(m_database.database(), 10))
             qFatal("could not generate the ten-year profile");
         m_database.setConfiguration(QStringLiteral("show.welcome_page"), QStringLiteral("0"));
-        StartUp::publish(&m_engine,
-                         {&m_settings, &m_database, &m_profiles, &m_insights, &m_report, &m_reminders, &m_auth,
-                          &m_share, &m_crypto, &m_dataExport, &m_quickActions, &m_speech, nullptr, false, QString()});
+        StartUp::publish(&m_engine, {&m_settings, &m_database, &m_profiles, &m_insights, &m_report, &m_reminders,
+                                     &m_auth, &m_share, &m_crypto, &m_dataExport, &m_quickActions, &m_speech, nullptr,
+                                     nullptr, false, QString()});
         m_engine.setInitialProperties({{QStringLiteral("builtInStyles"), StartUp::builtInStyles()}});
         m_engine.load(QUrl(QStringLiteral("qrc:/qml/gui/Main.qml")));
         if (m_engine.rootObjects().isEmpty())
@@ -137,6 +140,10 @@ public:
         m_helper.reset(helper.create());
         if (!m_helper)
             qFatal("%s", qPrintable(helper.errorString()));
+        if (sqlite3_open_v2(QFile::encodeName(m_database.databasePath()).constData(), &m_floor, SQLITE_OPEN_READONLY,
+                            nullptr)
+            != SQLITE_OK)
+            qFatal("could not open the floor's connection");
         // Start a year back, so both directions are open; let the push settle.
         moveMonth(-12);
         settle();
@@ -151,13 +158,12 @@ public:
         return m_frames->wait();
     }
 
-    // The floor: the page's back-end call, bare, and an empty page pushed.
+    // The floor: the month's figures by SQL of its own, and an empty page pushed.
     bool bareCallAndEmptyPage()
     {
         m_frames->arm();
         const QDate first(m_calendar->property("shownYear").toInt(), m_calendar->property("shownMonth").toInt(), 1);
-        benchmark::DoNotOptimize(
-            m_insights.getDays(first.toString(Qt::ISODate), first.addMonths(1).addDays(-1).toString(Qt::ISODate)));
+        monthFloor(first, first.addMonths(1).addDays(-1));
         QMetaObject::invokeMethod(m_helper.get(), "pushEmpty", Q_ARG(QVariant, QVariant::fromValue(m_stack)));
         return m_frames->wait();
     }
@@ -168,6 +174,28 @@ public:
         m_frames->arm();
         QMetaObject::invokeMethod(m_helper.get(), "popEmpty", Q_ARG(QVariant, QVariant::fromValue(m_stack)));
         return m_frames->wait();
+    }
+
+    void monthFloor(const QDate &first, const QDate &last) const
+    {
+        const QByteArray from = first.toString(Qt::ISODate).toLatin1(), to = last.toString(Qt::ISODate).toLatin1();
+        const QByteArray next = last.addDays(1).toString(Qt::ISODate).toLatin1();
+        for (const QByteArray &sql :
+             {"SELECT substr(stamp, 1, 10), AVG(emotion), AVG(energy), AVG(stress), COUNT(*) FROM moods WHERE stamp "
+              ">= '"
+                  + from + "' AND stamp < '" + next + "' GROUP BY 1",
+              "SELECT date(triggers.stamp), AVG(position) FROM triggers JOIN triggers_data ON "
+              "triggers_data.triggers_id = triggers.id WHERE date(triggers.stamp) BETWEEN '"
+                  + from + "' AND '" + to + "' GROUP BY 1"}) {
+            sqlite3_stmt *statement = nullptr;
+            if (sqlite3_prepare_v2(m_floor, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
+                qFatal("floor statement failed: %s", sqlite3_errmsg(m_floor));
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                for (int column = 0; column < sqlite3_column_count(statement); ++column)
+                    benchmark::DoNotOptimize(sqlite3_column_double(statement, column));
+            }
+            sqlite3_finalize(statement);
+        }
     }
 
     QString shownMonth() const { return m_calendar->property("monthTitle").toString(); }
@@ -205,6 +233,7 @@ private:
     QObject *m_calendar = nullptr;
     QObject *m_stack = nullptr;
     std::unique_ptr<QObject> m_helper;
+    sqlite3 *m_floor = nullptr;
     std::unique_ptr<FrameWaiter> m_frames;
     bool m_forward = false;
 };
@@ -272,7 +301,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     reporter.addPairedRatio(
-        "calendar month change to its first frame / bare getDays plus an empty page (target <= 1.50)",
+        "calendar month change to its first frame / floor SQL of the month plus an empty page (target <= 1.50)",
         "calendar/change-month");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();

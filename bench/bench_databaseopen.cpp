@@ -1,8 +1,10 @@
 // Opening databases as a user meets it: the first start on a fresh data folder
 // (all twelve migration scripts, each in its own transaction) and the upgrade of a
-// ten-year database written by version 0.0.5. The floor runs the same scripts
-// through the SQLite C API on a copy of the same file in one transaction, which
-// is the least work that gives the same schema (reported only).
+// ten-year database written by version 0.0.5. First start's floor: SQLite itself
+// making the finished schema and its seed rows from one dump of them (tables,
+// rows, indexes, triggers, as sqlite3's .dump orders them), in one transaction.
+// The upgrade is read beside our own scripts run in one C API transaction, which
+// is no independent floor (reported only).
 #include "BenchVerdict.h"
 #include "PairedTiming.h"
 #include "RatioReporter.h"
@@ -61,6 +63,66 @@ void scriptsFloor(const QString &path, const QStringList &scripts)
     sqlite3_close(db);
 }
 
+// The finished schema and its rows as one script, taken from a database the program made.
+QByteArray schemaDump(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    QByteArray tables, rows, indexes, triggers;
+    sqlite3_stmt *objects = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite_%' "
+                       "ORDER BY rowid",
+                       -1, &objects, nullptr);
+    while (sqlite3_step(objects) == SQLITE_ROW) {
+        const QByteArray type = reinterpret_cast<const char *>(sqlite3_column_text(objects, 0));
+        const QByteArray name = reinterpret_cast<const char *>(sqlite3_column_text(objects, 1));
+        const QByteArray sql = QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(objects, 2))) + ";\n";
+        if (type == "table") {
+            tables += sql;
+            sqlite3_stmt *columns = nullptr;
+            sqlite3_prepare_v2(db,
+                               ("SELECT group_concat('quote(' || name || ')', ' || '','' || ') FROM "
+                                "pragma_table_info('"
+                                + name + "')")
+                                   .constData(),
+                               -1, &columns, nullptr);
+            QByteArray quoted;
+            if (sqlite3_step(columns) == SQLITE_ROW)
+                quoted = reinterpret_cast<const char *>(sqlite3_column_text(columns, 0));
+            sqlite3_finalize(columns);
+            sqlite3_stmt *values = nullptr;
+            sqlite3_prepare_v2(db, ("SELECT " + quoted + " FROM " + name).constData(), -1, &values, nullptr);
+            while (sqlite3_step(values) == SQLITE_ROW)
+                rows += "INSERT INTO " + name + " VALUES ("
+                        + reinterpret_cast<const char *>(sqlite3_column_text(values, 0)) + ");\n";
+            sqlite3_finalize(values);
+        } else if (type == "index") {
+            indexes += sql;
+        } else {
+            triggers += sql;
+        }
+    }
+    sqlite3_finalize(objects);
+    sqlite3_close(db);
+    return tables + rows + indexes + triggers;
+}
+
+void dumpFloor(const QString &path, const QByteArray &dump)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    char *error = nullptr;
+    if (sqlite3_exec(db,
+                     ("PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; BEGIN;\n"
+                      + dump + "COMMIT;")
+                         .constData(),
+                     nullptr, nullptr, &error)
+        != SQLITE_OK)
+        qFatal("the dump floor failed: %s", error);
+    sqlite3_close(db);
+}
+
 // A ten-year history in the tables that version 0.0.5 had: five check-ins and three
 // trigger entries with six values a day.
 QString oldProfile(const QTemporaryDir &folder)
@@ -94,10 +156,13 @@ QString oldProfile(const QTemporaryDir &folder)
 
 void firstStart(benchmark::State &state)
 {
-    const QStringList scripts = scriptsAbove(Version(QStringLiteral("0.0.0")));
     DatabaseLibrary library(ApplicationInfo::VERSION, QStringLiteral("first-start"));
     int run = 0;
     QTemporaryDir folder;
+    const QString reference = folder.filePath(QStringLiteral("reference.sqlite"));
+    if (library.loadUpdateOrCreateDatabase(reference).hasErrors())
+        qFatal("the first start failed");
+    const QByteArray dump = schemaDump(reference);
     PairedTiming::run(
         state,
         [&] {
@@ -105,7 +170,7 @@ void firstStart(benchmark::State &state)
                     .hasErrors())
                 qFatal("the first start failed");
         },
-        [&] { scriptsFloor(folder.filePath(QStringLiteral("floor-%1.sqlite").arg(run++)), scripts); });
+        [&] { dumpFloor(folder.filePath(QStringLiteral("floor-%1.sqlite").arg(run++)), dump); });
 }
 
 void upgradeFromOldVersion(benchmark::State &state)
@@ -144,8 +209,8 @@ int main(int argc, char **argv)
         ->Iterations(3);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    reporter.addPairedRatio("first start, migrations / the same scripts in one C API transaction (reported only)",
-                            "start/fresh");
+    reporter.addPairedRatio(
+        "first start, migrations / SQLite making the same schema and rows from a dump (reported only)", "start/fresh");
     reporter.addPairedRatio("ten-year 0.0.5 upgrade / the same scripts in one C API transaction (reported only)",
                             "start/upgrade-0.0.5");
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -1,15 +1,15 @@
 // The insight operations on a ten-year profile, each beside its floor. Statistics
-// and correlations: the same figures from a hand-written aggregation loop over
-// the SQLite C API (AggregationFloor, checked equal to ours). The other operations:
-// the same SQL statements, captured while the operation ran, executed through
-// the C API on the same file. x_floor is operation time / floor time.
+// and correlations: the same figures from a hand-written aggregation loop over the
+// kept day rows through the SQLite C API (AggregationFloor, checked equal to ours
+// and to the same loop over every record). The other operations: SQL written for
+// the floor from the schema, run through the C API on the same file, which finds
+// the figures without the sentences. x_floor is operation time / floor time.
 // Targets: statistics and correlations of the whole history within 1.5x.
 #include "AggregationFloor.h"
 #include "BenchVerdict.h"
 #include "PairedTiming.h"
 #include "ProfileGenerator.h"
 #include "RatioReporter.h"
-#include "StatementRecorder.h"
 #include "TestDataDirectory.h"
 #include "database/DatabaseLibrary.h"
 #include "foundation/ApplicationInfo.h"
@@ -84,13 +84,6 @@ public:
     QSqlDatabase database() const { return m_database.database(); }
     sqlite3 *floor() const { return m_floor; }
 
-    QByteArrayList capture(const Operation &operation) const
-    {
-        StatementRecorder recorder(database());
-        operation();
-        return recorder.statements();
-    }
-
 private:
     DatabaseLibrary m_database;
     InsightsLibrary m_insights;
@@ -112,9 +105,8 @@ Profiles &profiles()
 
 // Times the operation and its floor in turns; a second operation, when given, is timed
 // beside them and reported against the first.
-void measure(benchmark::State &state, Profile &profile, const Operation &operation, const Operation &other = {})
+void measure(benchmark::State &state, const Operation &operation, const Operation &floor, const Operation &other = {})
 {
-    const QByteArrayList statements = profile.capture(operation);
     double operationSeconds = 0;
     double otherSeconds = 0;
     double floorSeconds = 0;
@@ -125,7 +117,7 @@ void measure(benchmark::State &state, Profile &profile, const Operation &operati
         if (other)
             other();
         const Clock::time_point otherDone = Clock::now();
-        runFloor(profile.floor(), statements);
+        floor();
         const Clock::time_point end = Clock::now();
         state.SetIterationTime(secondsBetween(start, operationDone));
         operationSeconds += secondsBetween(start, operationDone);
@@ -134,7 +126,6 @@ void measure(benchmark::State &state, Profile &profile, const Operation &operati
     }
     state.counters["floor_ms"] = floorSeconds * 1000 / double(state.iterations());
     state.counters["x_floor"] = operationSeconds / floorSeconds;
-    state.counters["statements"] = double(statements.size());
     if (other) {
         state.counters["other_ms"] = otherSeconds * 1000 / double(state.iterations());
         state.counters["x_other"] = operationSeconds / otherSeconds;
@@ -150,13 +141,84 @@ void refreshDashboard(Profile &profile)
     benchmark::DoNotOptimize(profile.library().getTriggerStatistic(14));
 }
 
+QByteArray dayText(const QDate &day)
+{
+    return day.toString(Qt::ISODate).toLatin1();
+}
+
+// Averages of the daily averages of a day range, and the average of its trigger values.
+QByteArrayList rangeAveragesFloor(const QDate &from, const QDate &to)
+{
+    return {"SELECT COUNT(*), AVG(e), AVG(n), AVG(s) FROM (SELECT AVG(emotion) AS e, AVG(energy) AS n, AVG(stress) "
+            "AS s FROM moods WHERE stamp >= '"
+                + dayText(from) + "' AND stamp < '" + dayText(to.addDays(1)) + "' GROUP BY substr(stamp, 1, 10))",
+            "SELECT AVG(position) FROM triggers JOIN triggers_data ON triggers_data.triggers_id = triggers.id WHERE "
+            "date(triggers.stamp) BETWEEN '"
+                + dayText(from) + "' AND '" + dayText(to) + "'"};
+}
+
+QByteArrayList earlyWarningFloor()
+{
+    const QDate today = QDate::currentDate();
+    return rangeAveragesFloor(today.addDays(-2), today) + rangeAveragesFloor(today.addDays(-31), today.addDays(-3));
+}
+
+QByteArrayList weekReviewFloor(const QDate &start)
+{
+    const QByteArray from = dayText(start), to = dayText(start.addDays(6));
+    return {"SELECT substr(stamp, 1, 10), AVG(emotion), AVG(energy), AVG(stress) FROM moods WHERE stamp >= '"
+                + dayText(start.addDays(-7)) + "' AND stamp < '" + dayText(start.addDays(7)) + "' GROUP BY 1",
+            "SELECT AVG(position) FILTER (WHERE d >= '" + from + "'), AVG(position) FILTER (WHERE d < '" + from
+                + "') FROM (SELECT date(triggers.stamp) AS d, position FROM triggers JOIN triggers_data ON "
+                  "triggers_data.triggers_id = triggers.id WHERE date(triggers.stamp) BETWEEN '"
+                + dayText(start.addDays(-7)) + "' AND '" + to + "')",
+            "SELECT default_triggers_name, AVG(position) FILTER (WHERE date(triggers.stamp) >= '" + from
+                + "'), AVG(position) FILTER (WHERE date(triggers.stamp) < '" + from
+                + "') FROM triggers JOIN triggers_data ON triggers_data.triggers_id = triggers.id WHERE "
+                  "date(triggers.stamp) BETWEEN '"
+                + dayText(start.addDays(-28)) + "' AND '" + to + "' GROUP BY 1",
+            "SELECT COUNT(*), TOTAL(done), TOTAL(CASE WHEN done = 1 AND cost > 0 THEN cost END) FROM activities "
+            "WHERE day BETWEEN '"
+                + from + "' AND '" + to + "'",
+            "SELECT COUNT(*) FROM routine_done WHERE day BETWEEN '" + from + "' AND '" + to + "'"};
+}
+
+QByteArrayList monthDaysFloor(const QDate &first, const QDate &last)
+{
+    return {"SELECT substr(stamp, 1, 10), AVG(emotion), AVG(energy), AVG(stress), COUNT(*) FROM moods WHERE stamp >= '"
+                + dayText(first) + "' AND stamp < '" + dayText(last.addDays(1)) + "' GROUP BY 1",
+            "SELECT date(triggers.stamp), AVG(position) FROM triggers JOIN triggers_data ON triggers_data.triggers_id "
+            "= triggers.id WHERE date(triggers.stamp) BETWEEN '"
+                + dayText(first) + "' AND '" + dayText(last) + "' GROUP BY 1"};
+}
+
+QByteArrayList triggerStatisticFloor(int days)
+{
+    const QDate today = QDate::currentDate();
+    return {"SELECT default_triggers_name, ROUND(AVG(position)) FROM triggers JOIN triggers_data ON "
+            "triggers_data.triggers_id = triggers.id WHERE date(triggers.stamp) > '"
+            + dayText(today.addDays(-days)) + "' AND date(triggers.stamp) <= '" + dayText(today) + "' GROUP BY 1"};
+}
+
+// The start page's figures the plain way: the aggregation loop over the day rows
+// for 30 and 90 days, and the SQL of the early warning and the trigger statistic.
+void dashboardFloor(Profile &profile)
+{
+    AggregationFloor floor(profile.floor());
+    floor.computeFromDayRows(30);
+    benchmark::DoNotOptimize(floor.statistics(30));
+    floor.computeFromDayRows(90);
+    benchmark::DoNotOptimize(floor.correlations());
+    runFloor(profile.floor(), earlyWarningFloor() + triggerStatisticFloor(14));
+}
+
 // x_other is the refresh on ten years against the refresh on one year.
 void dashboardTenAgainstOne(benchmark::State &state)
 {
     Profile &ten = profiles().tenYears;
     Profile &one = profiles().oneYear;
     measure(
-        state, ten, [&ten] { refreshDashboard(ten); }, [&one] { refreshDashboard(one); });
+        state, [&ten] { refreshDashboard(ten); }, [&ten] { dashboardFloor(ten); }, [&one] { refreshDashboard(one); });
 }
 
 // Our result without its sentences and display names, items in a fixed order.
@@ -200,13 +262,19 @@ void registerAggregated(const char *name, bool correlations)
                     return correlations ? insights.getCorrelations(days) : insights.getStatistics(days);
                 };
                 AggregationFloor floor(profile.floor());
+                const auto floorFigures = [&floor, correlations, days] {
+                    const QJsonObject found = correlations ? floor.correlations() : floor.statistics(days);
+                    return figuresOf(QString::fromUtf8(QJsonDocument(found).toJson()));
+                };
                 floor.compute(days);
-                const QJsonObject expected = correlations ? floor.correlations() : floor.statistics(days);
-                if (figuresOf(ours()) != figuresOf(QString::fromUtf8(QJsonDocument(expected).toJson())))
+                const QJsonObject fromRecords = floorFigures();
+                floor.computeFromDayRows(days);
+                if (figuresOf(ours()) != fromRecords || floorFigures() != fromRecords)
                     qFatal("the aggregation floor does not find the figures of %s",
                            correlations ? "correlations" : "statistics");
                 PairedTiming::run(
-                    state, [&ours] { benchmark::DoNotOptimize(ours()); }, [&floor, days] { floor.compute(days); });
+                    state, [&ours] { benchmark::DoNotOptimize(ours()); },
+                    [&floor, days] { floor.computeFromDayRows(days); });
             })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
@@ -214,13 +282,15 @@ void registerAggregated(const char *name, bool correlations)
     }
 }
 
-void registerSingle(const char *name, const std::function<QString(InsightsLibrary &)> &call)
+void registerSingle(const char *name, const std::function<QString(InsightsLibrary &)> &call,
+                    const QByteArrayList &floorStatements)
 {
     benchmark::RegisterBenchmark(name,
-                                 [call](benchmark::State &state) {
+                                 [call, floorStatements](benchmark::State &state) {
                                      Profile &profile = profiles().tenYears;
-                                     measure(state, profile,
-                                             [&] { benchmark::DoNotOptimize(call(profile.insights())); });
+                                     measure(
+                                         state, [&] { benchmark::DoNotOptimize(call(profile.insights())); },
+                                         [&] { runFloor(profile.floor(), floorStatements); });
                                  })
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
@@ -232,18 +302,25 @@ int main(int argc, char **argv)
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     const QDate today = QDate::currentDate();
-    const QString weekStart = today.addDays(1 - today.dayOfWeek() - 14).toString(Qt::ISODate);
+    const QDate weekDay = today.addDays(1 - today.dayOfWeek() - 14);
+    const QString weekStart = weekDay.toString(Qt::ISODate);
     const QDate month = today.addMonths(-1);
-    const QString monthStart = QDate(month.year(), month.month(), 1).toString(Qt::ISODate);
-    const QString monthEnd = QDate(month.year(), month.month(), month.daysInMonth()).toString(Qt::ISODate);
+    const QDate firstDay(month.year(), month.month(), 1);
+    const QDate lastDay(month.year(), month.month(), month.daysInMonth());
+    const QString monthStart = firstDay.toString(Qt::ISODate);
+    const QString monthEnd = lastDay.toString(Qt::ISODate);
 
     registerAggregated("Statistics", false);
     registerAggregated("Correlations", true);
-    registerSingle("EarlyWarning", [](InsightsLibrary &insights) { return insights.getEarlyWarning(); });
-    registerSingle("WeekReview", [weekStart](InsightsLibrary &insights) { return insights.getWeekReview(weekStart); });
-    registerSingle("DaysOfOneMonth", [monthStart, monthEnd](InsightsLibrary &insights) {
-        return insights.getDays(monthStart, monthEnd);
-    });
+    registerSingle(
+        "EarlyWarning", [](InsightsLibrary &insights) { return insights.getEarlyWarning(); }, earlyWarningFloor());
+    registerSingle(
+        "WeekReview", [weekStart](InsightsLibrary &insights) { return insights.getWeekReview(weekStart); },
+        weekReviewFloor(weekDay));
+    registerSingle(
+        "DaysOfOneMonth",
+        [monthStart, monthEnd](InsightsLibrary &insights) { return insights.getDays(monthStart, monthEnd); },
+        monthDaysFloor(firstDay, lastDay));
     benchmark::RegisterBenchmark("Dashboard/TenYearsAgainstOne", dashboardTenAgainstOne)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
@@ -253,13 +330,16 @@ int main(int argc, char **argv)
         for (const char *period : {"30days", "90days", "365days", "history"}) {
             const QByteArray benchmarkName = QByteArray(name) + '/' + period;
             const bool target = qstrcmp(period, "history") == 0;
-            reporter.addPairedRatio(benchmarkName + " / C API aggregation loop"
+            reporter.addPairedRatio(benchmarkName + " / C API aggregation loop over the day rows"
                                         + (target ? " (target <= 1.50)" : " (reported only)"),
                                     benchmarkName);
         }
     }
-    for (const char *name : {"EarlyWarning", "WeekReview", "DaysOfOneMonth", "Dashboard/TenYearsAgainstOne"})
-        reporter.addPairedRatio(QByteArray(name) + " / its own SQL through the C API (reported only)", name);
+    for (const char *name : {"EarlyWarning", "WeekReview", "DaysOfOneMonth"})
+        reporter.addPairedRatio(QByteArray(name) + " / SQL written for the floor through the C API (target <= 1.50)",
+                                name);
+    reporter.addPairedRatio("Dashboard / day-row loop and floor SQL of its four calls (target <= 1.50)",
+                            "Dashboard/TenYearsAgainstOne");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
     benchmark::Shutdown();

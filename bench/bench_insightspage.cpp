@@ -1,11 +1,14 @@
 // The insights page on a ten-year profile in the real window, beside its floor:
 // opening the Insights tab on "Everything", and switching the period box to each
 // of the five periods, each from the action to the first frame that shows the
-// result. The floor makes the same back-end calls bare (statistics, correlations,
-// early warning of the period, and reading or storing the period) and then pushes
-// an empty page to its first frame.
+// result. The floor does the page's work without our code: the period's figures
+// from a hand-written loop over the kept day rows (AggregationFloor) with the
+// early warning's SQL written for the floor, the period read or stored through
+// the C API, and then a bare Qt Quick page pushed to its first frame.
 // Ours and the floor run in alternating pairs; x_floor is the median ratio.
-// Target: every figure within 1.5x of its floor.
+// Targets: every figure within 1.5x of its floor; the whole history within 1.5x
+// of 30 days and under 100 ms from the action to its frame.
+#include "AggregationFloor.h"
 #include "BenchVerdict.h"
 #include "ProfileGenerator.h"
 #include "RatioReporter.h"
@@ -36,7 +39,11 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <QFile>
+#include <QQmlComponent>
+
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <atomic>
@@ -127,9 +134,9 @@ public:
         QSettings styleStore(m_directory.filePath(QStringLiteral("style.ini")), QSettings::IniFormat);
         StartUp::chooseStyle(styleStore);
         m_engine.setInitialProperties({{QStringLiteral("builtInStyles"), StartUp::builtInStyles()}});
-        StartUp::publish(&m_engine,
-                         {&m_settings, &m_database, &m_profiles, &m_insights, &m_report, &m_reminders, &m_auth,
-                          &m_share, &m_crypto, &m_dataExport, &m_quickActions, &m_speech, nullptr, false, QString()});
+        StartUp::publish(&m_engine, {&m_settings, &m_database, &m_profiles, &m_insights, &m_report, &m_reminders,
+                                     &m_auth, &m_share, &m_crypto, &m_dataExport, &m_quickActions, &m_speech, nullptr,
+                                     nullptr, false, QString()});
         m_engine.load(QUrl(QStringLiteral("qrc:/qml/gui/Main.qml")));
         m_window
             = m_engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(m_engine.rootObjects().first());
@@ -138,7 +145,19 @@ public:
         m_frames = std::make_unique<FrameWaiter>(m_window);
         // The first frame of the start page, untimed.
         m_frames->timeToFrame([] {});
+        if (sqlite3_open_v2(QFile::encodeName(m_database.databasePath()).constData(), &m_floor, SQLITE_OPEN_READWRITE,
+                            nullptr)
+            != SQLITE_OK)
+            qFatal("could not open the floor's connection");
+        // The same syncing as the program's connection, so a stored period costs the same.
+        sqlite3_exec(m_floor, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+        m_barePage = std::make_unique<QQmlComponent>(&m_engine);
+        m_barePage->setData("import QtQuick\nRectangle { color: \"white\" }\n", QUrl());
+        if (!m_barePage->isReady())
+            qFatal("the bare page did not compile");
+        m_engine.rootContext()->setContextProperty(QStringLiteral("benchBarePage"), m_barePage.get());
     }
+    ~InsightsWindow() { sqlite3_close(m_floor); }
 
     QVariant evaluate(const QString &script)
     {
@@ -152,6 +171,7 @@ public:
     double shown(const std::function<void()> &action) { return m_frames->timeToFrame(action); }
     InsightsLibrary &insights() { return m_insights; }
     DatabaseLibrary &database() { return m_database; }
+    sqlite3 *floor() const { return m_floor; }
 
 private:
     TestDataDirectory m_directory;
@@ -170,7 +190,41 @@ private:
     QQmlApplicationEngine m_engine;
     QQuickWindow *m_window = nullptr;
     std::unique_ptr<FrameWaiter> m_frames;
+    sqlite3 *m_floor = nullptr;
+    std::unique_ptr<QQmlComponent> m_barePage;
 };
+
+void runFloorStatement(sqlite3 *database, const QByteArray &sql)
+{
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(database, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
+        qFatal("floor statement failed: %s", sqlite3_errmsg(database));
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        for (int column = 0; column < sqlite3_column_count(statement); ++column)
+            benchmark::DoNotOptimize(sqlite3_column_double(statement, column));
+    }
+    sqlite3_finalize(statement);
+}
+
+QByteArray dayText(const QDate &day)
+{
+    return day.toString(Qt::ISODate).toLatin1();
+}
+
+// The early warning's two windows: daily averages of the moods and the trigger average.
+void earlyWarningFloor(sqlite3 *database)
+{
+    const QDate today = QDate::currentDate();
+    for (const auto &[from, to] : {std::pair{today.addDays(-2), today}, {today.addDays(-31), today.addDays(-3)}}) {
+        runFloorStatement(database, "SELECT COUNT(*), AVG(e), AVG(n), AVG(s) FROM (SELECT AVG(emotion) AS e, "
+                                    "AVG(energy) AS n, AVG(stress) AS s FROM moods WHERE stamp >= '"
+                                        + dayText(from) + "' AND stamp < '" + dayText(to.addDays(1))
+                                        + "' GROUP BY substr(stamp, 1, 10))");
+        runFloorStatement(database, "SELECT AVG(position) FROM triggers JOIN triggers_data ON "
+                                    "triggers_data.triggers_id = triggers.id WHERE date(triggers.stamp) BETWEEN '"
+                                        + dayText(from) + "' AND '" + dayText(to) + "'");
+    }
+}
 
 InsightsWindow *insightsWindow = nullptr;
 
@@ -181,14 +235,18 @@ double floorOf(int days, bool storesPeriod)
     InsightsWindow &window = *insightsWindow;
     const double milliseconds = window.shown([&window, days, storesPeriod] {
         if (storesPeriod)
-            window.database().setConfiguration(QStringLiteral("insights.period"), QString::number(days));
+            runFloorStatement(window.floor(),
+                              "REPLACE INTO preferences (configuration, content) VALUES ('insights.period', '"
+                                  + QByteArray::number(days) + "')");
         else
-            benchmark::DoNotOptimize(window.database().getConfiguration(QStringLiteral("insights.period")));
-        benchmark::DoNotOptimize(window.insights().getStatistics(days));
-        benchmark::DoNotOptimize(window.insights().getCorrelations(days));
-        benchmark::DoNotOptimize(window.insights().getEarlyWarning());
-        window.evaluate(QStringLiteral("stackView.push(Qt.createComponent('qrc:/qml/gui/PageComponent.qml'), "
-                                       "{ headline: '', stackView: stackView }, StackView.Immediate)"));
+            runFloorStatement(window.floor(),
+                              "SELECT content FROM preferences WHERE configuration = 'insights.period'");
+        AggregationFloor floor(window.floor());
+        floor.computeFromDayRows(days);
+        benchmark::DoNotOptimize(floor.statistics(days));
+        benchmark::DoNotOptimize(floor.correlations());
+        earlyWarningFloor(window.floor());
+        window.evaluate(QStringLiteral("stackView.push(benchBarePage, {}, StackView.Immediate)"));
     });
     window.shown([&window] { window.evaluate(QStringLiteral("stackView.pop(StackView.Immediate)")); });
     return milliseconds;
@@ -313,7 +371,11 @@ int main(int argc, char **argv)
                                     + ", to its first frame / floor (target <= 1.50)",
                                 name);
     }
+    reporter.addRatio("insights page switched to everything / switched to 30 days, to their frames (target <= 1.50)",
+                      "insights-page/switch-to-everything", "insights-page/switch-to-30");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
+    reporter.printMilliseconds("insights page switched to everything, ms from the action to its frame (target < 100)",
+                               "insights-page/switch-to-everything");
     return BenchVerdict::exitCode();
 }

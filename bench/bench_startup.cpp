@@ -15,6 +15,7 @@
 #include "foundation/ApplicationInfo.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QMap>
 #include <QTemporaryDir>
 
@@ -56,6 +57,9 @@ public:
         // The welcome page would cover the start page whose first frame is measured.
         library.setConfiguration(QStringLiteral("show.welcome_page"), QStringLiteral("0"));
     }
+
+    // The kept symbol pictures, so that a run can start with none.
+    void clearSymbolCache() const { QDir(m_data.path() + QStringLiteral("/cache/emoji")).removeRecursively(); }
 
     std::vector<std::string> environment(std::initializer_list<const char *> switches) const
     {
@@ -167,6 +171,8 @@ void tabSwitch(benchmark::State &state)
     QMap<int, std::vector<double>> perTab;
     std::vector<double> slowest;
     for (auto _ : state) {
+        // Every tab's first visit with no symbol picture kept yet.
+        profile().clearSymbolCache();
         const ChildRun run = start(TOVELIN_EXECUTABLE, environment);
         if (!startedCleanly(state, TOVELIN_EXECUTABLE, run))
             break;
@@ -242,7 +248,8 @@ int main(int argc, char **argv)
                           "startup/first-frame/skeleton_x_floor");
     reporter.printCounter("tovelin exec to first frame / the start page in Qt's own controls'",
                           "startup/first-frame/x_skeleton");
-    reporter.printCounter("slowest of five tab switches on ten years, median ms (target < 50)",
-                          "startup/tab-switch/slowest_ms");
+    reporter.printCounter(
+        "slowest first visit of the five tabs on ten years, cold symbol cache, median ms (target < 50)",
+        "startup/tab-switch/slowest_ms");
     return BenchVerdict::exitCode();
 }

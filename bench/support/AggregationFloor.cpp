@@ -127,16 +127,94 @@ sqlite3_stmt *AggregationFloor::prepare(const char *all, const char *period) con
     return statement;
 }
 
-void AggregationFloor::compute(int days)
+void AggregationFloor::reset(int days)
 {
     m_after = days > 0 ? QDate::currentDate().addDays(-days).toString(Qt::ISODate).toStdString() : std::string();
     m_moodDays.clear();
     m_moods = MoodDay();
     m_triggers.clear();
     m_scales.clear();
+}
+
+void AggregationFloor::compute(int days)
+{
+    reset(days);
     readMoods();
     readTriggers();
     readScales();
+}
+
+void AggregationFloor::computeFromDayRows(int days)
+{
+    reset(days);
+    readMoodDays();
+    readTriggerDays();
+    readScaleDays();
+}
+
+void AggregationFloor::readMoodDays()
+{
+    sqlite3_stmt *rows
+        = prepare("SELECT day, emotion_sum, emotion_count, energy_sum, energy_count, stress_sum, stress_count "
+                  "FROM derived_mood_days",
+                  "SELECT day, emotion_sum, emotion_count, energy_sum, energy_count, stress_sum, stress_count "
+                  "FROM derived_mood_days WHERE day > ?");
+    while (sqlite3_step(rows) == SQLITE_ROW) {
+        MoodDay &day = m_moodDays[dayOf(rows, 0)];
+        Sum *sums[] = {&day.emotion, &day.energy, &day.stress};
+        Sum *totals[] = {&m_moods.emotion, &m_moods.energy, &m_moods.stress};
+        for (int i = 0; i < 3; ++i) {
+            const qint64 sum = sqlite3_column_int64(rows, 1 + 2 * i), count = sqlite3_column_int64(rows, 2 + 2 * i);
+            sums[i]->merge(sum, count, 0);
+            totals[i]->merge(sum, count, 0);
+        }
+    }
+    sqlite3_finalize(rows);
+    sqlite3_stmt *count = prepare("SELECT SUM(entries) FROM derived_trigger_days",
+                                  "SELECT SUM(entries) FROM derived_trigger_days WHERE day > ?");
+    m_triggerEntries = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int64(count, 0) : 0;
+    sqlite3_finalize(count);
+}
+
+void AggregationFloor::readTriggerDays()
+{
+    sqlite3_stmt *rows
+        = prepare("SELECT day, name, value_sum, value_count, value_max FROM derived_trigger_values",
+                  "SELECT day, name, value_sum, value_count, value_max FROM derived_trigger_values WHERE day > ?");
+    while (sqlite3_step(rows) == SQLITE_ROW) {
+        Trigger &trigger = m_triggers[reinterpret_cast<const char *>(sqlite3_column_text(rows, 1))];
+        const qint64 sum = sqlite3_column_int64(rows, 2), count = sqlite3_column_int64(rows, 3);
+        const int maximum = sqlite3_column_int(rows, 4);
+        trigger.all.merge(sum, count, maximum);
+        trigger.byDay[dayOf(rows, 0)].merge(sum, count, maximum);
+    }
+    sqlite3_finalize(rows);
+}
+
+void AggregationFloor::readScaleDays()
+{
+    sqlite3_stmt *scales = nullptr;
+    sqlite3_prepare_v2(m_database, "SELECT id, name, type, position FROM scales", -1, &scales, nullptr);
+    std::map<int, Scale> known;
+    while (sqlite3_step(scales) == SQLITE_ROW) {
+        Scale &scale = known[sqlite3_column_int(scales, 0)];
+        scale.name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(scales, 1)));
+        scale.type = sqlite3_column_int(scales, 2);
+        scale.position = sqlite3_column_int(scales, 3);
+    }
+    sqlite3_finalize(scales);
+    sqlite3_stmt *rows = prepare("SELECT day, scales_id, value_sum, value_count FROM derived_scale_days",
+                                 "SELECT day, scales_id, value_sum, value_count FROM derived_scale_days WHERE day > ?");
+    while (sqlite3_step(rows) == SQLITE_ROW) {
+        const auto found = known.find(sqlite3_column_int(rows, 1));
+        if (found == known.end())
+            continue;
+        Scale &scale = m_scales.try_emplace(found->first, found->second).first->second;
+        const qint64 sum = sqlite3_column_int64(rows, 2), count = sqlite3_column_int64(rows, 3);
+        scale.all.merge(sum, count, 0);
+        scale.byDay[dayOf(rows, 0)].merge(sum, count, 0);
+    }
+    sqlite3_finalize(rows);
 }
 
 void AggregationFloor::readMoods()

@@ -18,6 +18,8 @@ public:
     explicit AggregationFloor(sqlite3 *database) : m_database(database) { }
 
     void compute(int days);
+    // The same figures from the kept day rows (derived_* tables) instead of every record.
+    void computeFromDayRows(int days);
     // The figures in the shape of the operations' results, text and display names left out.
     QJsonObject statistics(int days) const;
     QJsonObject correlations() const;
@@ -32,6 +34,14 @@ private:
         {
             total += value;
             maximum = count++ ? qMax(maximum, value) : value;
+        }
+        void merge(qint64 sum, qint64 values, int largest)
+        {
+            if (values == 0)
+                return;
+            maximum = count ? qMax(maximum, largest) : largest;
+            total += sum;
+            count += values;
         }
         double average() const { return count ? double(total) / double(count) : 0; }
     };
@@ -56,6 +66,10 @@ private:
     void readMoods();
     void readTriggers();
     void readScales();
+    void readMoodDays();
+    void readTriggerDays();
+    void readScaleDays();
+    void reset(int days);
     // A statement with the period's first day bound, when there is a period.
     struct sqlite3_stmt *prepare(const char *all, const char *period) const;
 

@@ -26,9 +26,13 @@ void RatioReporter::ReportRuns(const std::vector<Run> &runs)
             continue;
         const QByteArray name = QByteArray::fromStdString(run.run_name.function_name);
         m_seconds[name] = run.GetAdjustedRealTime();
+        m_milliseconds[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1000;
         const auto paired = run.counters.find("x_floor");
         if (paired != run.counters.end())
             m_pairedRatios[name] = paired->second.value;
+        const auto floor = run.counters.find("floor_ms");
+        if (floor != run.counters.end())
+            m_floorMilliseconds[name] = floor->second.value;
     }
     ConsoleReporter::ReportRuns(runs);
 }
@@ -44,14 +48,33 @@ double RatioReporter::ratioOf(const Ratio &ratio) const
     return ratio.throughput ? 1 / timeRatio : timeRatio;
 }
 
+QByteArray RatioReporter::timesOf(const Ratio &ratio) const
+{
+    const double ours = m_milliseconds.value(ratio.ours);
+    const double floor
+        = ratio.floor.isEmpty() ? m_floorMilliseconds.value(ratio.ours, -1) : m_milliseconds.value(ratio.floor, -1);
+    if (ratio.throughput || ours <= 0 || floor < 0)
+        return QByteArray();
+    return QByteArray("ours ") + QByteArray::number(ours, 'f', 2) + " ms, floor " + QByteArray::number(floor, 'f', 2)
+           + " ms: ";
+}
+
 void RatioReporter::printRatios() const
 {
     for (const Ratio &ratio : m_ratios) {
         const double value = ratioOf(ratio);
         if (value > 0)
-            std::printf("%-86s %.3f\n", ratio.label.constData(), value);
+            std::printf("%-86s %s%.3f\n", ratio.label.constData(), timesOf(ratio).constData(), value);
         BenchVerdict::checkLabelled(ratio.label, value);
     }
+}
+
+void RatioReporter::printMilliseconds(const QByteArray &label, const QByteArray &name) const
+{
+    const double value = m_milliseconds.value(name);
+    if (value > 0)
+        std::printf("%-86s %.3f\n", label.constData(), value);
+    BenchVerdict::checkLabelled(label, value);
 }
 
 void repeatFiveTimes(benchmark::internal::Benchmark *benchmark, benchmark::TimeUnit unit)

@@ -19,6 +19,8 @@ public:
     void addPairedRatio(const QByteArray &label, const QByteArray &paired, bool throughput = false);
     void ReportRuns(const std::vector<Run> &runs) override;
     void printRatios() const;
+    // A benchmark's own time in milliseconds, checked against the target its label names.
+    void printMilliseconds(const QByteArray &label, const QByteArray &name) const;
 
 private:
     struct Ratio
@@ -29,9 +31,13 @@ private:
         bool throughput;
     };
     double ratioOf(const Ratio &ratio) const;
+    // "ours 12.3 ms, floor 10.1 ms: " where both times are known, else empty.
+    QByteArray timesOf(const Ratio &ratio) const;
 
     QMap<QByteArray, double> m_seconds;
     QMap<QByteArray, double> m_pairedRatios;
+    QMap<QByteArray, double> m_floorMilliseconds;
+    QMap<QByteArray, double> m_milliseconds;
     QList<Ratio> m_ratios;
 };
 

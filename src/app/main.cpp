@@ -149,6 +149,7 @@ int main(int argc, char *argv[])
         return -1;
     FrameProbe::attachIfRequested(window.get());
     StartUp::afterFirstFrame(window.get(), [&] {
+        databaseLibrary.verifyDayTotals();
         QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/system/Icon.png")));
         desktopTray = std::make_unique<DesktopTray>(&quickActionLibrary);
         reminderLibrary.setFallbackTray(desktopTray.get());

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSqlError>
+#include <QTimer>
 
 #include <sqlite3.h>
 
@@ -104,6 +105,9 @@ ErrorStackLibrary DatabaseLibrary::loadUpdateOrCreateDatabase(const QString &pat
 
     runMigrations(storedVersion(), errors);
     m_dayTotals = !errors.hasErrors() && DayTotals::ensure(m_database);
+    // The start-up asks for the first check after the window's first frame.
+    if (m_dayTotals && m_opens++ > 0)
+        QTimer::singleShot(0, this, &DatabaseLibrary::verifyDayTotals);
     emit databaseReloaded();
     return errors;
 }
@@ -170,6 +174,12 @@ bool DatabaseLibrary::runMigration(const QString &name, const QString &script)
         return true;
     m_database.rollback();
     return false;
+}
+
+void DatabaseLibrary::verifyDayTotals()
+{
+    if (m_dayTotals)
+        m_dayTotals = DayTotals::verify(m_database);
 }
 
 bool DatabaseLibrary::rebuildDayTotals()

@@ -148,6 +148,10 @@ public:
     // call rebuildDayTotals(); inside an open transaction it joins that transaction.
     bool rebuildDayTotals();
     bool hasDayTotals() const { return m_dayTotals; }
+    // Compares the day totals with every record and builds them again when they disagree.
+    // A later open (a profile switch) runs it once the event loop is free; after the first
+    // open the start-up runs it after the window's first frame.
+    void verifyDayTotals();
 
 signals:
     void databaseReloaded();
@@ -199,5 +203,6 @@ private:
 
     QString m_version;
     bool m_dayTotals = false;
+    int m_opens = 0;
     QSqlDatabase m_database;
 };

@@ -226,6 +226,17 @@ bool sourcesExist(const QSqlDatabase &database)
     return sources.next() && sources.integer(0) == 5;
 }
 
+// Cheap enough for every open: the counts of the two tables whose day rows need no join.
+bool countsAgree(const QSqlDatabase &database)
+{
+    SqliteStatement row(database,
+                        QStringLiteral("SELECT (SELECT COUNT(*) FROM moods) IS (SELECT TOTAL(entries) FROM "
+                                       "derived_mood_days) AND (SELECT COUNT(*) FROM triggers) IS (SELECT "
+                                       "TOTAL(entries) FROM derived_trigger_days)"),
+                        &lcDayTotals());
+    return row.next() && row.integer(0) == 1;
+}
+
 bool totalsAgree(const QSqlDatabase &database)
 {
     for (const QString &sql : agreements) {
@@ -244,9 +255,14 @@ QString DayTotals::dayCondition(const QString &column, int days)
     return QStringLiteral("%1 > date('now', 'localtime', '-%2 day')").arg(column).arg(days);
 }
 
+bool DayTotals::isIntact(const QSqlDatabase &database)
+{
+    return objectsAreIntact(database) && formatIsCurrent(database) && countsAgree(database);
+}
+
 bool DayTotals::isTrustworthy(const QSqlDatabase &database)
 {
-    return objectsAreIntact(database) && formatIsCurrent(database) && totalsAgree(database);
+    return isIntact(database) && totalsAgree(database);
 }
 
 // Unlogged: tables that are gone only mean that the records are read instead.
@@ -292,8 +308,18 @@ bool DayTotals::ensure(const QSqlDatabase &database)
     // A database of an older schema (as a test opens one) has nothing to total yet.
     if (!sourcesExist(database))
         return false;
-    if (isTrustworthy(database))
-        return true;
+    return isIntact(database) || rebuildInTransaction(database);
+}
+
+bool DayTotals::verify(const QSqlDatabase &database)
+{
+    if (!sourcesExist(database))
+        return false;
+    return isTrustworthy(database) || rebuildInTransaction(database);
+}
+
+bool DayTotals::rebuildInTransaction(const QSqlDatabase &database)
+{
     QSqlDatabase connection = database;
     if (!connection.transaction())
         return false;

@@ -15,13 +15,19 @@ public:
     // Raised when the tables or their meaning change, so that older ones are rebuilt.
     static constexpr int FORMAT = 1;
 
-    // Builds the tables when they cannot be trusted; false when they are not usable.
+    // Builds the tables when a quick look shows they cannot be trusted (missing, of another
+    // format, other counts than the records); false when they are not usable.
     static bool ensure(const QSqlDatabase &database);
+    // The full comparison with the records, which reads every record once; builds the
+    // tables again when they disagree. False when they are not usable.
+    static bool verify(const QSqlDatabase &database);
     // Drops and builds them again from the records, in the caller's transaction if any.
     static bool rebuild(const QSqlDatabase &database);
     // Removes them and their triggers, so that bulk writes do not maintain them row by row.
     static bool drop(const QSqlDatabase &database);
-    // The objects are there, of this format, and their totals agree with the records.
+    // The objects are there, of this format, and their row counts agree with the records.
+    static bool isIntact(const QSqlDatabase &database);
+    // Intact, and their day-weighted totals agree with the records too.
     static bool isTrustworthy(const QSqlDatabase &database);
     // Some day row holds a value that is not a plain whole number, whose sums
     // could differ from SQLite's own averages in the last digit.
@@ -29,4 +35,7 @@ public:
 
     // "day > <first day of the period>" for a period of days, or "1 = 1".
     static QString dayCondition(const QString &column, int days);
+
+private:
+    static bool rebuildInTransaction(const QSqlDatabase &database);
 };

@@ -182,6 +182,8 @@ void TestDayTotals::rebuiltWhenUntrustworthy()
     QVERIFY(!DayTotals::isTrustworthy(m_db->database()));
 
     QVERIFY(!m_db->reopen(ApplicationInfo::VERSION).hasErrors());
+    // A quick look at the open, the full comparison after the window's first frame.
+    m_db->library().verifyDayTotals();
     QVERIFY(DayTotals::isTrustworthy(m_db->database()));
     QVERIFY(m_db->library().hasDayTotals());
     QCOMPARE(insightsOf(m_db->library()), expected);
