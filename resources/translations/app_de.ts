@@ -1332,6 +1332,25 @@
     </message>
 </context>
 <context>
+    <name>DiscardQuestion</name>
+    <message>
+        <source>Discard this entry?</source>
+        <translation>Diesen Eintrag verwerfen?</translation>
+    </message>
+    <message>
+        <source>What you entered here has not been saved.</source>
+        <translation>Was du hier eingegeben hast, ist noch nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Keep editing</source>
+        <translation>Weiter bearbeiten</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+</context>
+<context>
     <name>DisplaySettingsPageComponent</name>
     <message>
         <source>&quot;I&apos;m overwhelmed&quot; button</source>
@@ -2755,7 +2774,7 @@ Tovelin %1 auf %2
     </message>
     <message>
         <source>No email app was found. Please write to: %1</source>
-        <translation>Es wurde keine E-Mail-App gefunden. Bitte schreibe an: %1</translation>
+        <translation type="vanished">Es wurde keine E-Mail-App gefunden. Bitte schreibe an: %1</translation>
     </message>
 </context>
 <context>
@@ -2763,6 +2782,29 @@ Tovelin %1 auf %2
     <message>
         <source>Areas</source>
         <translation>Bereiche</translation>
+    </message>
+</context>
+<context>
+    <name>NoMailDialog</name>
+    <message>
+        <source>Send feedback</source>
+        <translation>Feedback senden</translation>
+    </message>
+    <message>
+        <source>No email app was found. Please write to: %1</source>
+        <translation>Es wurde keine E-Mail-App gefunden. Bitte schreibe an: %1</translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Adresse kopieren</translation>
     </message>
 </context>
 <context>

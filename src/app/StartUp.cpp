@@ -8,6 +8,7 @@
 #include "foundation/ApplicationInfo.h"
 #include "insights/InsightsLibrary.h"
 #include "insights/ReportLibrary.h"
+#include "platform/ExternalOpener.h"
 #include "platform/FolderListing.h"
 #include "platform/ProfileLibrary.h"
 #include "platform/QuickActionLibrary.h"
@@ -223,6 +224,8 @@ void StartUp::publish(QQmlEngine *engine, const BackEndObjects &objects)
     context->setContextProperty(QStringLiteral("folderListing"), new FolderListing(engine));
     context->setContextProperty(QStringLiteral("feedbackAddress"), ApplicationInfo::FEEDBACK_ADDRESS);
     context->setContextProperty(QStringLiteral("websiteAddress"), ApplicationInfo::WEBSITE);
+    context->setContextProperty(QStringLiteral("externalOpener"),
+                                new ExternalOpener(QStringLiteral("xdg-open"), engine));
     context->setContextProperty(QStringLiteral("startInBackground"), objects.startInBackground);
     context->setContextProperty(QStringLiteral("unavailableDataFolder"), objects.unavailableDataFolder);
 }

@@ -89,6 +89,11 @@ public:
     Q_INVOKABLE QString getTriggersMonths(int year = 0, int month = 0) const;
     Q_INVOKABLE QString getTriggerStatistic(unsigned backDays) const;
     Q_INVOKABLE int getTriggersOldestYear() const;
+    // A long history is listed a few months at a time, from the newest entry's day
+    // ("yyyy-MM-dd", "" when there is none) back: the months of getTriggersMonths
+    // with days from firstDay up to, not including, endDay.
+    Q_INVOKABLE QString getTriggersNewestDay() const;
+    Q_INVOKABLE QString getTriggersMonthsBetween(const QString &firstDay, const QString &endDay) const;
 
     // Strategies, activity templates and the day's activities.
     Q_INVOKABLE QString getStrategies() const;

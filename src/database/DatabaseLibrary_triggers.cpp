@@ -209,14 +209,34 @@ QString DatabaseLibrary::getTriggers(int year, int month) const
         {first, first});
 }
 
+namespace {
+const QString monthsSql = QStringLiteral(
+    "SELECT 0 AS id, strftime('%Y-%m-01', triggers.stamp) AS stamp, triggers_data.default_triggers_name AS name, "
+    "ROUND(AVG(triggers_data.position), 0) AS position FROM triggers INNER JOIN triggers_data ON "
+    "triggers_data.triggers_id = triggers.id %1 GROUP BY strftime('%Y-%m', triggers.stamp), "
+    "triggers_data.default_triggers_name ORDER BY stamp DESC, name");
+
+bool isIsoDay(const QString &text)
+{
+    return text.size() == 10 && QDate::fromString(text, Qt::ISODate).isValid();
+}
+}
+
 QString DatabaseLibrary::getTriggersMonths(int year, int month) const
 {
-    const QString sql = QStringLiteral(
-        "SELECT 0 AS id, strftime('%Y-%m-01', triggers.stamp) AS stamp, triggers_data.default_triggers_name AS name, "
-        "ROUND(AVG(triggers_data.position), 0) AS position FROM triggers INNER JOIN triggers_data ON "
-        "triggers_data.triggers_id = triggers.id %1 GROUP BY strftime('%Y-%m', triggers.stamp), "
-        "triggers_data.default_triggers_name ORDER BY stamp DESC, name");
-    SqliteStatement query = monthlyStatement(sql, QStringLiteral("triggers.stamp"), year, month);
+    SqliteStatement query = monthlyStatement(monthsSql, QStringLiteral("triggers.stamp"), year, month);
+    const QJsonArray entries = groupTriggerEntries(query);
+    return query.hasFailed() ? QStringLiteral("[]") : jsonText(entries);
+}
+
+QString DatabaseLibrary::getTriggersMonthsBetween(const QString &firstDay, const QString &endDay) const
+{
+    if (!isIsoDay(firstDay) || !isIsoDay(endDay))
+        return QStringLiteral("[]");
+    // The day index finds the range without reading the rest of the history.
+    SqliteStatement query = statement(
+        monthsSql.arg(QStringLiteral("WHERE date(triggers.stamp) >= :first AND date(triggers.stamp) < :end")),
+        {{QStringLiteral(":first"), firstDay}, {QStringLiteral(":end"), endDay}});
     const QJsonArray entries = groupTriggerEntries(query);
     return query.hasFailed() ? QStringLiteral("[]") : jsonText(entries);
 }
@@ -234,5 +254,13 @@ QString DatabaseLibrary::getTriggerStatistic(unsigned backDays) const
 
 int DatabaseLibrary::getTriggersOldestYear() const
 {
-    return oldestYear(QStringLiteral("SELECT MIN(strftime('%Y', stamp)) FROM triggers;"));
+    // MIN over the indexed day reads one end of the index, not every entry.
+    return oldestYear(QStringLiteral("SELECT strftime('%Y', MIN(date(stamp))) FROM triggers;"));
+}
+
+QString DatabaseLibrary::getTriggersNewestDay() const
+{
+    // MAX over the indexed day reads one end of the index, not every entry.
+    const QString day = firstValue(QStringLiteral("SELECT MAX(date(stamp)) FROM triggers;")).toString();
+    return isIsoDay(day) ? day : QString();
 }

@@ -61,6 +61,8 @@ private slots:
     void entriesByMonth();
     void monthlyAverages_data();
     void monthlyAverages();
+    void monthsBetween_data();
+    void monthsBetween();
     void statistic_data();
     void statistic();
     void oldestYearAndRemoval();
@@ -256,6 +258,41 @@ void TestTriggers::monthlyAverages()
                             R"({"name":"Volume","position":5,"stamp":"2023-06-01"}],"stamp":"2023-06-01"}])"));
 }
 
+void TestTriggers::monthsBetween_data()
+{
+    QTest::addColumn<QString>("firstDay");
+    QTest::addColumn<QString>("endDay");
+    QTest::addColumn<QStringList>("months");
+
+    const QString march = "2024-03-01:Health=4", february = "2024-02-01:Contacts=0,Health=1,Light=5,Volume=3",
+                  june = "2023-06-01:Light=2,Volume=5";
+    QTest::newRow("everything") << "2000-01-01"
+                                << "2100-01-01" << QStringList{march, february, june};
+    QTest::newRow("the end day is left out") << "2023-01-01"
+                                             << "2024-03-01" << QStringList{february, june};
+    QTest::newRow("the first day is in") << "2024-03-01"
+                                         << "2024-03-02" << QStringList{march};
+    // The last second of 29 February belongs to its day.
+    QTest::newRow("a day's late entry") << "2024-02-29"
+                                        << "2024-03-01" << QStringList{"2024-02-01:Contacts=0"};
+    QTest::newRow("nothing then") << "2023-07-01"
+                                  << "2024-02-01" << QStringList();
+    QTest::newRow("no day") << "soon"
+                            << "2100-01-01" << QStringList();
+    QTest::newRow("a stamp is no day") << "2024-02-01T00:00:00"
+                                       << "2100-01-01" << QStringList();
+}
+
+void TestTriggers::monthsBetween()
+{
+    QFETCH(QString, firstDay);
+    QFETCH(QString, endDay);
+    QFETCH(QStringList, months);
+    TestDatabase db;
+    addCalendarFixture(db.library());
+    QCOMPARE(summaryOf(db.library().getTriggersMonthsBetween(firstDay, endDay)), months);
+}
+
 void TestTriggers::statistic_data()
 {
     QTest::addColumn<uint>("backDays");
@@ -301,8 +338,11 @@ void TestTriggers::oldestYearAndRemoval()
     TestDatabase db;
     DatabaseLibrary &library = db.library();
     QCOMPARE(library.getTriggersOldestYear(), QDate::currentDate().year() - 3);
+    QCOMPARE(library.getTriggersNewestDay(), QString());
     addCalendarFixture(library);
     QCOMPARE(library.getTriggersOldestYear(), 2023);
+    // The entry of May 2024 has no values: it is still the newest entry.
+    QCOMPARE(library.getTriggersNewestDay(), QStringLiteral("2024-05-01"));
 
     const QString uuid = db.scalar("SELECT uuid FROM triggers WHERE id = 2").toString();
     QVERIFY(library.removeTrigger(2));

@@ -73,6 +73,51 @@ Item {
             dialog.destroy()
         }
 
+        // Cancel and Escape ask before a changed dialog's values are lost; keeping is the default.
+        function test_editDialogAsksBeforeDiscarding_data() {
+            return [
+                { tag: "unchanged, Cancel", change: function(dialog) {}, key: false, asks: false },
+                { tag: "unchanged, Escape", change: function(dialog) {}, key: true, asks: false },
+                { tag: "name typed, Cancel", change: function(dialog) { dialog.name = "Walk" }, key: false, asks: true },
+                { tag: "name typed, Escape", change: function(dialog) { dialog.name = "Walk" }, key: true, asks: true },
+                { tag: "value moved", change: function(dialog) { dialog.value = 3 }, key: true, asks: true },
+                { tag: "time ticked", change: function(dialog) { dialog.hasTime = true }, key: false, asks: true },
+                { tag: "changed and back", change: function(dialog) { dialog.name = "Walk"; dialog.name = "Rest" }, key: true, asks: false }
+            ]
+        }
+        function test_editDialogAsksBeforeDiscarding(data) {
+            const dialog = create("EditDialog", { name: "Rest", showValue: true, showTime: true })
+            let rejected = 0
+            dialog.rejected.connect(function() { rejected += 1 })
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            data.change(dialog)
+            if (data.key)
+                keyClick(Qt.Key_Escape)
+            else
+                dialog.cancel()
+            if (!data.asks) {
+                tryCompare(dialog, "visible", false)
+                compare(rejected, 1)
+                dialog.destroy()
+                return
+            }
+            tryCompare(dialog.discardQuestion, "opened", true)
+            verify(dialog.visible)
+            tryVerify(function() { return dialog.discardQuestion.contentItem.Window.activeFocusItem !== null
+                                          && dialog.discardQuestion.contentItem.Window.activeFocusItem.objectName === "keepEditing" })
+            keyClick(Qt.Key_Escape)
+            tryCompare(dialog.discardQuestion, "visible", false)
+            verify(dialog.visible)
+            compare(rejected, 0)
+            dialog.cancel()
+            tryCompare(dialog.discardQuestion, "opened", true)
+            dialog.discardQuestion.discard()
+            tryCompare(dialog, "visible", false)
+            compare(rejected, 1)
+            dialog.destroy()
+        }
+
         function test_smileyRowSelects() {
             const row = create("SmileyRow", { selection: -1 })
             let chosen = -1

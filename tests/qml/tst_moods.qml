@@ -103,6 +103,37 @@ TestCase {
         compare(stackView.depth, 2)
     }
 
+    // The prefilled values of a quick check-in are nobody's entry; what is changed after is.
+    function test_backAsksOnlyForAChangedCheckIn_data() {
+        return [
+            { tag: "as opened", change: function(page) {}, asks: false },
+            { tag: "another face", change: function(page) { page.emotion = 4 }, asks: true },
+            { tag: "a note", change: function(page) { page.notes = "noisy" }, asks: true },
+            { tag: "another day", change: function(page) { page.dateTime.setDateTime(0, new Date(2024, 0, 2, 8, 0)) }, asks: true },
+            { tag: "energy there and back", change: function(page) { page.energy = 90; page.energy = 20 }, asks: false }
+        ]
+    }
+    function test_backAsksOnlyForAChangedCheckIn(data) {
+        verify(databaseLibrary.createMood(new Date(2024, 5, 1, 10, 0), 3, 20, 80, "") > 0)
+        window.quickCheckIn(2)
+        const page = activePage("Mood")
+        data.change(page)
+        window.goBack()
+        if (!data.asks) {
+            compare(stackView.depth, 1)
+            return
+        }
+        compare(stackView.depth, 2)
+        tryCompare(window.discardQuestion, "opened", true)
+        window.discardQuestion.keep()
+        tryCompare(window.discardQuestion, "visible", false)
+        compare(stackView.currentItem, page)
+        window.goBack()
+        tryCompare(window.discardQuestion, "opened", true)
+        window.discardQuestion.discard()
+        compare(stackView.depth, 1)
+    }
+
     function test_newMoodDefaults() {
         const page = window.pushPage("MoodPageComponent")
         page.insert(databaseLibrary.getMoodsOldestYear())

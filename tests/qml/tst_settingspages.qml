@@ -55,9 +55,23 @@ TestCase {
         compare(SettingsLogic.canAddTime(true, times), false)
         compare(SettingsLogic.canAddTime(true, times.slice(0, 4)), true)
         compare(SettingsLogic.canAddTime(false, times.slice(0, 1)), false)
-        compare(SettingsLogic.joinTimes(SettingsLogic.removeTime(times, 0)), "12:00,12:00,12:00,12:00")
+        compare(SettingsLogic.joinTimes(SettingsLogic.removeTime(times, 0)), "12:00,13:00,14:00,15:00")
         compare(SettingsLogic.minuteStep(58), 0)
         compare(SettingsLogic.minuteStep(7), 1)
+    }
+
+    function test_addedTimeIsNotInTheListYet_data() {
+        return [
+            { tag: "noon is free", times: "19:00", joined: "19:00,12:00" },
+            { tag: "noon is taken", times: "12:00", joined: "12:00,13:00" },
+            { tag: "noon and one are taken", times: "13:00,12:00", joined: "13:00,12:00,14:00" },
+            { tag: "a time near noon is no noon", times: "12:05", joined: "12:05,12:00" },
+            { tag: "four hours from noon are taken", times: "12:00,13:00,14:00,15:00", joined: "12:00,13:00,14:00,15:00,16:00" },
+            { tag: "five are the most", times: "08:00,09:00,10:00,11:00,12:00", joined: "08:00,09:00,10:00,11:00,12:00" }
+        ]
+    }
+    function test_addedTimeIsNotInTheListYet(data) {
+        compare(SettingsLogic.joinTimes(SettingsLogic.addTime(SettingsLogic.parseTimes(data.times))), data.joined)
     }
 
     function test_backDaysIndex_data() {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Constants
+import "qrc:/qml/common/logic/Triggers.mjs" as Triggers
 
 // Trigger entries and trigger names through their pages against the real
 // profile database, and the averages the start page shows of them.
@@ -201,6 +202,98 @@ TestCase {
         activePage("Triggers")
         compare(databaseLibrary.getTrigger(id), "[]")
         compare(triggers.monthsModel.count, 0)
+    }
+
+    function test_backAsksOnlyForAChangedEntry() {
+        const id = databaseLibrary.createOrUpdateTrigger([{ name: "Volume", position: 5 }], new Date(2024, 2, 5, 14, 7), -1, "")
+        const overview = window.pushPage("TriggerOverviewPageComponent", { model: { year: 2024, month: 3 } })
+        let page = overview.openEntry(id)
+        activePage("Trigger")
+        window.goBack()
+        activePage("Overview")
+        page = overview.openEntry(id)
+        activePage("Trigger")
+        page.rowsModel.setProperty(rowOf(page, "Volume"), "position", 6)
+        window.goBack()
+        tryCompare(window.discardQuestion, "opened", true)
+        compare(stackView.currentItem, page)
+        window.discardQuestion.keep()
+        page.rowsModel.setProperty(rowOf(page, "Volume"), "position", 5)
+        window.goBack()
+        activePage("Overview")
+        verify(!window.discardQuestion.opened)
+        // An entry that could not be loaded holds nothing to lose.
+        page = window.pushPage("TriggerPageComponent")
+        page.update(0, [])
+        tryVerify(function() { return page.message.opened })
+        page.message.close()
+        window.goBack()
+        activePage("Overview")
+    }
+
+    function test_listReadsHalfAYearAtATime_data() {
+        return [
+            { tag: "the newest half year first", end: "2025-01-01", oldest: "2019-01-01", rows: 0, wanted: 6, reads: true },
+            { tag: "a first screen is enough", end: "2024-07-01", oldest: "2019-01-01", rows: 6, wanted: 6, reads: false },
+            { tag: "too few months read yet", end: "2024-07-01", oldest: "2019-01-01", rows: 5, wanted: 6, reads: true },
+            { tag: "the rows shown come back", end: "2021-07-01", oldest: "2019-01-01", rows: 30, wanted: Triggers.rowsWanted(40), reads: true },
+            { tag: "not beyond them", end: "2020-01-01", oldest: "2019-01-01", rows: 41, wanted: Triggers.rowsWanted(40), reads: false },
+            { tag: "nothing before the oldest year", end: "2019-01-01", oldest: "2019-01-01", rows: 0, wanted: 6, reads: false }
+        ]
+    }
+    function test_listReadsHalfAYearAtATime(data) {
+        compare(Triggers.keepReading(data.end, data.oldest, data.rows, data.wanted), data.reads)
+    }
+
+    function test_steps_data() {
+        return [
+            { tag: "December", newest: "2024-12-03", first: "2024-07-01", end: "2025-01-01", before: "2024-01-01" },
+            { tag: "June", newest: "2024-06-30", first: "2024-01-01", end: "2024-07-01", before: "2023-07-01" },
+            { tag: "January", newest: "2024-01-01", first: "2023-08-01", end: "2024-02-01", before: "2023-02-01" },
+            { tag: "March", newest: "2000-03-15", first: "1999-10-01", end: "2000-04-01", before: "1999-04-01" }
+        ]
+    }
+    function test_steps(data) {
+        const step = Triggers.firstStep(data.newest)
+        compare(step.first, data.first)
+        compare(step.end, data.end)
+        compare(Triggers.stepBefore(step.first).first, data.before)
+        compare(Triggers.stepBefore(step.first).end, data.first)
+    }
+
+    function test_olderYearsComeWhenScrolledTo() {
+        for (let month = 0; month < 12; ++month)
+            verify(databaseLibrary.createOrUpdateTrigger([{ name: "Volume", position: month % 11 }],
+                                                         new Date(2024, month, 3, 9, 0), -1, "") > 0)
+        for (const year of [2023, 2021, 2019])
+            verify(databaseLibrary.createOrUpdateTrigger([{ name: "Light", position: 4 }], new Date(year, 5, 1, 9, 0), -1, "") > 0)
+        const triggers = window.pushPage("TriggersPageComponent")
+        // The first step is built with the page; the rest only as the screen needs it.
+        compare(triggers.monthsModel.count, Triggers.MONTHS_PER_STEP)
+        compare(triggers.monthsModel.get(0).month, 12)
+        activePage("Triggers")
+        const view = triggers.flickable
+        // A screen and a half of rows, no more, until the list is scrolled.
+        tryVerify(function() { return view.contentHeight > 2 * view.height })
+        verify(triggers.monthsModel.count < 15)
+        view.contentY = view.contentHeight - view.height
+        tryVerify(function() { view.contentY = Math.max(0, view.contentHeight - view.height); return triggers.monthsModel.count === 15 })
+        compare(triggers.monthsModel.get(14).year, 2019)
+        // Half years read one after the other make one section per year.
+        const headings = []
+        for (let i = 0; i < triggers.monthsModel.count; ++i) {
+            const row = triggers.monthsModel.get(i)
+            if (row.firstInSection)
+                headings.push(row.year)
+            compare(row.lastInSection, i === triggers.monthsModel.count - 1 || triggers.monthsModel.get(i + 1).year !== row.year)
+        }
+        compare(headings, [2024, 2023, 2021, 2019])
+        // Back from a month, the years shown stay.
+        triggers.openMonth(2024, 1)
+        activePage("Overview")
+        window.goBack()
+        activePage("Triggers")
+        compare(triggers.monthsModel.count, 15)
     }
 
     function test_missingEntry() {

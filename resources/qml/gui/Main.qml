@@ -121,6 +121,29 @@ ThemedWindow {
             page.dataRestored.connect(refreshAfterRestore)
     }
 
+    // What a person entered on the current page is not thrown away without asking.
+    property var discardQuestion: null
+    function leaveCurrentPage(then) {
+        const page = stackView.currentItem
+        if (page === null || typeof page.entryChanged !== "function" || !page.entryChanged()) {
+            then()
+            return
+        }
+        if (discardQuestion === null)
+            discardQuestion = createDialog("DiscardQuestion", { objectName: "discardQuestion" })
+        if (discardQuestion !== null)
+            discardQuestion.ask(then)
+    }
+
+    function goBack() {
+        if (stackView.depth > 1)
+            leaveCurrentPage(function() { stackView.pop() })
+    }
+
+    function chooseTab(index) {
+        leaveCurrentPage(function() { applicationWindow.openTab(index) })
+    }
+
     function showTabRoot(index) {
         if (index === currentTab)
             stackView.pop(null, StackView.Immediate)
@@ -292,7 +315,7 @@ ThemedWindow {
                 id: backButton
                 visible: stackView.depth > 1
                 content: "qrc:/images/icons/back.svg"
-                onClicked: stackView.pop()
+                onClicked: applicationWindow.goBack()
             }
             Image {
                 visible: applicationWindow.brandHeader
@@ -368,7 +391,7 @@ ThemedWindow {
         visible: !applicationWindow.locked
         tabs: applicationWindow.tabs
         currentIndex: applicationWindow.currentTab
-        onTabClicked: (index) => applicationWindow.openTab(index)
+        onTabClicked: (index) => applicationWindow.chooseTab(index)
     }
 
     // The dialogs are built the first time they are wanted: most starts need neither.
@@ -406,7 +429,7 @@ ThemedWindow {
         // shortcut ambiguous, and an ambiguous shortcut never fires.
         sequences: [StandardKey.Back, "Escape"]
         enabled: stackView.depth > 1 && !applicationWindow.locked
-        onActivated: stackView.pop()
+        onActivated: applicationWindow.goBack()
     }
     Repeater {
         model: 5
@@ -415,7 +438,7 @@ ThemedWindow {
             Shortcut {
                 sequence: "Ctrl+" + (index + 1)
                 enabled: !applicationWindow.locked
-                onActivated: applicationWindow.openTab(index)
+                onActivated: applicationWindow.chooseTab(index)
             }
         }
     }

@@ -52,8 +52,17 @@ export function canAddTime(enabled, times) {
     return enabled && times.length < maximumReminderTimes
 }
 
+// 12:00, or the next full hour after it that the list does not hold yet:
+// the same time twice would only remind twice.
 export function addTime(times) {
-    return times.length < maximumReminderTimes ? times.concat([{ hour: 12, minute: 0 }]) : times
+    if (times.length >= maximumReminderTimes)
+        return times
+    for (let step = 0; step < 24; ++step) {
+        const hour = (12 + step) % 24
+        if (!times.some(function(time) { return time.hour === hour && time.minute === 0 }))
+            return times.concat([{ hour: hour, minute: 0 }])
+    }
+    return times
 }
 
 export function removeTime(times, index) {

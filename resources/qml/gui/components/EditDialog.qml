@@ -4,6 +4,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Constants
 import "qrc:/qml/common/logic/Scrolling.mjs" as Scrolling
+import "qrc:/qml/common/logic/Entries.mjs" as Entries
 import "qrc:/qml/common/logic/Layout.mjs" as CardLayout
 
 // The one dialog with which every list is edited: a name and, as asked, a
@@ -42,13 +43,18 @@ Dialog {
     readonly property bool valid: errorText === ""
     // Once the name was edited, an empty or blank one says why Save is off.
     property bool edited: false
+    // The values as the dialog opened; Cancel and Escape ask before they are lost.
+    property string entryAsOpened: ""
+    // Built the first time it is asked: most dialogs close unchanged.
+    property DiscardQuestion discardQuestion: null
 
     signal saved(string name, int value, int type)
     signal removed()
 
     modal: true
     focus: true
-    closePolicy: Popup.CloseOnEscape
+    // Escape is the dialog's own: it asks first when something was changed.
+    closePolicy: Popup.NoAutoClose
     anchors.centerIn: Overlay.overlay
     width: Math.max(240, Math.min((parent ? parent.width : 500) - 40, 460))
     padding: 16
@@ -60,8 +66,28 @@ Dialog {
         close()
     }
 
+    function values() {
+        return { name: name, value: value, type: type, hasTime: hasTime, hour: hour, minute: minute,
+                 duration: duration, symbol: symbol }
+    }
+
+    function entryChanged() {
+        return Entries.isChanged(entryAsOpened, values())
+    }
+
+    function cancel() {
+        if (!entryChanged()) {
+            reject()
+            return
+        }
+        if (discardQuestion === null)
+            discardQuestion = discardQuestionComponent.createObject(editDialog.parent)
+        discardQuestion.ask(function() { editDialog.reject() })
+    }
+
     onOpened: {
         edited = false
+        entryAsOpened = Entries.snapshot(values())
         if (multiLine)
             textArea.forceActiveFocus()
         else
@@ -127,6 +153,13 @@ Dialog {
             id: form
             width: scroll.availableWidth
             spacing: 8
+
+            Shortcut {
+                sequence: "Escape"
+                enabled: editDialog.opened && !(editDialog.discardQuestion && editDialog.discardQuestion.opened)
+                         && !removeQuestionDialog.opened
+                onActivated: editDialog.cancel()
+            }
 
             Label {
                 text: editDialog.nameLabel
@@ -318,7 +351,7 @@ Dialog {
             text: qsTr("Cancel")
             flat: true
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-            onClicked: editDialog.reject()
+            onClicked: editDialog.cancel()
         }
         AppButton {
             text: qsTr("Save")
@@ -329,6 +362,10 @@ Dialog {
         }
     }
 
+    Component {
+        id: discardQuestionComponent
+        DiscardQuestion { objectName: "editDiscardQuestion" }
+    }
     QuestionDialog {
         id: removeQuestionDialog
         parent: Overlay.overlay

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Constants
 import "qrc:/qml/common/logic/RecordChecks.mjs" as RecordChecks
 import "qrc:/qml/common/logic/Checkin.mjs" as Checkin
+import "qrc:/qml/common/logic/Entries.mjs" as Entries
 
 // One check-in: how it feels, energy, stress, the extra scales, notes and when.
 PageComponent {
@@ -18,6 +19,8 @@ PageComponent {
     property bool emotionAsText: Constants.emotionAsText()
     property alias scalesModel: scalesModel
     property alias dateTime: dateTime
+    // The values as the page opened them; going back asks before they are lost.
+    property string entryAsOpened: ""
 
     readonly property alias removeQuestion: removeQuestion
     readonly property alias message: message
@@ -34,12 +37,26 @@ PageComponent {
         notes = ""
         dateTime.insert(startYear)
         loadScales([])
+        keepAsOpened()
     }
 
     function prefill(newEmotion, newEnergy, newStress) {
         emotion = Checkin.emotionOr(newEmotion, emotion)
         energy = Checkin.percentStep(newEnergy, energy)
         stress = Checkin.percentStep(newStress, stress)
+        keepAsOpened()
+    }
+
+    function values() {
+        return Entries.moodValues(emotion, energy, stress, notes, dateTime.settedDate, scaleRows())
+    }
+
+    function keepAsOpened() {
+        entryAsOpened = Entries.snapshot(values())
+    }
+
+    function entryChanged() {
+        return Entries.isChanged(entryAsOpened, values())
     }
 
     function update(id, newEmotion, newEnergy, newStress, newNotes, startYear, year, month, day, hour, minute) {
@@ -51,6 +68,7 @@ PageComponent {
         dateTime.update(startYear, year, month, day, hour, minute)
         const mood = Constants.parseJson(databaseLibrary.getMood(id), {})
         loadScales(Array.isArray(mood.scales) ? mood.scales : [])
+        keepAsOpened()
     }
 
     function loadScales(stored) {
@@ -128,6 +146,7 @@ PageComponent {
     Component.onCompleted: {
         dateTime.insert(0)
         loadScales([])
+        keepAsOpened()
     }
     onReload: stackView.actionToolButton.setExecution(1, "qrc:/images/icons/ok.svg", moodPage.save)
 

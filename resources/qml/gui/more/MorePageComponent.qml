@@ -73,9 +73,17 @@ PageComponent {
         return "mailto:" + feedbackAddress + "?subject=" + encodeURIComponent(subject) + "&body=" + encodeURIComponent(body)
     }
 
+    // The opener's exit says whether a mail program took the link.
     function sendFeedback() {
-        if (!Qt.openUrlExternally(feedbackUrl()))
-            noMailDialog.open()
+        externalOpener.open(feedbackUrl(), "feedback")
+    }
+
+    Connections {
+        target: externalOpener
+        function onFinished(request, opened) {
+            if (request === "feedback" && !opened)
+                noMailDialog.open()
+        }
     }
 
     Repeater {
@@ -110,9 +118,10 @@ PageComponent {
         }
     }
 
-    MessageDialog {
+    NoMailDialog {
         id: noMailDialog
-        title: qsTr("Send feedback")
-        text: qsTr("No email app was found. Please write to: %1").arg(feedbackAddress)
+        objectName: "noMailDialog"
+        parent: Overlay.overlay
+        address: feedbackAddress
     }
 }

@@ -18,7 +18,7 @@ ListElementComponent {
         Layout.topMargin: 6
         Layout.bottomMargin: 6
         spacing: 6
-        Label {
+        Text {
             Layout.fillWidth: true
             text: triggerElement.heading
             font: Constants.listViewFontBold
@@ -26,19 +26,38 @@ ListElementComponent {
             elide: Text.ElideRight
             Accessible.ignored: true
         }
-        GridLayout {
+        // Plain texts in a grid: a month row is built often, ten years of them on a long history.
+        Grid {
+            id: itemGrid
             Layout.fillWidth: true
             columns: 2
             columnSpacing: 16
             rowSpacing: 2
+            readonly property real cellWidth: Math.max(0, (width - columnSpacing) / 2)
             Repeater {
                 model: triggerElement.items
-                delegate: TriggerItemRow {
+                delegate: Item {
+                    id: cell
                     required property var modelData
-                    Layout.preferredWidth: 1
-                    name: modelData.name
-                    value: modelData.position
-                    Accessible.ignored: true
+                    width: itemGrid.cellWidth
+                    height: nameText.implicitHeight
+                    Text {
+                        id: valueText
+                        anchors.right: parent.right
+                        text: cell.modelData.position === undefined || cell.modelData.position === null ? "" : String(cell.modelData.position)
+                        font: Constants.styleDescription
+                        color: Constants.text
+                    }
+                    Text {
+                        id: nameText
+                        anchors.left: parent.left
+                        anchors.right: valueText.left
+                        anchors.rightMargin: 8
+                        text: Constants.t(cell.modelData.name) + ":"
+                        font: Constants.styleText
+                        color: Constants.text
+                        elide: Text.ElideRight
+                    }
                 }
             }
         }

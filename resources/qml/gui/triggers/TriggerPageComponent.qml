@@ -6,6 +6,7 @@ import Constants
 import "qrc:/qml/common/logic/RecordChecks.mjs" as RecordChecks
 import "qrc:/qml/common/logic/History.mjs" as History
 import "qrc:/qml/common/logic/Triggers.mjs" as Triggers
+import "qrc:/qml/common/logic/Entries.mjs" as Entries
 
 // One trigger entry: how strong each trigger was, notes and when.
 PageComponent {
@@ -17,6 +18,8 @@ PageComponent {
     property bool loadFailed: false
     property alias rowsModel: rowsModel
     property alias dateTime: dateTime
+    // The values as the page opened them; going back asks before they are lost.
+    property string entryAsOpened: ""
 
     readonly property alias removeQuestion: removeQuestion
     readonly property alias message: message
@@ -52,7 +55,17 @@ PageComponent {
         openedDate = new Date()
         readDefaults()
         dateTime.insert(startYear)
+        keepAsOpened()
         offerSave()
+    }
+
+    function keepAsOpened() {
+        entryAsOpened = Entries.snapshot(Entries.triggerValues(rows(), notes, dateTime.settedDate))
+    }
+
+    // An entry that could not be loaded holds nothing of the person's.
+    function entryChanged() {
+        return !loadFailed && Entries.isChanged(entryAsOpened, Entries.triggerValues(rows(), notes, dateTime.settedDate))
     }
 
     function update(startYear, entry) {
@@ -74,6 +87,7 @@ PageComponent {
         const edited = Triggers.withEntry(rows(), Array.isArray(entry.items) ? entry.items : [])
         for (let i = 0; i < edited.length; ++i)
             rowsModel.setProperty(i, "position", edited[i].position)
+        keepAsOpened()
         offerSave()
         return true
     }
@@ -139,6 +153,7 @@ PageComponent {
     Component.onCompleted: {
         readDefaults()
         dateTime.insert(0)
+        keepAsOpened()
     }
     onReload: offerSave()
 

@@ -4,21 +4,91 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Constants
 import "qrc:/qml/common/logic/History.mjs" as History
+import "qrc:/qml/common/logic/Triggers.mjs" as Triggers
 
 // Every month with trigger entries, under its year, with each trigger's average.
 PageComponent {
     id: triggersPage
 
     property alias monthsModel: monthsModel
+    // Read and not shown yet, newest first; readFrom is the first day read.
+    property var pendingRows: []
+    property string readFrom: ""
+    property string oldestDay: ""
+    // Rows added and not laid out yet: the list's height says nothing until they are.
+    property bool layoutPending: true
+    // Just built and read: becoming active at once needs no second read.
+    property bool freshlyRead: false
 
     headline: qsTr("Triggers")
 
+    function rowOf(row) {
+        return { year: row.year, month: row.month, itemsJson: JSON.stringify(row.element.items || []),
+                 firstInSection: row.firstInSection, lastInSection: row.lastInSection }
+    }
+
+    // The months of one step, their year sections joined to the rows before.
+    function readStep(step, rowsBefore) {
+        const rows = History.byYear(Constants.parseJson(databaseLibrary.getTriggersMonthsBetween(step.first, step.end), []))
+        const previous = rowsBefore.length > 0 ? rowsBefore[rowsBefore.length - 1] : null
+        if (!Triggers.joinSections(previous, rows))
+            previous.lastInSection = false
+        readFrom = step.first
+        return rows
+    }
+
     function refresh() {
-        const rows = History.byYear(Constants.parseJson(databaseLibrary.getTriggersMonths(), []))
-        Constants.synchronizeModelWithDatabase(rows, monthsModel, function(index, row) {
-            return { year: row.year, month: row.month, itemsJson: JSON.stringify(row.element.items || []),
-                     firstInSection: row.firstInSection, lastInSection: row.lastInSection }
-        })
+        const newest = databaseLibrary.getTriggersNewestDay()
+        oldestDay = databaseLibrary.getTriggersOldestYear() + "-01-01"
+        const wanted = Triggers.rowsWanted(monthsModel.count)
+        let rows = []
+        pendingRows = []
+        if (newest !== "") {
+            let step = Triggers.firstStep(newest)
+            rows = readStep(step, rows)
+            while (Triggers.keepReading(readFrom, oldestDay, rows.length, wanted))
+                rows = rows.concat(readStep(Triggers.stepBefore(readFrom), rows))
+        }
+        pendingRows = rows.slice(wanted)
+        const before = monthsModel.count
+        Constants.synchronizeModelWithDatabase(rows.slice(0, wanted), monthsModel,
+                                               function(index, row) { return triggersPage.rowOf(row) })
+        layoutPending = monthsModel.count !== before
+        showMoreWhenNear()
+    }
+
+    function nextRows() {
+        while (pendingRows.length === 0 && readFrom !== "" && readFrom > oldestDay) {
+            const last = monthsModel.count > 0 ? monthsModel.get(monthsModel.count - 1) : null
+            const rows = readStep(Triggers.stepBefore(readFrom), last === null ? [] : [{ year: last.year }])
+            if (last !== null && rows.length > 0 && last.year === rows[0].year)
+                monthsModel.setProperty(monthsModel.count - 1, "lastInSection", false)
+            pendingRows = rows
+        }
+        const step = pendingRows.slice(0, Triggers.MONTHS_PER_STEP)
+        pendingRows = pendingRows.slice(Triggers.MONTHS_PER_STEP)
+        return step
+    }
+
+    function showMoreWhenNear() {
+        const view = triggersPage.flickable
+        if (view === null || layoutPending || view.height <= 0
+                || !Triggers.wantsMore(view.contentY, view.height, view.contentHeight))
+            return
+        const rows = nextRows()
+        for (const row of rows)
+            monthsModel.append(rowOf(row))
+        layoutPending = rows.length > 0
+    }
+
+    Connections {
+        target: triggersPage.flickable
+        function onContentYChanged() { triggersPage.showMoreWhenNear() }
+        function onContentHeightChanged() {
+            triggersPage.layoutPending = false
+            triggersPage.showMoreWhenNear()
+        }
+        function onHeightChanged() { triggersPage.showMoreWhenNear() }
     }
 
     function addTrigger() {
@@ -35,8 +105,16 @@ PageComponent {
                               { stackView: stackView, model: { year: year, month: month } })
     }
 
-    Component.onCompleted: refresh()
-    onReload: refresh()
+    Component.onCompleted: {
+        refresh()
+        freshlyRead = true
+    }
+    onReload: {
+        if (freshlyRead)
+            freshlyRead = false
+        else
+            refresh()
+    }
 
     ListModel { id: monthsModel }
 
