@@ -191,6 +191,10 @@
         <source>Today</source>
         <translation>Heute</translation>
     </message>
+    <message>
+        <source>Choose a day</source>
+        <translation>Einen Tag wählen</translation>
+    </message>
 </context>
 <context>
     <name>CardsSettingsPageComponent</name>
@@ -211,14 +215,6 @@
         <translation>Schreib Sätze auf, die du oft brauchst, wenn Sprechen schwerfällt. Ein Symbol hilft, eine Karte schnell zu finden.</translation>
     </message>
     <message>
-        <source>Move up</source>
-        <translation>Nach oben</translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation>Nach unten</translation>
-    </message>
-    <message>
         <source>Edit card: %1</source>
         <translation>Karte bearbeiten: %1</translation>
     </message>
@@ -237,6 +233,14 @@
     <message>
         <source>Please enter something.</source>
         <translation>Bitte gib etwas ein.</translation>
+    </message>
+    <message>
+        <source>Move up: %1</source>
+        <translation>Nach oben: %1</translation>
+    </message>
+    <message>
+        <source>Move down: %1</source>
+        <translation>Nach unten: %1</translation>
     </message>
 </context>
 <context>
@@ -1543,6 +1547,14 @@
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
+    <message>
+        <source>Position across the form</source>
+        <translation>Position quer im Formular</translation>
+    </message>
+    <message>
+        <source>Position in the form</source>
+        <translation>Position im Formular</translation>
+    </message>
 </context>
 <context>
     <name>EnergyPlanPageComponent</name>
@@ -1640,6 +1652,14 @@
     <message>
         <source>Do you really want to remove this activity?</source>
         <translation>Möchtest du diese Aktivität wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>More actions: %1</source>
+        <translation>Weitere Aktionen: %1</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>Weitere Aktionen</translation>
     </message>
 </context>
 <context>
@@ -2476,6 +2496,10 @@
         <source>Use fingerprint</source>
         <translation>Fingerabdruck verwenden</translation>
     </message>
+    <message>
+        <source>Position on the lock screen</source>
+        <translation>Position auf dem Sperrbildschirm</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -2924,6 +2948,14 @@ Tovelin %1 auf %2
         <source>Communication cards</source>
         <translation>Kommunikationskarten</translation>
     </message>
+    <message>
+        <source>Breathing circle</source>
+        <translation>Atemkreis</translation>
+    </message>
+    <message>
+        <source>Press to start the breathing exercise</source>
+        <translation>Drücken, um die Atemübung zu starten</translation>
+    </message>
 </context>
 <context>
     <name>OverloadSettingsPageComponent</name>
@@ -3226,6 +3258,14 @@ Tovelin %1 auf %2
     <message>
         <source>Please choose a shorter name (at most %1 characters).</source>
         <translation>Bitte wähle einen kürzeren Namen (höchstens %1 Zeichen).</translation>
+    </message>
+    <message>
+        <source>Actions for the profile %1</source>
+        <translation>Aktionen für das Profil %1</translation>
+    </message>
+    <message>
+        <source>Actions for a profile</source>
+        <translation>Aktionen für ein Profil</translation>
     </message>
 </context>
 <context>

@@ -148,7 +148,7 @@ class BackupSettingsJourneys(JourneyCase):
         app.press(app.find("push button", "Yes", within=app.find("dialog", "Restore backup")))
         open_in_dialog(app, "Choose a backup", path)
         asking = app.find("dialog", "Password of the backup")
-        app.set_focus(app.find("password text", within=asking))
+        app.set_focus(app.find("password text", "Password of the backup", within=asking))
         app.type_text("wrong password")
         app.key("Return")
         app.find("label", re.escape("The password is not correct or the file is damaged."), within=asking)

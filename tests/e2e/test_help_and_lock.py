@@ -10,7 +10,7 @@ import resource
 import time
 import unittest
 
-from tovelin_driver import JourneyCase, description, open_from_more, extents, name, states, wait_until, walk, xdotool
+from tovelin_driver import JourneyCase, description, find_all, open_from_more, extents, name, states, wait_until, walk, xdotool
 
 PIN = "2468"
 LOCKED = "Tovelin is locked"
@@ -72,8 +72,12 @@ class QuickActionJourneys(JourneyCase):
         status, output = app.run_second("--open=breathe")
         self.assertEqual(status, 0, output)
         page = app.wait_headline("Pause")
-        circle = app.find("push button", "Stop breathing exercise", within=page)
+        app.find("push button", "Stop breathing exercise", within=page)
+        circle = app.find("push button", "Breathing circle", within=page)
         self.assertIn(description(circle), ("Breathe in", "Breathe out"))
+        # Two controls that start and stop it carry two names of their own.
+        names = [name(node) for node in find_all(page, "push button") if "reath" in name(node)]
+        self.assertEqual(len(names), len(set(names)), names)
 
     def test_breathe_action_at_start(self):
         app = self.launch(arguments=["--open=breathe"])

@@ -172,7 +172,7 @@ class RoutineScreenshotJourneys(JourneyCase):
                 page = app.wait_headline("Doctor's appointment")
                 toggle(app, app.find("check box", "Check time and place", within=page))
                 app.screenshot(os.path.join(OUTPUT_DIR, f"routine-{theme}-360x520.png"))
-                app.press(app.find("push button", "Edit", within=page))
+                app.press(app.find("push button", "Edit", within=page, only_showing=False))
                 app.wait_headline("Edit routine")
                 app.screenshot(os.path.join(OUTPUT_DIR, f"routine-edit-{theme}-360x520.png"))
                 app.press(app.find("push button", "Back", within=app.header()))

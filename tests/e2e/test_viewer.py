@@ -62,7 +62,7 @@ class ViewerJourney(JourneyCase):
         self.file = write_export(self.folder)
 
     def unlock(self, app, password=PASSWORD):
-        field = app.find("password text")
+        field = app.find("password text", "Password")
         app.set_focus(field)
         app.key("ctrl+a")
         app.type_text(password)

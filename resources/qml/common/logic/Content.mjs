@@ -108,3 +108,29 @@ export function iconCredits(text, fallbackUrl) {
 export function withoutItalics(html) {
     return String(html === undefined || html === null ? "" : html).replace(/<\/?(i|em)(\s[^>]*)?>/gi, "")
 }
+
+// The addresses of a text, in order and each once, so that each can be a
+// Tab stop: [{ text, url }]. Links of HTML keep their words; bare addresses
+// of plain text are their own words, without the punctuation after them.
+// Only web and mail addresses open; anything else is no link.
+export function links(text) {
+    const source = String(text === undefined || text === null ? "" : text)
+    const found = []
+    const seen = {}
+    function add(url, words) {
+        if (!/^(https?:\/\/[^\s<>"]+|mailto:[^\s<>"]+)$/i.test(url) || seen[url])
+            return
+        seen[url] = true
+        found.push({ text: words !== "" ? words : url, url: url })
+    }
+    const anchor = /<a\s[^>]*href\s*=\s*("([^"]*)"|'([^']*)')[^>]*>([\s\S]*?)<\/a>/gi
+    let match
+    while ((match = anchor.exec(source)) !== null)
+        add((match[2] !== undefined ? match[2] : match[3]).replace(/&amp;/g, "&"), plainText(match[4]))
+    // Plain texts write addresses in angle brackets: those are no tags.
+    const withoutAnchors = source.replace(anchor, " ").replace(/<(?![^>]*:\/\/)[^>]*>/g, " ")
+    const bare = /https?:\/\/[^\s<>"']+/gi
+    while ((match = bare.exec(withoutAnchors)) !== null)
+        add(match[0].replace(/[.,;:!?)\]]+$/, ""), "")
+    return found
+}

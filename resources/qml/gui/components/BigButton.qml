@@ -34,28 +34,33 @@ AbstractButton {
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
-    background: Rectangle {
-        color: bigButton.pressed ? Constants.cardPressed : bigButton.cardColor
-        radius: Constants.cardRadius
-        border.width: bigButton.borderWidth
-        border.color: bigButton.borderColor
-        clip: true
+    // The card clips its picture; the focus ring lies outside the card, so
+    // it must not be inside what is clipped.
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            color: bigButton.pressed ? Constants.cardPressed : bigButton.cardColor
+            radius: Constants.cardRadius
+            border.width: bigButton.borderWidth
+            border.color: bigButton.borderColor
+            clip: true
 
-        // Text always wins: the picture takes only the room below the content.
-        Image {
-            objectName: "cardPicture"
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.margins: 8
-            height: CardLayout.pictureSide(parent.height, bigButton.topPadding + bigButton.contentItem.implicitHeight, 110, 40)
-            width: height
-            fillMode: Image.PreserveAspectFit
-            source: bigButton.showPicture ? bigButton.picture : ""
-            visible: bigButton.showPicture && status === Image.Ready && height > 0
-            opacity: Constants.isDark ? 0.18 : 0.25
-            Accessible.ignored: true
+            // Text always wins: the picture takes only the room below the content.
+            Image {
+                objectName: "cardPicture"
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 8
+                height: CardLayout.pictureSide(parent.height, bigButton.topPadding + bigButton.contentItem.implicitHeight, 110, 40)
+                width: height
+                fillMode: Image.PreserveAspectFit
+                source: bigButton.showPicture ? bigButton.picture : ""
+                visible: bigButton.showPicture && status === Image.Ready && height > 0
+                opacity: Constants.isDark ? 0.18 : 0.25
+                Accessible.ignored: true
+            }
         }
-        FocusFrame { control: bigButton; radius_: Constants.cardRadius }
+        FocusFrame { objectName: "focusRing"; control: bigButton; radius_: Constants.cardRadius }
     }
 
     contentItem: ColumnLayout {

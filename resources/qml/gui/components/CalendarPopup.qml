@@ -23,6 +23,8 @@ Popup {
 
     signal picked(date day)
 
+    readonly property PopupName spoken: PopupName { popup: calendarPopup; name: qsTr("Choose a day") }
+
     function showMonthOf(date) {
         now = new Date()
         shownYear = date.getFullYear()

@@ -15,6 +15,9 @@ Dialog {
     width: Math.max(240, Math.min((parent ? parent.width : 400) - 32, 420))
     closePolicy: Popup.CloseOnEscape
     readonly property string heading: qsTr("Your data could not be opened")
+    // Announced by its heading, which is shown in the content.
+    title: heading
+    header: Item { visible: false }
     onOpened: okButton.forceActiveFocus()
 
     background: Rectangle {
@@ -43,8 +46,7 @@ Dialog {
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         }
     }
-    footer: DialogButtonBox {
-        background: Rectangle { color: "transparent" }
+    footer: DialogButtons {
         AppButton {
             text: qsTr("Open folder")
             DialogButtonBox.buttonRole: DialogButtonBox.ActionRole

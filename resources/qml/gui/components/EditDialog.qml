@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Constants
+import "qrc:/qml/common/logic/Scrolling.mjs" as Scrolling
 import "qrc:/qml/common/logic/Entries.mjs" as Entries
 import "qrc:/qml/common/logic/Layout.mjs" as CardLayout
 
@@ -110,10 +111,44 @@ Dialog {
         elide: Text.ElideRight
     }
 
+    // Tab may reach a control below the dialog's edge (Remove, at the end).
+    function revealFocus(item) {
+        const flick = scroll.contentItem
+        if (item === null || flick === null || flick.contentY === undefined)
+            return
+        let inside = false
+        for (let parent = item.parent; parent !== null && !inside; parent = parent.parent)
+            inside = parent === form
+        if (!inside)
+            return
+        const top = item.mapToItem(form, 0, 0).y
+        flick.contentY = Scrolling.revealing(top, top + item.height, flick.contentY, flick.height, form.height)
+    }
+    Connections {
+        target: editDialog.visible ? scroll.Window.window : null
+        function onActiveFocusItemChanged() { editDialog.revealFocus(scroll.Window.window.activeFocusItem) }
+    }
+
     contentItem: ScrollView {
         id: scroll
         contentWidth: availableWidth
         implicitHeight: Math.min(form.implicitHeight, (editDialog.parent ? editDialog.parent.height : 600) - 180)
+        // Tab scrolls the form to each control; the bars are for the mouse.
+        ScrollBar.horizontal: ScrollBar {
+            id: acrossBar
+            policy: ScrollBar.AlwaysOff
+            Accessible.name: qsTr("Position across the form")
+            Component.onCompleted: acrossBar.Accessible.ignored = true
+        }
+        ScrollBar.vertical: ScrollBar {
+            id: formBar
+            parent: scroll
+            x: scroll.mirrored ? 0 : scroll.width - width
+            height: scroll.availableHeight
+            Accessible.name: qsTr("Position in the form")
+            // Set once the bar has its place: declared, Qt 6.4 forgets it.
+            Component.onCompleted: formBar.Accessible.ignored = true
+        }
 
         ColumnLayout {
             id: form
@@ -318,8 +353,7 @@ Dialog {
         }
     }
 
-    footer: DialogButtonBox {
-        background: Rectangle { color: "transparent" }
+    footer: DialogButtons {
         AppButton {
             text: qsTr("Cancel")
             flat: true
@@ -341,6 +375,7 @@ Dialog {
     }
     QuestionDialog {
         id: removeQuestionDialog
+        parent: Overlay.overlay
         text: editDialog.removeQuestion
         onAnswered: (yes) => {
             if (!yes)

@@ -14,6 +14,11 @@ Dialog {
     width: Math.max(240, Math.min((parent ? parent.width : 400) - 40, 400))
     closePolicy: Popup.CloseOnEscape
     onOpened: okButton.forceActiveFocus()
+    // A message without a title is announced by its text.
+    readonly property PopupName spoken: PopupName {
+        popup: messageDialog
+        name: messageDialog.title !== "" ? messageDialog.title : messageDialog.text
+    }
 
     background: Rectangle {
         color: Constants.card
@@ -38,8 +43,7 @@ Dialog {
         color: Constants.text
         wrapMode: Text.WordWrap
     }
-    footer: DialogButtonBox {
-        background: Rectangle { color: "transparent" }
+    footer: DialogButtons {
         AppButton {
             id: okButton
             text: qsTr("OK")

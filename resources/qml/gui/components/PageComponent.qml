@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Constants
+import "qrc:/qml/common/logic/Scrolling.mjs" as Scrolling
 
 // Every page: a headline for the header, the one stack, and a scrolling
 // column of content. reload() runs whenever the page becomes active.
@@ -14,6 +15,9 @@ Page {
     property alias contentSpacing: column.spacing
     property alias flickable: scrollView.contentItem
     property bool scrolls: true
+    // A page of reading: when it is longer than the window, the text itself
+    // is a Tab stop, so that it can be scrolled without a control to hold.
+    property bool textPage: false
 
     signal reload()
 
@@ -51,11 +55,30 @@ Page {
         if (item === null || flick === null || flick.contentY === undefined || !isInColumn(item))
             return
         const top = item.mapToItem(column, 0, 0).y
-        const bottom = top + item.height
-        if (top < flick.contentY)
-            flick.contentY = Math.max(0, top - 8)
-        else if (bottom > flick.contentY + flick.height)
-            flick.contentY = Math.min(Math.max(0, column.height - flick.height), bottom - flick.height + 8)
+        flick.contentY = Scrolling.revealing(top, top + item.height, flick.contentY, flick.height, flick.contentHeight)
+    }
+
+    // Page Up/Down, Home and End move the page unless the control that has
+    // the keyboard uses them itself; the scroll view takes the arrows.
+    function scrollByKey(key) {
+        const flick = scrollView.contentItem
+        if (flick === null || flick.contentY === undefined || flick.contentHeight <= flick.height)
+            return false
+        const target = Scrolling.afterKey(key, flick.contentY, flick.height, flick.contentHeight)
+        if (target < 0)
+            return false
+        flick.contentY = target
+        return true
+    }
+
+    readonly property var scrollKeys: ({
+        [Qt.Key_PageUp]: "pageup",
+        [Qt.Key_PageDown]: "pagedown", [Qt.Key_Home]: "home", [Qt.Key_End]: "end"
+    })
+    Keys.onPressed: (event) => {
+        const plain = (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier
+        if (plain && scrollKeys[event.key] !== undefined && scrollByKey(scrollKeys[event.key]))
+            event.accepted = true
     }
 
     Connections {
@@ -74,12 +97,14 @@ Page {
         // Tab scrolls the page to each control, so the bar is only for the mouse;
         // a screen reader would meet an unnamed control it cannot use.
         ScrollBar.vertical: ScrollBar {
+            id: pageBar
             parent: scrollView
             x: scrollView.mirrored ? 0 : scrollView.width - width
             height: scrollView.availableHeight
             active: scrollView.ScrollBar.horizontal.active
-            Accessible.ignored: true
             Accessible.name: qsTr("Page position")
+            // Set once the bar has its place: declared, Qt 6.4 forgets it.
+            Component.onCompleted: pageBar.Accessible.ignored = true
         }
 
         ColumnLayout {
@@ -87,5 +112,24 @@ Page {
             width: scrollView.availableWidth
             spacing: 12
         }
+    }
+
+    readonly property bool overflows: column.height > scrollView.height + 1
+    Binding {
+        target: scrollView.contentItem
+        property: "activeFocusOnTab"
+        value: pageComponent.textPage && pageComponent.overflows
+    }
+    Component.onCompleted: {
+        const flick = scrollView.contentItem
+        flick.Accessible.role = Accessible.Pane
+        flick.Accessible.name = Qt.binding(function() { return pageComponent.headline })
+        flick.Accessible.focusable = true
+    }
+    FocusFrame {
+        anchors.fill: scrollView
+        anchors.margins: -3
+        control: scrollView.contentItem
+        radius_: Constants.smallRadius
     }
 }

@@ -86,15 +86,11 @@ Dialog {
             color: Constants.text
             wrapMode: Text.WordWrap
         }
-        AppTextField {
+        PasswordField {
             id: passwordField
             Layout.fillWidth: true
-            echoMode: TextInput.Password
-            inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhHiddenText
-            font: Constants.styleText
-            Accessible.name: passwordDialog.fieldName
+            accessibleName: passwordDialog.fieldName
             onAccepted: passwordDialog.confirm()
-            FocusFrame { control: passwordField; radius_: 4 }
         }
         Label {
             textFormat: Text.PlainText
@@ -106,8 +102,7 @@ Dialog {
             wrapMode: Text.WordWrap
         }
     }
-    footer: DialogButtonBox {
-        background: Rectangle { color: "transparent" }
+    footer: DialogButtons {
         AppButton {
             text: qsTr("Cancel")
             flat: true

@@ -9,6 +9,11 @@ Dialog {
     property string text
     signal answered(bool yes)
 
+    // Without a title of its own the dialog is announced by its question.
+    // A title shows in the content: a wrapping header label made the
+    // dialog's height loop.
+    title: text
+    header: Item { visible: false }
     modal: true
     padding: 16
     anchors.centerIn: Overlay.overlay
@@ -22,16 +27,27 @@ Dialog {
         border.width: Constants.cardBorderWidth
         border.color: Constants.cardBorder
     }
-    contentItem: Label {
-        textFormat: Text.PlainText
-        width: questionDialog.availableWidth
-        text: questionDialog.text
-        font: Constants.styleText
-        color: Constants.text
-        wrapMode: Text.WordWrap
+    contentItem: Column {
+        spacing: 12
+        Label {
+            textFormat: Text.PlainText
+            width: parent.width
+            visible: questionDialog.title !== "" && questionDialog.title !== questionDialog.text
+            text: questionDialog.title
+            font: Constants.styleHeadline
+            color: Constants.text
+            wrapMode: Text.WordWrap
+        }
+        Label {
+            textFormat: Text.PlainText
+            width: parent.width
+            text: questionDialog.text
+            font: Constants.styleText
+            color: Constants.text
+            wrapMode: Text.WordWrap
+        }
     }
-    footer: DialogButtonBox {
-        background: Rectangle { color: "transparent" }
+    footer: DialogButtons {
         AppButton {
             id: noButton
             text: qsTr("No")

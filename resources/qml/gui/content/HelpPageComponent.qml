@@ -9,6 +9,7 @@ PageComponent {
     property string helpText: ""
 
     headline: qsTr("Help")
+    textPage: true
     Component.onCompleted: helpText = Constants.loadHelpText()
 
     SectionedRichText {

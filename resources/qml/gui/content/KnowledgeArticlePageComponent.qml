@@ -15,6 +15,7 @@ PageComponent {
     property string article: ""
 
     headline: topic.title
+    textPage: true
 
     function relatedText(key) {
         switch (key) {

@@ -11,6 +11,7 @@ PageComponent {
     property string licenseText: ""
 
     headline: qsTr("License")
+    textPage: true
     Component.onCompleted: {
         const text = loadFile === "" ? "" : databaseLibrary.loadFile(loadFile)
         licenseText = Content.usable(text) ? text : ""
@@ -20,6 +21,10 @@ PageComponent {
         objectName: "licenseText"
         visible: licensePage.licenseText !== ""
         textFormat: Text.PlainText
+        text: licensePage.licenseText
+    }
+    TextLinks {
+        visible: licensePage.licenseText !== "" && links.length > 0
         text: licensePage.licenseText
     }
     TextBlock {

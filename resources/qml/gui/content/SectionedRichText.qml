@@ -33,6 +33,7 @@ ColumnLayout {
                 html: section.modelData.body
                 normalLineHeight: sectionedText.normalLineHeight
             }
+            TextLinks { text: section.modelData.body }
         }
     }
 }

@@ -11,6 +11,7 @@ PageComponent {
     property bool showOnStartup: true
 
     headline: qsTr("Welcome")
+    textPage: true
     Component.onCompleted: welcomeText = Constants.loadWelcomeText(version)
     onReload: showOnStartup = Constants.g("show.welcome_page", "1") === "1"
 
@@ -18,6 +19,7 @@ PageComponent {
         objectName: "welcomeText"
         html: welcomePage.welcomeText
     }
+    TextLinks { text: welcomePage.welcomeText }
     Rectangle {
         Layout.fillWidth: true
         Layout.topMargin: 8

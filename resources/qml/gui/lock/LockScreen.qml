@@ -141,6 +141,7 @@ Item {
     Popup {
         id: lockPopup
         objectName: "lockScreen"
+        readonly property PopupName spoken: PopupName { popup: lockPopup; name: qsTr("Tovelin is locked") }
         parent: Overlay.overlay
         x: 0
         y: 0
@@ -235,7 +236,12 @@ Item {
             onContentHeightChanged: if (pad.message !== "") keepKeysInSight()
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar { }
+            // The keys scroll into sight by themselves; the bar is for the mouse.
+            ScrollBar.vertical: ScrollBar {
+                id: pinAreaBar
+                Accessible.name: qsTr("Position on the lock screen")
+                Component.onCompleted: pinAreaBar.Accessible.ignored = true
+            }
 
             ColumnLayout {
                 id: lockContent

@@ -149,6 +149,7 @@ PageComponent {
         id: pinDialog
         objectName: "pinDialog"
         property string firstPin: ""
+        readonly property PopupName spoken: PopupName { popup: pinDialog; name: dialogPad.title }
 
         function start() {
             firstPin = ""

@@ -241,15 +241,12 @@ PageComponent {
     RowLayout {
         Layout.fillWidth: true
         spacing: 8
-        AppTextField {
+        PasswordField {
             id: passwordField
             objectName: "exportPasswordField"
             Layout.fillWidth: true
-            echoMode: showPasswordBox.checked ? TextInput.Normal : TextInput.Password
-            inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
-            font: Constants.styleText
-            Accessible.name: qsTr("Password")
-            FocusFrame { control: passwordField; radius_: 4 }
+            revealed: showPasswordBox.checked
+            accessibleName: qsTr("Password")
         }
         AppButton {
             text: qsTr("New")

@@ -141,19 +141,15 @@ PageComponent {
         checked: exportPage.encrypt
         onCheckedChanged: exportPage.setEncrypt(checked)
     }
-    AppTextField {
+    PasswordField {
         id: passwordField
         objectName: "passwordField"
         Layout.fillWidth: true
         visible: exportPage.encrypt
         placeholderText: qsTr("Password (at least 8 characters)")
-        echoMode: showPasswordBox.checked ? TextInput.Normal : TextInput.Password
-        inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
-                          | (showPasswordBox.checked ? 0 : Qt.ImhHiddenText)
-        font: Constants.styleText
-        Accessible.name: qsTr("Password for the backup")
+        revealed: showPasswordBox.checked
+        accessibleName: qsTr("Password for the backup")
         onAccepted: exportPage.createBackup()
-        FocusFrame { control: passwordField; radius_: 4 }
     }
     WrappingCheckBox {
         id: showPasswordBox

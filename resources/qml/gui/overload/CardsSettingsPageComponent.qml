@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Constants
+import "qrc:/qml/common/logic/Routines.mjs" as Routines
 import "qrc:/qml/common/logic/Layout.mjs" as CardLayout
 
 // The cards editor: order, text and symbol of each communication card.
@@ -20,9 +21,16 @@ PageComponent {
         cards = Constants.parseJson(databaseLibrary.getCards(), [])
     }
 
-    function moveCard(id, direction) {
-        databaseLibrary.moveCard(id, direction)
+    function moveCard(index, direction) {
+        const moves = Routines.moves(index, cards.length)
+        if (direction < 0 ? !moves.up : !moves.down)
+            return
+        databaseLibrary.moveCard(cards[index].id, direction)
         readCards()
+        // The keyboard stays with the card that moved, so it can move on.
+        const row = cardRepeater.itemAt(Routines.movedIndex(index, direction, cards.length))
+        if (row !== null)
+            row.focusMoveButton(direction)
     }
 
     function openEditor(card) {
@@ -64,6 +72,7 @@ PageComponent {
         Layout.fillWidth: true
         spacing: 0
         Repeater {
+            id: cardRepeater
             model: cardsSettingsPage.cards
             delegate: Rectangle {
                 id: cardRow
@@ -71,6 +80,14 @@ PageComponent {
                 required property int index
                 readonly property bool first: index === 0
                 readonly property bool last: index === cardsSettingsPage.cards.length - 1
+                readonly property string shownText: Constants.t(modelData.text)
+
+                function focusMoveButton(direction) {
+                    const wanted = direction < 0 ? upButton : downButton
+                    const target = wanted.enabled ? wanted : (direction < 0 ? downButton : upButton)
+                    target.forceActiveFocus(Qt.TabFocusReason)
+                }
+
                 objectName: "cardRow" + index
                 Layout.fillWidth: true
                 implicitHeight: Math.max(52, rowLayout.implicitHeight + 16)
@@ -131,23 +148,25 @@ PageComponent {
                         elide: Text.ElideRight
                     }
                     SmallButton {
+                        id: upButton
                         objectName: "moveUp"
                         text: "↑"
                         enabled: !cardRow.first
-                        Accessible.name: qsTr("Move up")
-                        onClicked: cardsSettingsPage.moveCard(cardRow.modelData.id, -1)
+                        Accessible.name: qsTr("Move up: %1").arg(cardRow.shownText)
+                        onClicked: cardsSettingsPage.moveCard(cardRow.index, -1)
                     }
                     SmallButton {
+                        id: downButton
                         objectName: "moveDown"
                         text: "↓"
                         enabled: !cardRow.last
-                        Accessible.name: qsTr("Move down")
-                        onClicked: cardsSettingsPage.moveCard(cardRow.modelData.id, 1)
+                        Accessible.name: qsTr("Move down: %1").arg(cardRow.shownText)
+                        onClicked: cardsSettingsPage.moveCard(cardRow.index, 1)
                     }
                     SmallButton {
                         objectName: "editCard"
                         text: "✎"
-                        Accessible.name: qsTr("Edit card: %1").arg(Constants.t(cardRow.modelData.text))
+                        Accessible.name: qsTr("Edit card: %1").arg(cardRow.shownText)
                         onClicked: cardsSettingsPage.openEditor(cardRow.modelData)
                     }
                 }

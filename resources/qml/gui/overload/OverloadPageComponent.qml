@@ -105,9 +105,10 @@ PageComponent {
         Layout.preferredHeight: diameter
         focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.Button
-        Accessible.name: overloadPage.breathing ? qsTr("Stop breathing exercise") : qsTr("Start breathing exercise")
-        // The phase words are drawn only; a screen reader hears them here.
-        Accessible.description: overloadPage.breathing ? overloadPage.phaseText : ""
+        // The button below starts and stops too; the circle is named for what
+        // it is, and the phase words, drawn only, are heard here.
+        Accessible.name: qsTr("Breathing circle")
+        Accessible.description: overloadPage.breathing ? overloadPage.phaseText : qsTr("Press to start the breathing exercise")
         Accessible.onPressAction: overloadPage.toggleBreathing()
         Keys.onReturnPressed: overloadPage.toggleBreathing()
         Keys.onEnterPressed: overloadPage.toggleBreathing()

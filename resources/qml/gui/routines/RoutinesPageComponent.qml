@@ -199,8 +199,7 @@ PageComponent {
                 }
             }
         }
-        footer: DialogButtonBox {
-            background: Rectangle { color: "transparent" }
+        footer: DialogButtons {
             AppButton {
                 text: qsTr("Cancel")
                 flat: true

@@ -98,6 +98,11 @@ PageComponent {
 
     Menu {
         id: profileMenu
+        readonly property PopupName spoken: PopupName {
+            popup: profileMenu
+            role: Accessible.PopupMenu
+            name: profilesPage.chosen ? qsTr("Actions for the profile %1").arg(profilesPage.chosen.name) : qsTr("Actions for a profile")
+        }
         MenuItem {
             text: qsTr("Switch to this profile")
             Accessible.onPressAction: triggered()

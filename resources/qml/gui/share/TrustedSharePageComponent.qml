@@ -237,13 +237,12 @@ PageComponent {
     }
     RowLayout {
         Layout.fillWidth: true
-        AppTextField {
+        PasswordField {
             id: passwordField
             objectName: "sharePassword"
             Layout.fillWidth: true
-            echoMode: showPassword.checked ? TextInput.Normal : TextInput.Password
-            font: Constants.styleText
-            Accessible.name: qsTr("Password")
+            revealed: showPassword.checked
+            accessibleName: qsTr("Password")
         }
         AppButton {
             text: qsTr("New")
@@ -313,17 +312,14 @@ PageComponent {
             padding: 16
             bottomPadding: 0
         }
-        contentItem: AppTextField {
+        contentItem: PasswordField {
             id: receivedPassword
             objectName: "receivedPassword"
-            echoMode: TextInput.Password
             placeholderText: qsTr("Password")
-            font: Constants.styleText
-            Accessible.name: qsTr("Password")
+            accessibleName: qsTr("Password")
             onAccepted: passwordDialog.accept()
         }
-        footer: DialogButtonBox {
-            background: Rectangle { color: "transparent" }
+        footer: DialogButtons {
             AppButton {
                 text: qsTr("Cancel")
                 flat: true

@@ -427,6 +427,11 @@ PageComponent {
             id: activityMenuPopup
             objectName: "activityMenu"
             property var activity: null
+            readonly property PopupName spoken: PopupName {
+                popup: activityMenuPopup
+                role: Accessible.PopupMenu
+                name: activityMenuPopup.activity ? qsTr("More actions: %1").arg(Constants.t(activityMenuPopup.activity.name)) : qsTr("More actions")
+            }
             MenuItem {
                 objectName: "menuMove"
                 text: qsTr("Move to the next day")

@@ -60,10 +60,9 @@ Dialog {
             Accessible.name: VisualTimer.label !== "" ? "⏱️  " + VisualTimer.label : text
         }
     }
-    footer: DialogButtonBox {
+    footer: DialogButtons {
         padding: 16
         topPadding: 0
-        background: Rectangle { color: "transparent" }
         AppButton {
             id: moreButton
             text: qsTr("5 more minutes")

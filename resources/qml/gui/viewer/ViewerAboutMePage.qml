@@ -12,6 +12,7 @@ PageComponent {
     required property var payload
 
     headline: qsTr("About me")
+    textPage: true
 
     Repeater {
         model: Viewer.aboutMeSections(aboutMePage.payload)

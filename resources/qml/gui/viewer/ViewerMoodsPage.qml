@@ -18,6 +18,7 @@ PageComponent {
     readonly property var course: Viewer.dayCourse(payload.moods, payload.from, payload.to)
 
     headline: qsTr("Moods")
+    textPage: true
 
     function dayText(day) {
         const date = Dates.parseDay(day)

@@ -15,6 +15,7 @@ PageComponent {
     required property var incomplete
 
     headline: qsTr("Shared entries")
+    textPage: true
 
     function dayText(day) {
         const date = Dates.parseDay(day)

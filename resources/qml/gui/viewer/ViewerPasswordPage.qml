@@ -48,14 +48,13 @@ PageComponent {
         font: Constants.styleSection
         Accessible.ignored: true
     }
-    AppTextField {
+    PasswordField {
         id: passwordField
         visible: passwordPage.problem === ""
         Layout.fillWidth: true
-        echoMode: showPassword.checked ? TextInput.Normal : TextInput.Password
-        font: Constants.styleText
+        revealed: showPassword.checked
         placeholderText: qsTr("Password")
-        Accessible.name: qsTr("Password")
+        accessibleName: qsTr("Password")
         onAccepted: passwordPage.tryOpen()
     }
     WrappingCheckBox {

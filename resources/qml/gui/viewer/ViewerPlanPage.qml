@@ -16,6 +16,7 @@ PageComponent {
     readonly property var days: Viewer.planDays(payload.activities, budget)
 
     headline: qsTr("Energy plan")
+    textPage: true
 
     function dayText(day) {
         const date = Dates.parseDay(day)

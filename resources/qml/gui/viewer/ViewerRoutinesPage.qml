@@ -13,6 +13,7 @@ PageComponent {
     required property var payload
 
     headline: qsTr("Routines and checklists")
+    textPage: true
 
     function dayText(day) {
         const date = Dates.parseDay(day)

@@ -15,6 +15,7 @@ PageComponent {
     readonly property var days: Viewer.triggerDays(payload.triggers)
 
     headline: qsTr("Triggers")
+    textPage: true
 
     function dayText(day) {
         const date = Dates.parseDay(day)
