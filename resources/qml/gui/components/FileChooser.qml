@@ -233,6 +233,7 @@ Dialog {
         Label {
             objectName: "fileChooserFolder"
             Layout.fillWidth: true
+            textFormat: Text.PlainText
             text: chooserDialog.folder
             font: Constants.styleSmall
             color: Constants.secondaryText
@@ -284,6 +285,7 @@ Dialog {
                     spacing: 8
                     Label {
                         Layout.fillWidth: true
+                        textFormat: Text.PlainText
                         text: row.modelData.name
                         font: row.modelData.folder ? Constants.styleDescription : Constants.styleText
                         color: Constants.text
@@ -352,6 +354,7 @@ Dialog {
             objectName: "fileChooserProblem"
             Layout.fillWidth: true
             visible: chooserDialog.problem.length > 0
+            textFormat: Text.PlainText
             text: chooserDialog.problem
             font: Constants.styleSmall
             color: Constants.danger
