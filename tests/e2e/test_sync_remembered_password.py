@@ -2,7 +2,9 @@
 gnome-keyring-daemon, unlocked as a log-in leaves it, on the journey's own
 bus. The person ticks "Remember the password on this computer", the program
 ends, and the next start syncs without asking; unticked, the store holds it
-no more. The password is nowhere in the data folder in the clear."""
+no more. The password is nowhere in the data folder in the clear. Where the
+store's name answers nothing, the box cannot be ticked, says why, and sync
+works with the password in memory."""
 import glob
 import os
 import re
@@ -11,7 +13,7 @@ import subprocess
 import tempfile
 import unittest
 
-from tovelin_driver import JourneyCase, JourneyError, open_from_more, press_row, states, wait_until
+from tovelin_driver import JourneyCase, JourneyError, open_from_more, press_row, states, takes_focus, wait_until
 
 PASSWORD = "sync horse battery"
 SERVICE = "com.harlenwick.Tovelin"
@@ -68,10 +70,16 @@ def files_holding(folder, text):
     return found
 
 
+# Holds the secret store's name on the bus and answers no call, as a store that hangs or broke.
+SILENT_STORE = """
+from gi.repository import Gio, GLib
+Gio.bus_own_name(Gio.BusType.SESSION, "org.freedesktop.secrets", 0, None, lambda *_: print("owned", flush=True), None)
+GLib.MainLoop().run()
+"""
+
+
 class RememberedPasswordJourney(JourneyCase):
     def setUp(self):
-        self.keyring = Keyring()
-        self.addCleanup(self.keyring.stop)
         kept = tempfile.mkdtemp(prefix="tovelin-kept-")
         self.addCleanup(shutil.rmtree, kept, True)
         # Both starts use one data folder: the store keeps the password for that profile file.
@@ -90,8 +98,11 @@ class RememberedPasswordJourney(JourneyCase):
     def sync_files(self):
         return glob.glob(os.path.join(self.sync_folder, "tovelin-sync-*.json"))
 
-    def test_ticked_password_syncs_after_a_restart(self):
-        app = self.start()
+    def start_keyring(self):
+        self.keyring = Keyring()
+        self.addCleanup(self.keyring.stop)
+
+    def set_up_sync(self, app):
         app.press(app.find("check box", "Sync this profile"))
         folder = app.find("text", "Sync folder")
         app.set_focus(folder)
@@ -103,6 +114,11 @@ class RememberedPasswordJourney(JourneyCase):
         app.press(app.find("push button", "Set password", only_showing=False))
         app.find("label", re.escape("The sync password is set. It is kept only while Tovelin runs."))
         wait_until(self.sync_files, TIMEOUT, "this computer's sync file")
+
+    def test_ticked_password_syncs_after_a_restart(self):
+        self.start_keyring()
+        app = self.start()
+        self.set_up_sync(app)
         self.assertEqual(self.keyring.entries(), [])
 
         remember = app.find("check box", REMEMBER, only_showing=False)
@@ -132,6 +148,20 @@ class RememberedPasswordJourney(JourneyCase):
         again.press(box)
         wait_until(lambda: self.keyring.entries() == [], TIMEOUT, "the password to leave the secret store")
         again.find("label", re.escape("The sync password is set. It is kept only while Tovelin runs."))
+
+    def test_without_an_answering_store_the_box_stays_off(self):
+        silent = subprocess.Popen(["/usr/bin/python3", "-c", SILENT_STORE], stdout=subprocess.PIPE, text=True)
+        self.addCleanup(silent.wait)
+        self.addCleanup(silent.terminate)
+        self.assertEqual(silent.stdout.readline().strip(), "owned")
+        app = self.start()
+        app.find("label", re.escape("No secret store answers on this desktop, so the password cannot be remembered."),
+                 only_showing=False)
+        box = app.find("check box", REMEMBER, only_showing=False)
+        self.assertFalse(takes_focus(box))
+        self.set_up_sync(app)
+        self.assertNotIn("checked", states(box))
+        self.assertEqual(app.find_all("label", "Please enter the sync password.*"), [])
 
 
 if __name__ == "__main__":

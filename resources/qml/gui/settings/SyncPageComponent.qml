@@ -157,6 +157,7 @@ PageComponent {
         text: qsTr("Remember the password on this computer")
         checked: syncLibrary.remembered
         enabled: syncLibrary.secretStore === "answers"
+        opacity: enabled ? 1 : 0.5
         Accessible.description: secretStoreText.text
         onCheckedChanged: if (checked !== syncLibrary.remembered) syncLibrary.setRemembered(checked)
     }
