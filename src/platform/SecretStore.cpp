@@ -33,30 +33,31 @@ SecretStore::~SecretStore() = default;
 
 void SecretStore::save(const QString &key, const QString &secret, Done done)
 {
-    auto *job = new QKeychain::WritePasswordJob(ApplicationInfo::DESKTOP_ID, this);
+    auto *job = new QKeychain::WritePasswordJob(ApplicationInfo::DESKTOP_ID);
     job->setTextData(secret);
     run(job, key, std::move(done));
 }
 
 void SecretStore::read(const QString &key, Done done)
 {
-    run(new QKeychain::ReadPasswordJob(ApplicationInfo::DESKTOP_ID, this), key, std::move(done));
+    run(new QKeychain::ReadPasswordJob(ApplicationInfo::DESKTOP_ID), key, std::move(done));
 }
 
 void SecretStore::remove(const QString &key, Done done)
 {
-    run(new QKeychain::DeletePasswordJob(ApplicationInfo::DESKTOP_ID, this), key,
-        [done = std::move(done)](Result result) {
-            if (result.outcome == Outcome::NotFound)
-                result.outcome = Outcome::Done;
-            done(result);
-        });
+    run(new QKeychain::DeletePasswordJob(ApplicationInfo::DESKTOP_ID), key, [done = std::move(done)](Result result) {
+        if (result.outcome == Outcome::NotFound)
+            result.outcome = Outcome::Done;
+        done(result);
+    });
 }
 
 void SecretStore::run(QKeychain::Job *job, const QString &key, Done done)
 {
     // Never the plain settings file as a store of last resort.
     job->setInsecureFallback(false);
+    // The job outlives this object: deleted while the store works on it, its
+    // answer would reach freed memory. It deletes itself once it has finished.
     job->setAutoDelete(true);
     job->setKey(key);
     connect(job, &QKeychain::Job::finished, this, [this, done = std::move(done)](QKeychain::Job *finished) {

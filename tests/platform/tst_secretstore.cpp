@@ -64,6 +64,7 @@ private slots:
     void initTestCase();
     void keepsReadsAndRemoves_data();
     void keepsReadsAndRemoves();
+    void storeGoneWhileTheStoreWorks();
     void keysOfProfiles_data();
     void keysOfProfiles();
     void profilesKeepTheirOwnPasswords();
@@ -122,6 +123,26 @@ void TestSecretStore::keepsReadsAndRemoves()
     QCOMPARE(int(gone->outcome), int(SecretStore::Outcome::NotFound));
     QVERIFY(gone->storeAnswered());
     QVERIFY(gone->secret.isEmpty());
+}
+
+// A page or profile that goes away does not wait for the store; its answer is dropped.
+void TestSecretStore::storeGoneWhileTheStoreWorks()
+{
+    const QString key = QStringLiteral("test key of a store that went away");
+    bool answered = false;
+    auto store = std::make_unique<SecretStore>();
+    store->save(key, QStringLiteral("saved all the same"),
+                [&answered](const SecretStore::Result &) { answered = true; });
+    store.reset();
+
+    // The store's calls run one after another: this answer comes after the first one's.
+    SecretStore later;
+    auto read = answerOf([&](SecretStore::Done done) { later.read(key, done); });
+    QVERIFY(read);
+    QCOMPARE(int(read->outcome), int(SecretStore::Outcome::Done));
+    QCOMPARE(read->secret, QStringLiteral("saved all the same"));
+    QVERIFY(!answered);
+    QVERIFY(answerOf([&](SecretStore::Done done) { later.remove(key, done); }));
 }
 
 void TestSecretStore::keysOfProfiles_data()

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QTest>
 
+#include <signal.h>
+#include <sys/prctl.h>
+
 namespace {
 constexpr int startTimeout = 10000;
 const QString secretService = QStringLiteral("org.freedesktop.secrets");
@@ -38,7 +41,10 @@ bool PrivateKeyring::start(const QString &busAddress)
         return false;
     }
     m_daemon.setProcessEnvironment(environment());
-    m_daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Ends with the test even when the test crashes, and holds none of its output open.
+    m_daemon.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    m_daemon.setStandardOutputFile(QProcess::nullDevice());
+    m_daemon.setStandardErrorFile(QProcess::nullDevice());
     m_daemon.start(QStringLiteral("gnome-keyring-daemon"), {QStringLiteral("--foreground"), QStringLiteral("--unlock"),
                                                             QStringLiteral("--components=secrets")});
     if (!m_daemon.waitForStarted(startTimeout)) {
