@@ -20,16 +20,17 @@ LOG = {"QT_LOGGING_RULES": "tovelin.fprintd.debug=true"}
 TIMEOUT = 30.0
 
 
-class FakeFprintd:
-    """The stand-in daemon: what Tovelin asked it, one line at a time, and
-    the reader's answers, one line at a time."""
+class StandIn:
+    """A stand-in daemon of this folder: what it was asked, one line at a
+    time, and what it should answer, one line at a time."""
 
-    def __init__(self, *options):
-        self.process = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), "fake_fprintd.py"),
-                                         *options], stdin=subprocess.PIPE, stdout=subprocess.PIPE, bufsize=0)
+    def __init__(self, script, *options, environment=None):
+        self.process = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), script), *options],
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, bufsize=0,
+                                        env=dict(os.environ, **(environment or {})))
         self.received = b""
         if self.read_line() != "ready":
-            raise JourneyError("the stand-in fprintd did not start")
+            raise JourneyError(f"{script} did not start")
 
     def read_line(self, timeout=TIMEOUT):
         # Unbuffered: a line already read ahead would not wake select again.
@@ -38,7 +39,7 @@ class FakeFprintd:
             ready, _, _ = select.select([self.process.stdout], [], [], max(0.0, deadline - time.monotonic()))
             chunk = os.read(self.process.stdout.fileno(), 4096) if ready else b""
             if not chunk:
-                raise JourneyError("the stand-in fprintd was asked nothing")
+                raise JourneyError("the stand-in said nothing more")
             self.received += chunk
         line, _, self.received = self.received.partition(b"\n")
         return line.decode("utf-8").strip()
@@ -51,7 +52,7 @@ class FakeFprintd:
         for line in lines:
             got = self.read_line()
             if got != line:
-                raise JourneyError(f"fprintd was asked {got!r}, not {line!r}")
+                raise JourneyError(f"it was asked {got!r}, not {line!r}")
 
     def answer(self, line):
         self.process.stdin.write(line.encode("utf-8") + b"\n")
@@ -61,6 +62,13 @@ class FakeFprintd:
         if self.process.poll() is None:
             self.process.terminate()
         self.process.wait(10)
+
+
+class FakeFprintd(StandIn):
+    """The stand-in fprintd: the reader's answers are its verify statuses."""
+
+    def __init__(self, *options):
+        super().__init__("fake_fprintd.py", *options)
 
 
 class FingerprintJourneys(JourneyCase):
