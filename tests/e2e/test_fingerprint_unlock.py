@@ -13,11 +13,13 @@ import unittest
 
 from test_help_and_lock import PIN, enter_pin, open_app_lock_settings, pin_settings, still_locked, wait_locked, \
     wait_unlocked
-from tovelin_driver import JourneyCase, JourneyError
+from tovelin_driver import SOURCE_DIR, JourneyCase, JourneyError, extents, name, states
 
 BUTTON = "Use fingerprint"
 LOG = {"QT_LOGGING_RULES": "tovelin.fprintd.debug=true"}
 TIMEOUT = 30.0
+EMERGENCY = ("I'm overwhelmed", "Communication cards")
+OUTPUT_DIR = os.environ.get("TOVELIN_SCREENSHOT_DIR", os.path.join(SOURCE_DIR, "build", "test-output", "screenshots"))
 
 
 class StandIn:
@@ -72,11 +74,12 @@ class FakeFprintd(StandIn):
 
 
 class FingerprintJourneys(JourneyCase):
-    def start(self, *options):
+    def start(self, *options, settings=None):
         daemon = FakeFprintd(*options)
         self.addCleanup(daemon.stop)
         environment = dict(LOG, TOVELIN_FPRINTD_BUS=os.environ["DBUS_SESSION_BUS_ADDRESS"])
-        app = self.launch(settings=pin_settings(PIN, **{"lock/biometric": "true"}), environment=environment)
+        app = self.launch(settings=pin_settings(PIN, **{"lock/biometric": "true"}, **(settings or {})),
+                          environment=environment)
         wait_locked(app)
         return daemon, app
 
@@ -125,6 +128,44 @@ class FingerprintJourneys(JourneyCase):
                 wait_unlocked(app)
                 app.close()
                 daemon.stop()
+
+    def test_the_button_is_in_sight_in_the_smallest_window(self):
+        # At the usual text size without scrolling; at the largest, the first
+        # Tab stop after the PIN's brings it into sight.
+        os.makedirs(OUTPUT_DIR, exist_ok=True)
+        for scale, tabs in (("1.0", 0), ("1.7", 30)):
+            with self.subTest(text_scale=scale):
+                daemon, app = self.start(settings={"display/font_scale": scale})
+                try:
+                    app.resize(360, 520)
+                    button = app.find("push button", BUTTON)
+                    self.tab_to(app, button, tabs)
+                    app.screenshot(os.path.join(OUTPUT_DIR, f"lock-fingerprint-{scale}-360x520.png"))
+                    self.assert_in_sight(app, button)
+                finally:
+                    app.close()
+                    daemon.stop()
+
+    def tab_to(self, app, button, tabs):
+        focus = app.focused()
+        self.assertNotEqual(name(focus), BUTTON, "the PIN comes first")
+        for _ in range(tabs):
+            if "focused" in states(button):
+                return
+            self.assertNotIn(name(focus), EMERGENCY, "Tab reached emergency help before the button")
+            app.key("Tab")
+            focus = app.wait_focus_moves(focus)
+        if tabs:
+            self.assertIn("focused", states(button), f"{tabs} Tab presses did not reach the button")
+
+    def assert_in_sight(self, app, button):
+        """Inside the window and above emergency help, which covers the bottom."""
+        left, top, width, _ = app._geometry()
+        x, y, w, h = extents(button)
+        emergency_top = extents(app.find("label", "Without PIN"))[1]
+        self.assertTrue(left <= x and x + w <= left + width and top <= y and y + h <= emergency_top,
+                        f"the button at {x - left},{y - top} {w}x{h} is out of sight "
+                        f"(emergency help from {emergency_top - top})")
 
     def test_no_device_or_no_finger_means_no_fingerprint_button(self):
         for case in ("--no-device", "--no-fingers"):

@@ -18,6 +18,8 @@ FocusScope {
     property bool locked: false
     // Room between the rows and keys; a short window asks for less.
     property int spacing: 12
+    // Smaller keys leave room below the pad in a short window.
+    property int keySize: 64
     signal submitted(string pin)
 
     readonly property bool canSubmit: PinLogic.canSubmit(pin, locked, minimumLength)
@@ -114,8 +116,8 @@ FocusScope {
                     id: key
                     required property string modelData
                     objectName: "pinKey_" + modelData
-                    width: 64
-                    height: 64
+                    width: pinPad.keySize
+                    height: pinPad.keySize
                     // Buttons keep no focus, so typed digits always reach the pad.
                     focusPolicy: Qt.NoFocus
                     text: modelData === "OK" ? qsTr("OK") : modelData
