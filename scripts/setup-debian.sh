@@ -35,6 +35,8 @@ PACKAGES=(
   # what the window manager would read on a window (the startup id), and a
   # stand-in for the panel's tray on the journey's session bus
   x11-utils python3-gi
+  # two real Syncthing daemons on loopback carry the sync journey's folder
+  syncthing
 )
 
 missing=()
