@@ -38,6 +38,8 @@ PACKAGES=(
   # the fingerprint journey on the real daemon: fprintd with libfprint's virtual
   # image reader, fed with fingerprints drawn by numpy
   fprintd python3-numpy
+  # two real Syncthing daemons on loopback carry the sync journey's folder
+  syncthing
 )
 
 missing=()
