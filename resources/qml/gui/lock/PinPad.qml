@@ -39,7 +39,8 @@ FocusScope {
     implicitWidth: layout.implicitWidth
     implicitHeight: layout.implicitHeight
     focus: true
-    activeFocusOnTab: true
+    // The keys are the Tab stops; typed digits reach the pad from any of them.
+    activeFocusOnTab: false
 
     Keys.onPressed: (event) => {
         if (PinLogic.isDigit(event.text)) {
@@ -113,11 +114,14 @@ FocusScope {
                 delegate: AbstractButton {
                     id: key
                     required property string modelData
+                    required property int index
                     objectName: "pinKey_" + modelData
+                    // The pad hands the keyboard to its first key; Tab goes on from there.
+                    focus: index === 0
                     width: 64
                     height: 64
-                    // Buttons keep no focus, so typed digits always reach the pad.
-                    focusPolicy: Qt.NoFocus
+                    // A click leaves the focus where it is; Tab reaches every key.
+                    focusPolicy: Qt.TabFocus
                     text: modelData === "OK" ? qsTr("OK") : modelData
                     enabled: !pinPad.locked && (modelData !== "OK" || pinPad.canSubmit)
                     opacity: enabled ? 1 : 0.5
@@ -138,6 +142,7 @@ FocusScope {
                                                       : (key.pressed ? Constants.cardPressed : Constants.card)
                         border.width: Constants.cardBorderWidth
                         border.color: Constants.cardBorder
+                        FocusFrame { objectName: "focusRing"; control: key; radius_: width / 2 }
                     }
                     contentItem: Label {
                         textFormat: Text.PlainText
