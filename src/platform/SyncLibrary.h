@@ -59,8 +59,9 @@ public:
     // A path or a file: URL; false when it is no folder.
     Q_INVOKABLE bool setFolder(const QString &folder);
     Q_INVOKABLE void setPassword(const QString &password);
-    Q_INVOKABLE void setEnabled(bool enabled);
-    Q_INVOKABLE void setComputerName(const QString &name);
+    // False when the profile could not store it; nothing changes then.
+    Q_INVOKABLE bool setEnabled(bool enabled);
+    Q_INVOKABLE bool setComputerName(const QString &name);
     Q_INVOKABLE void syncNow();
     // Asks the secret store whether it is there; secretStore tells the answer.
     Q_INVOKABLE void checkSecretStore();
