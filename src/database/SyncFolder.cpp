@@ -45,6 +45,18 @@ QString SyncFolder::missingFolderMessage()
 SyncFolder::Reading SyncFolder::read(const QString &folder, const QString &password, const QString &ownDevice,
                                      const QString &ownOrigin, const QString &programVersion, SyncCache *cache)
 {
+    return readFiles(folder, fileNames(folder), password, ownDevice, ownOrigin, programVersion, cache);
+}
+
+QStringList SyncFolder::fileNames(const QString &folder)
+{
+    return folder.isEmpty() ? QStringList() : QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+SyncFolder::Reading SyncFolder::readFiles(const QString &folder, const QStringList &names, const QString &password,
+                                          const QString &ownDevice, const QString &ownOrigin,
+                                          const QString &programVersion, SyncCache *cache)
+{
     SyncCache local;
     SyncCache &kept = cache ? *cache : local;
     EnvelopeKeys &keys = kept.keys(password);
@@ -59,7 +71,6 @@ SyncFolder::Reading SyncFolder::read(const QString &folder, const QString &passw
             QT_TRANSLATE_NOOP("SyncLibrary", "Tovelin may not read the sync folder. Please check its permissions."));
         return reading;
     }
-    const QStringList names = directory.entryList(QDir::Files | QDir::Hidden, QDir::Name);
     for (const QString &name : names) {
         const QString device = SyncFile::deviceOf(name);
         if (device.isEmpty())

@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class EnvelopeKeys;
 class SyncCache;
@@ -36,6 +37,12 @@ public:
     // With a cache, files read before are not decrypted again.
     static Reading read(const QString &folder, const QString &password, const QString &ownDevice,
                         const QString &ownOrigin, const QString &programVersion, SyncCache *cache = nullptr);
+    // The files read() lists before it reads them one by one.
+    static QStringList fileNames(const QString &folder);
+    // read() over names listed earlier: sync tools remove and replace files in between.
+    static Reading readFiles(const QString &folder, const QStringList &names, const QString &password,
+                             const QString &ownDevice, const QString &ownOrigin, const QString &programVersion,
+                             SyncCache *cache = nullptr);
 
     static QString missingFolderMessage();
 

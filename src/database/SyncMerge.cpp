@@ -21,7 +21,9 @@ QString uuidOf(const QJsonObject &row)
     return row.value(QStringLiteral("uuid")).toString();
 }
 
-QSet<QString> uuidsIn(const QList<QJsonObject> &payloads)
+// A default the others removed is not among them: this computer's copy of it was
+// seeded later than the removal and would otherwise outlive it.
+QSet<QString> rowUuidsIn(const QList<QJsonObject> &payloads)
 {
     QSet<QString> uuids;
     for (const QJsonObject &payload : payloads) {
@@ -30,8 +32,6 @@ QSet<QString> uuidsIn(const QList<QJsonObject> &payloads)
             for (const QJsonValue &row : table.value().toArray())
                 uuids.insert(uuidOf(row.toObject()));
         }
-        for (const QJsonValue &deletion : payload.value(QStringLiteral("deletions")).toArray())
-            uuids.insert(uuidOf(deletion.toObject()));
     }
     return uuids;
 }
@@ -109,7 +109,7 @@ bool SyncMerge::prepare(const QJsonObject &previousOwn, qint64 now, bool joining
                      {}))
             return false;
     }
-    if (joining && !remotes.isEmpty() && !SyncSeeds::dropUnshared(m_database, uuidsIn(remotes)))
+    if (joining && !remotes.isEmpty() && !SyncSeeds::dropUnshared(m_database, rowUuidsIn(remotes)))
         return false;
     if (!SyncOptions::refresh(m_database, m_deviceId, now) || !SyncClock::lift(m_database, m_deviceId, previousOwn))
         return false;

@@ -35,6 +35,16 @@ QJsonObject SyncRound::merge(DatabaseLibrary &database, const SyncFolder::Readin
     report.computers = reading.others;
     if (!reading.folderProblem.isEmpty())
         return QJsonObject();
+    QList<QJsonObject> payloads;
+    for (const SyncFolder::Computer &computer : reading.others) {
+        if (computer.problem.isEmpty())
+            payloads.append(computer.payload);
+    }
+    const bool joining = !database.existsConfiguration(QStringLiteral("sync.joined"));
+    // A new profile joins the others' data before it writes its own (its defaults would
+    // come back to them); while none of their files can be read, it waits.
+    if (joining && payloads.isEmpty() && !reading.others.isEmpty())
+        return QJsonObject();
     QJsonObject previousOwn = reading.previousOwn;
     if (reading.ownNameTaken) {
         // Two databases with one id would overwrite each other's file: this copy takes a new one.
@@ -42,13 +52,7 @@ QJsonObject SyncRound::merge(DatabaseLibrary &database, const SyncFolder::Readin
         previousOwn = QJsonObject();
         report.newDeviceId = true;
     }
-    QList<QJsonObject> payloads;
-    for (const SyncFolder::Computer &computer : reading.others) {
-        if (computer.problem.isEmpty())
-            payloads.append(computer.payload);
-    }
     const QString device = database.getConfiguration(QStringLiteral("device.id"));
-    const bool joining = !database.existsConfiguration(QStringLiteral("sync.joined"));
     const SyncMerge::Outcome outcome = SyncMerge(database.database(), device).run(payloads, previousOwn, now, joining);
     if (!outcome.ok) {
         report.mergeProblem = text(QT_TRANSLATE_NOOP(
