@@ -21,6 +21,9 @@ public:
         qint64 writtenAt = 0;
         // Why its file was left out; empty when it was merged.
         QString problem;
+        // The file may read later: it was being replaced, or needs the right password or
+        // a newer program. A damaged file waits for its computer to write it again.
+        bool mayReadLater = false;
         QJsonObject payload;
     };
 

@@ -14,6 +14,8 @@
 #include <QSysInfo>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace {
 QString text(const char *source)
 {
@@ -42,8 +44,10 @@ QJsonObject SyncRound::merge(DatabaseLibrary &database, const SyncFolder::Readin
     }
     const bool joining = !database.existsConfiguration(QStringLiteral("sync.joined"));
     // A new profile joins the others' data before it writes its own (its defaults would
-    // come back to them); while none of their files can be read, it waits.
-    if (joining && payloads.isEmpty() && !reading.others.isEmpty())
+    // come back to them); while their files cannot be read yet, it waits.
+    const bool othersLater = std::any_of(reading.others.cbegin(), reading.others.cend(),
+                                         [](const SyncFolder::Computer &computer) { return computer.mayReadLater; });
+    if (joining && payloads.isEmpty() && othersLater)
         return QJsonObject();
     QJsonObject previousOwn = reading.previousOwn;
     if (reading.ownNameTaken) {

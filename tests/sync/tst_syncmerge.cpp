@@ -75,6 +75,8 @@ private slots:
     void badFolders();
     void fileGoneWhileRead_data();
     void fileGoneWhileRead();
+    void joiningWaitsForFilesThatMayRead_data();
+    void joiningWaitsForFilesThatMayRead();
 };
 
 void TestSyncMerge::cases_data()
@@ -553,6 +555,48 @@ void TestSyncMerge::fileGoneWhileRead()
     QVERIFY(a.sync().wrote);
     QCOMPARE(b.contents(), a.contents());
     QCOMPARE(a.scalar("SELECT COUNT(*) FROM cards").toInt(), 8);
+}
+
+void TestSyncMerge::joiningWaitsForFilesThatMayRead_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("waits");
+    QTest::addRow("another password") << "password" << true;
+    QTest::addRow("a newer format") << "format" << true;
+    QTest::addRow("damaged for good") << "garbage" << false;
+}
+
+// A new profile whose only other file cannot be read yet changes and writes
+// nothing; a damaged file, which only its computer can mend, does not hold it back.
+void TestSyncMerge::joiningWaitsForFilesThatMayRead()
+{
+    QFETCH(QString, damage);
+    QFETCH(bool, waits);
+    QTemporaryDir folder;
+    SyncComputer a(QStringLiteral("A"), folder.path(),
+                   damage == QStringLiteral("password") ? QStringLiteral("another password")
+                                                        : QStringLiteral("sync password"));
+    QVERIFY(a.sync().wrote);
+    QFile file(QDir(folder.path()).filePath(SyncFile::fileName(a.deviceId())));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    if (damage == QStringLiteral("format"))
+        bytes.replace("\"format\": 1", "\"format\": 2");
+    if (damage == QStringLiteral("garbage"))
+        bytes = bytes.left(bytes.size() / 2);
+    QVERIFY(file.resize(0) && file.write(bytes) == bytes.size());
+    file.close();
+
+    SyncComputer b(QStringLiteral("B"), folder.path());
+    const QString before = b.contents();
+    const SyncRound::Report report = b.sync();
+    QCOMPARE(report.computers.size(), 1);
+    QVERIFY(!report.computers.at(0).problem.isEmpty());
+    QCOMPARE(report.wrote, !waits);
+    QCOMPARE(b.library().existsConfiguration(QStringLiteral("sync.joined")), !waits);
+    QCOMPARE(QFile::exists(QDir(folder.path()).filePath(SyncFile::fileName(b.deviceId()))), !waits);
+    if (waits)
+        QCOMPARE(b.contents(), before);
 }
 
 QTEST_GUILESS_MAIN(TestSyncMerge)
