@@ -18,6 +18,8 @@ FocusScope {
     property bool locked: false
     // Room between the rows and keys; a short window asks for less.
     property int spacing: 12
+    // Smaller keys leave room below the pad in a short window.
+    property int keySize: 64
     signal submitted(string pin)
 
     readonly property bool canSubmit: PinLogic.canSubmit(pin, locked, minimumLength)
@@ -118,8 +120,8 @@ FocusScope {
                     objectName: "pinKey_" + modelData
                     // The pad hands the keyboard to its first key; Tab goes on from there.
                     focus: index === 0
-                    width: 64
-                    height: 64
+                    width: pinPad.keySize
+                    height: pinPad.keySize
                     // A click leaves the focus where it is; Tab reaches every key.
                     focusPolicy: Qt.TabFocus
                     text: modelData === "OK" ? qsTr("OK") : modelData
