@@ -45,6 +45,30 @@ PageComponent {
         repeatField.text = ""
     }
 
+    // What went wrong in the last sync: the folder's problem and each computer's.
+    function problemsText() {
+        const lines = syncLibrary.problem !== "" ? [syncLibrary.problem] : []
+        for (const row of SyncLogic.computerRows(syncLibrary.computers)) {
+            if (row.problem !== "")
+                lines.push(qsTr("%1: %2").arg(row.name).arg(row.problem))
+        }
+        return lines.join("\n\n")
+    }
+
+    // The result of "Sync now" shows below the button, often out of sight: a problem is told in a message.
+    property bool syncAsked: false
+    Connections {
+        target: syncLibrary
+        function onBusyChanged() {
+            if (syncLibrary.busy || !syncPage.syncAsked)
+                return
+            syncPage.syncAsked = false
+            const problems = syncPage.problemsText()
+            if (problems !== "")
+                syncPage.showMessage(problems)
+        }
+    }
+
     function when(text) {
         return text === "" ? "" : new Date(text).toLocaleString(Qt.locale(), Locale.ShortFormat)
     }
@@ -60,7 +84,7 @@ PageComponent {
     }
 
     SectionLabel { text: qsTr("Folder") }
-    TextField {
+    AppTextField {
         id: folderField
         objectName: "folderField"
         Layout.fillWidth: true
@@ -152,7 +176,7 @@ PageComponent {
     }
 
     SectionLabel { text: qsTr("This computer") }
-    TextField {
+    AppTextField {
         id: nameField
         objectName: "computerNameField"
         Layout.fillWidth: true
@@ -167,7 +191,10 @@ PageComponent {
         text: syncLibrary.busy ? qsTr("Syncing…") : qsTr("Sync now")
         primary: true
         enabled: !syncLibrary.busy && syncLibrary.enabled && syncLibrary.hasPassword && syncLibrary.folder !== ""
-        onClicked: syncLibrary.syncNow()
+        onClicked: {
+            syncPage.syncAsked = true
+            syncLibrary.syncNow()
+        }
     }
     TextBlock {
         objectName: "lastSyncText"
