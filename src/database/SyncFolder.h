@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/SyncPayload.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -24,7 +26,7 @@ public:
         // The file may read later: it was being replaced, or needs the right password or
         // a newer program. A damaged file waits for its computer to write it again.
         bool mayReadLater = false;
-        QJsonObject payload;
+        SyncPayload payload;
     };
 
     struct Reading
@@ -32,7 +34,7 @@ public:
         // Empty when the folder could be read.
         QString folderProblem;
         QList<Computer> others;
-        QJsonObject previousOwn;
+        SyncPayload previousOwn;
         // This computer's file name holds a file from another database (a copied profile).
         bool ownNameTaken = false;
     };

@@ -37,7 +37,7 @@ QJsonObject SyncRound::merge(DatabaseLibrary &database, const SyncFolder::Readin
     report.computers = reading.others;
     if (!reading.folderProblem.isEmpty())
         return QJsonObject();
-    QList<QJsonObject> payloads;
+    QList<SyncPayload> payloads;
     for (const SyncFolder::Computer &computer : reading.others) {
         if (computer.problem.isEmpty())
             payloads.append(computer.payload);
@@ -49,11 +49,11 @@ QJsonObject SyncRound::merge(DatabaseLibrary &database, const SyncFolder::Readin
                                          [](const SyncFolder::Computer &computer) { return computer.mayReadLater; });
     if (joining && payloads.isEmpty() && othersLater)
         return QJsonObject();
-    QJsonObject previousOwn = reading.previousOwn;
+    SyncPayload previousOwn = reading.previousOwn;
     if (reading.ownNameTaken) {
         // Two databases with one id would overwrite each other's file: this copy takes a new one.
         database.setConfiguration(QStringLiteral("device.id"), QUuid::createUuid().toString(QUuid::WithoutBraces));
-        previousOwn = QJsonObject();
+        previousOwn = SyncPayload();
         report.newDeviceId = true;
     }
     const QString device = database.getConfiguration(QStringLiteral("device.id"));

@@ -108,19 +108,23 @@ void SyncLibrary::setPassword(const QString &password)
         m_delay.start(0);
 }
 
-void SyncLibrary::setEnabled(bool enabled)
+bool SyncLibrary::setEnabled(bool enabled)
 {
-    m_database->setConfiguration(enabledKey, enabled ? QStringLiteral("1") : QStringLiteral("0"));
+    if (!m_database->setConfiguration(enabledKey, enabled ? QStringLiteral("1") : QStringLiteral("0")))
+        return false;
     watchFolder();
     emit settingsChanged();
     if (canSync())
         m_delay.start(0);
+    return true;
 }
 
-void SyncLibrary::setComputerName(const QString &name)
+bool SyncLibrary::setComputerName(const QString &name)
 {
-    m_database->setConfiguration(nameKey, name.trimmed());
+    if (!m_database->setConfiguration(nameKey, name.trimmed()))
+        return false;
     emit settingsChanged();
+    return true;
 }
 
 bool SyncLibrary::canSync() const

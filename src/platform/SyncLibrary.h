@@ -50,8 +50,9 @@ public:
     // A path or a file: URL; false when it is no folder.
     Q_INVOKABLE bool setFolder(const QString &folder);
     Q_INVOKABLE void setPassword(const QString &password);
-    Q_INVOKABLE void setEnabled(bool enabled);
-    Q_INVOKABLE void setComputerName(const QString &name);
+    // False when the profile could not store it; nothing changes then.
+    Q_INVOKABLE bool setEnabled(bool enabled);
+    Q_INVOKABLE bool setComputerName(const QString &name);
     Q_INVOKABLE void syncNow();
 
     // Waits until the running sync is done (for the program's end and for tests).

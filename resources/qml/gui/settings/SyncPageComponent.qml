@@ -14,6 +14,7 @@ PageComponent {
 
     headline: qsTr("Sync between computers")
     onReload: {
+        enabledBox.checked = syncLibrary.enabled
         folderField.text = syncLibrary.folder
         nameField.text = syncLibrary.computerName
     }
@@ -77,10 +78,11 @@ PageComponent {
         text: qsTr("Keep this profile in step on your computers through a folder that they share, for example one that Syncthing or Nextcloud carries, or a USB stick. Each computer writes its own file into it, and everything in the folder is encrypted with the sync password.")
     }
     WrappingCheckBox {
+        id: enabledBox
         objectName: "syncEnabled"
         text: qsTr("Sync this profile")
         checked: syncLibrary.enabled
-        onCheckedChanged: if (checked !== syncLibrary.enabled) syncLibrary.setEnabled(checked)
+        onCheckedChanged: if (checked !== syncLibrary.enabled) Constants.reported(syncLibrary.setEnabled(checked))
     }
 
     SectionLabel { text: qsTr("Folder") }
@@ -183,7 +185,7 @@ PageComponent {
         placeholderText: qsTr("Name of this computer")
         font: Constants.styleText
         Accessible.name: qsTr("Name of this computer")
-        onEditingFinished: syncLibrary.setComputerName(text)
+        onEditingFinished: if (text.trim() !== syncLibrary.computerName) Constants.reported(syncLibrary.setComputerName(text))
         FocusFrame { control: nameField; radius_: 4 }
     }
     AppButton {
