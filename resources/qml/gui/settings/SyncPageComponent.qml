@@ -70,6 +70,13 @@ PageComponent {
         }
     }
 
+    // A long label (German, the largest text) wraps inside the window instead of widening the page.
+    component PageButton: AppButton {
+        Layout.fillWidth: true
+        Layout.maximumWidth: implicitWidth
+        wraps: true
+    }
+
     function when(text) {
         return text === "" ? "" : new Date(text).toLocaleString(Qt.locale(), Locale.ShortFormat)
     }
@@ -96,12 +103,12 @@ PageComponent {
         onAccepted: syncPage.useFolder(text)
         FocusFrame { control: folderField; radius_: 4 }
     }
-    AppButton {
+    PageButton {
         objectName: "chooseFolderButton"
         text: qsTr("Choose folder…")
         onClicked: folderChooser.ask()
     }
-    AppButton {
+    PageButton {
         text: qsTr("Use this folder")
         onClicked: syncPage.useFolder(folderField.text)
     }
@@ -172,7 +179,7 @@ PageComponent {
         id: showPasswordBox
         text: qsTr("Show password")
     }
-    AppButton {
+    PageButton {
         text: qsTr("Set password")
         onClicked: syncPage.usePassword()
     }
@@ -188,7 +195,7 @@ PageComponent {
         onEditingFinished: if (text.trim() !== syncLibrary.computerName) Constants.reported(syncLibrary.setComputerName(text))
         FocusFrame { control: nameField; radius_: 4 }
     }
-    AppButton {
+    PageButton {
         objectName: "syncNowButton"
         text: syncLibrary.busy ? qsTr("Syncing…") : qsTr("Sync now")
         primary: true
