@@ -17,6 +17,7 @@ PageComponent {
         enabledBox.checked = syncLibrary.enabled
         folderField.text = syncLibrary.folder
         nameField.text = syncLibrary.computerName
+        syncLibrary.checkSecretStore()
     }
 
     function showMessage(text) {
@@ -84,8 +85,9 @@ PageComponent {
 
     SectionLabel { text: qsTr("Sync password") }
     TextBlock {
-        text: syncLibrary.hasPassword ? qsTr("The sync password is set. It is kept only while Tovelin runs.")
-                                      : qsTr("Please enter the sync password. Use the same password on all computers.")
+        text: !syncLibrary.hasPassword ? qsTr("Please enter the sync password. Use the same password on all computers.")
+              : syncLibrary.remembered ? qsTr("The sync password is set and kept in this computer's secret store.")
+              : qsTr("The sync password is set. It is kept only while Tovelin runs.")
         color: syncLibrary.hasPassword ? Constants.text : Constants.warning
     }
     // Qt 6.4's TextField drops its accessible name while the text is hidden; a TextInput keeps it.
@@ -151,6 +153,24 @@ PageComponent {
     AppButton {
         text: qsTr("Set password")
         onClicked: syncPage.usePassword()
+    }
+    WrappingCheckBox {
+        objectName: "rememberPassword"
+        text: qsTr("Remember the password on this computer")
+        checked: syncLibrary.remembered
+        enabled: syncLibrary.secretStore === "answers"
+        opacity: enabled ? 1 : 0.5
+        Accessible.description: secretStoreText.text
+        onCheckedChanged: if (checked !== syncLibrary.remembered) syncLibrary.setRemembered(checked)
+    }
+    TextBlock {
+        id: secretStoreText
+        objectName: "secretStoreText"
+        visible: text !== ""
+        text: syncLibrary.secretStoreProblem !== "" ? syncLibrary.secretStoreProblem
+              : syncLibrary.secretStore === "missing" ? qsTr("No secret store answers on this desktop, so the password cannot be remembered.")
+              : ""
+        color: Constants.warning
     }
 
     SectionLabel { text: qsTr("This computer") }
