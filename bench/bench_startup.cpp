@@ -8,6 +8,7 @@
 // ten-year profile, from openTab to the frame that shows the tab, under 50 ms.
 #include "BenchVerdict.h"
 #include "ChildLauncher.h"
+#include "Median.h"
 #include "ProfileGenerator.h"
 #include "RatioReporter.h"
 #include "TestDataDirectory.h"
@@ -32,15 +33,6 @@ namespace {
 constexpr int timeoutSeconds = 120;
 constexpr int tabSwitches = 5;
 ChildLauncher *launcher = nullptr;
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 // A ten-year profile where the application looks for its default one; both
 // programs keep their XDG folders beside it, away from the user's.

@@ -15,4 +15,11 @@ public:
     static void run(benchmark::State &state, const Work &ours, const Work &floor);
     // The same, with untimed preparation before each pair (fresh input for both sides).
     static void run(benchmark::State &state, const Work &ours, const Work &floor, const Work &prepare);
+
+    // For work that times itself (milliseconds to the frame that shows it, -1 when
+    // none came), in alternating order: whichever side runs second finds the caches
+    // warm. Also keeps "ours_ms". False when a frame did not come.
+    using Shown = std::function<double()>;
+    static bool runShown(benchmark::State &state, const Shown &ours, const Shown &floor, const Work &prepare);
+    static bool runShown(benchmark::State &state, const Shown &ours, const Shown &floor);
 };

@@ -39,6 +39,19 @@ TestCase {
         compare(Files.localPath(Files.fileInFolder(data.folder, data.name)), base + "/" + data.name);
     }
 
+    function test_folderUrlRoundTrips_data() {
+        return [
+            { tag: "plain", path: "/home/a/Sync" },
+            { tag: "blank and umlaut", path: "/home/a/Müde Tage" },
+            { tag: "hash, percent, question mark", path: "/tmp/a#b%c?d" },
+        ];
+    }
+    function test_folderUrlRoundTrips(data) {
+        const url = Files.folderUrl(data.path);
+        verify(url.startsWith("file:///"), url);
+        compare(Files.localPath(String(Qt.resolvedUrl(url))), data.path);
+    }
+
     function test_withSuffix_data() {
         return [
             { tag: "suffix added", name: "Backup", suffix: "json", expected: "Backup.json" },

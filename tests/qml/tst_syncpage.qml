@@ -81,6 +81,27 @@ TestCase {
         verify(findChild(found, "lastSyncText").text.indexOf("Last sync") === 0)
     }
 
+    // The program's own chooser opens on the sync folder and its answer is used.
+    function test_chooseFolderOpensOnTheSyncFolder() {
+        window.pushPage("SyncPageComponent")
+        const found = findPage()
+        found.useFolder(testFolder)
+        findChild(found, "chooseFolderButton").clicked()
+        const chooser = findChild(found, "folderChooser")
+        verify(chooser !== null, "the page has a folder chooser")
+        verify(!chooser.waitingForPortal, "no portal answers in the tests")
+        tryCompare(chooser, "opened", true)
+        compare(chooser.mode, "folder")
+        compare(chooser.folder, testFolder)
+        chooser.goUp()
+        const parentFolder = testFolder.substring(0, testFolder.lastIndexOf("/"))
+        compare(chooser.folder, parentFolder)
+        chooser.acceptTyped()
+        tryCompare(chooser, "visible", false)
+        compare(syncLibrary.folder, parentFolder)
+        compare(findChild(found, "folderField").text, parentFolder)
+    }
+
     function findPage() {
         let item = null
         tryVerify(function() {

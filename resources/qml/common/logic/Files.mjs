@@ -19,6 +19,14 @@ export function fileInFolder(folder, fileName) {
     return base + encodeURIComponent(fileName);
 }
 
+// The URL of a folder given as a path; "#", "%" and "?" stay part of the name.
+export function folderUrl(path) {
+    const text = String(path === undefined || path === null ? "" : path);
+    if (text.startsWith("file://"))
+        return text;
+    return "file://" + text.split("/").map(encodeURIComponent).join("/");
+}
+
 // The patterns of a filter such as "Web pages (*.html *.htm)"; a filter
 // without brackets is all patterns.
 export function patternsOf(filter) {

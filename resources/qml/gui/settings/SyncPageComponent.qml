@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Constants
 import "qrc:/qml/common/logic/Sync.mjs" as SyncLogic
@@ -72,8 +71,9 @@ PageComponent {
         FocusFrame { control: folderField; radius_: 4 }
     }
     AppButton {
+        objectName: "chooseFolderButton"
         text: qsTr("Choose folder…")
-        onClicked: folderDialog.open()
+        onClicked: folderChooser.ask()
     }
     AppButton {
         text: qsTr("Use this folder")
@@ -196,11 +196,13 @@ PageComponent {
         }
     }
 
-    FolderDialog {
-        id: folderDialog
+    FileChooser {
+        id: folderChooser
+        objectName: "folderChooser"
+        mode: "folder"
         title: qsTr("Choose the sync folder")
-        currentFolder: syncLibrary.folder !== "" ? "file://" + encodeURI(syncLibrary.folder) : documentsFolder
-        onAccepted: syncPage.useFolder(Files.localPath(selectedFolder))
+        startFolder: syncLibrary.folder !== "" ? Files.folderUrl(syncLibrary.folder) : documentsFolder
+        onChosen: (path) => syncPage.useFolder(path)
     }
     MessageDialog {
         id: messageDialog
