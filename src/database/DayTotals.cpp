@@ -112,8 +112,7 @@ QString triggerValueDay(const QString &day)
 
 // Every write that can change an insight counts up the generation, so that figures
 // kept for a generation are known to be current while it stays the same.
-const QString nextGeneration
-    = QStringLiteral("UPDATE derived_state SET value = value + 1 WHERE key = 'generation';");
+const QString nextGeneration = QStringLiteral("UPDATE derived_state SET value = value + 1 WHERE key = 'generation';");
 
 QString trigger(const QString &name, const QString &event, const QString &body)
 {

@@ -40,8 +40,8 @@ bool DayCourse::needsThinning(const QList<DayValues> &days, int columns)
     return days.size() > qMax(1, columns);
 }
 
-QList<DayCourse::Point> DayCourse::thinned(const QList<DayValues> &days, const QString &fromDay,
-                                           const QString &toDay, int columns)
+QList<DayCourse::Point> DayCourse::thinned(const QList<DayValues> &days, const QString &fromDay, const QString &toDay,
+                                           int columns)
 {
     const int count = qMax(1, columns);
     const std::optional<int> first = dayNumber(fromDay);

@@ -201,9 +201,10 @@ QString InsightsLibrary::statisticsText(int days, int columns) const
     if (columns > 0) {
         writer.key(QLatin1String("summaries"));
         writer.beginObject();
-        const std::pair<QLatin1String, DayCourse::Series> series[] = {{QLatin1String("energy"), DayCourse::Energy},
-                                                                       {QLatin1String("stress"), DayCourse::Stress},
-                                                                       {QLatin1String("wellbeing"), DayCourse::Wellbeing}};
+        const std::pair<QLatin1String, DayCourse::Series> series[]
+            = {{QLatin1String("energy"), DayCourse::Energy},
+               {QLatin1String("stress"), DayCourse::Stress},
+               {QLatin1String("wellbeing"), DayCourse::Wellbeing}};
         for (const auto &[key, which] : series) {
             const std::optional<DayCourse::Summary> found = DayCourse::summary(dayList, which);
             if (!found)

@@ -72,8 +72,8 @@ private:
     QString kept(const QString &name, const std::function<QString()> &make) const;
     // columns <= 0: every day, as getStatistics gives them.
     QString statisticsText(int days, int columns) const;
-    void writeCourse(JsonTextWriter &writer, const QList<DayValues> &dayList, const QString &from,
-                     const QString &to, int columns) const;
+    void writeCourse(JsonTextWriter &writer, const QList<DayValues> &dayList, const QString &from, const QString &to,
+                     int columns) const;
     // Rows are read straight from SQLite; a statement that fails is logged once and has no more rows.
     SqliteStatement query(const QString &sql) const;
     SqliteStatement rangeQuery(const QString &sql, const QString &fromDay, const QString &toDay) const;
