@@ -35,6 +35,11 @@ PACKAGES=(
   # what the window manager would read on a window (the startup id), and a
   # stand-in for the panel's tray on the journey's session bus
   x11-utils python3-gi
+  # the fingerprint journey on the real daemon: fprintd with libfprint's virtual
+  # image reader, fed with fingerprints drawn by numpy
+  fprintd python3-numpy
+  # two real Syncthing daemons on loopback carry the sync journey's folder
+  syncthing
 )
 
 missing=()

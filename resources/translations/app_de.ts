@@ -3401,6 +3401,10 @@ Tovelin %1 auf %2
         <source>That did not work. Please try again.</source>
         <translation>Das hat nicht geklappt. Bitte versuche es noch einmal.</translation>
     </message>
+    <message>
+        <source>%1 is already in the list.</source>
+        <translation>%1 steht schon in der Liste.</translation>
+    </message>
 </context>
 <context>
     <name>RemoveButton</name>

@@ -3,7 +3,6 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
 #include <QLoggingCategory>
 
@@ -102,10 +101,7 @@ bool FprintdClient::verify()
     m_watcher = new QDBusServiceWatcher(SERVICE, m_bus, QDBusServiceWatcher::WatchForUnregistration, this);
     connect(m_watcher, &QDBusServiceWatcher::serviceUnregistered, this,
             [this] { finish(false, tr("The fingerprint service stopped.")); });
-    QDBusMessage call = QDBusMessage::createMethodCall(SERVICE, m_device, deviceInterface, QStringLiteral("Claim"));
-    call << currentUser;
-    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, questionMilliseconds), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, &FprintdClient::claimed);
+    askDevice(QStringLiteral("Claim"), currentUser, &FprintdClient::claimed);
     m_timeout.start();
     return true;
 }
@@ -115,34 +111,33 @@ void FprintdClient::cancel()
     finish(false, QString());
 }
 
-void FprintdClient::claimed(QDBusPendingCallWatcher *call)
+// One step of the attempt: an error ends it, a reply to an attempt that has
+// ended meanwhile is dropped, success goes on with the next step.
+void FprintdClient::askDevice(const QString &method, const QString &argument, void (FprintdClient::*next)())
 {
-    call->deleteLater();
-    if (!m_verifying)
-        return;
-    const QDBusPendingReply<> reply = *call;
-    if (reply.isError()) {
-        finish(false, errorText(reply.error().name(), reply.error().message()));
-        return;
-    }
-    m_claimed = true;
-    QDBusMessage start
-        = QDBusMessage::createMethodCall(SERVICE, m_device, deviceInterface, QStringLiteral("VerifyStart"));
-    start << QStringLiteral("any");
-    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(start, questionMilliseconds), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, &FprintdClient::started);
+    QDBusMessage call = QDBusMessage::createMethodCall(SERVICE, m_device, deviceInterface, method);
+    call << argument;
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, questionMilliseconds), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, next](QDBusPendingCallWatcher *reply) {
+        reply->deleteLater();
+        if (!m_verifying)
+            return;
+        if (reply->isError()) {
+            finish(false, errorText(reply->error().name(), reply->error().message()));
+            return;
+        }
+        (this->*next)();
+    });
 }
 
-void FprintdClient::started(QDBusPendingCallWatcher *call)
+void FprintdClient::claimed()
 {
-    call->deleteLater();
-    if (!m_verifying)
-        return;
-    const QDBusPendingReply<> reply = *call;
-    if (reply.isError()) {
-        finish(false, errorText(reply.error().name(), reply.error().message()));
-        return;
-    }
+    m_claimed = true;
+    askDevice(QStringLiteral("VerifyStart"), QStringLiteral("any"), &FprintdClient::started);
+}
+
+void FprintdClient::started()
+{
     m_started = true;
     qCDebug(lcFprintd) << "Waiting for a finger";
 }

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QTimer>
 
-class QDBusPendingCallWatcher;
 class QDBusServiceWatcher;
 
 // Fingerprint unlock through fprintd (net.reactivated.Fprint on the system
@@ -47,8 +46,9 @@ private slots:
 private:
     static QDBusConnection defaultBus();
     QString defaultDevice(QString *error) const;
-    void claimed(QDBusPendingCallWatcher *call);
-    void started(QDBusPendingCallWatcher *call);
+    void askDevice(const QString &method, const QString &argument, void (FprintdClient::*next)());
+    void claimed();
+    void started();
     void finish(bool success, const QString &message);
     void listenTo(const QString &device);
     QString errorText(const QString &name, const QString &message) const;

@@ -13,23 +13,26 @@ import unittest
 
 from test_help_and_lock import PIN, enter_pin, open_app_lock_settings, pin_settings, still_locked, wait_locked, \
     wait_unlocked
-from tovelin_driver import JourneyCase, JourneyError
+from tovelin_driver import SOURCE_DIR, JourneyCase, JourneyError, extents, name, states
 
 BUTTON = "Use fingerprint"
 LOG = {"QT_LOGGING_RULES": "tovelin.fprintd.debug=true"}
 TIMEOUT = 30.0
+EMERGENCY = ("I'm overwhelmed", "Communication cards")
+OUTPUT_DIR = os.environ.get("TOVELIN_SCREENSHOT_DIR", os.path.join(SOURCE_DIR, "build", "test-output", "screenshots"))
 
 
-class FakeFprintd:
-    """The stand-in daemon: what Tovelin asked it, one line at a time, and
-    the reader's answers, one line at a time."""
+class StandIn:
+    """A stand-in daemon of this folder: what it was asked, one line at a
+    time, and what it should answer, one line at a time."""
 
-    def __init__(self, *options):
-        self.process = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), "fake_fprintd.py"),
-                                         *options], stdin=subprocess.PIPE, stdout=subprocess.PIPE, bufsize=0)
+    def __init__(self, script, *options, environment=None):
+        self.process = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), script), *options],
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, bufsize=0,
+                                        env=dict(os.environ, **(environment or {})))
         self.received = b""
         if self.read_line() != "ready":
-            raise JourneyError("the stand-in fprintd did not start")
+            raise JourneyError(f"{script} did not start")
 
     def read_line(self, timeout=TIMEOUT):
         # Unbuffered: a line already read ahead would not wake select again.
@@ -38,7 +41,7 @@ class FakeFprintd:
             ready, _, _ = select.select([self.process.stdout], [], [], max(0.0, deadline - time.monotonic()))
             chunk = os.read(self.process.stdout.fileno(), 4096) if ready else b""
             if not chunk:
-                raise JourneyError("the stand-in fprintd was asked nothing")
+                raise JourneyError("the stand-in said nothing more")
             self.received += chunk
         line, _, self.received = self.received.partition(b"\n")
         return line.decode("utf-8").strip()
@@ -51,7 +54,7 @@ class FakeFprintd:
         for line in lines:
             got = self.read_line()
             if got != line:
-                raise JourneyError(f"fprintd was asked {got!r}, not {line!r}")
+                raise JourneyError(f"it was asked {got!r}, not {line!r}")
 
     def answer(self, line):
         self.process.stdin.write(line.encode("utf-8") + b"\n")
@@ -63,12 +66,20 @@ class FakeFprintd:
         self.process.wait(10)
 
 
+class FakeFprintd(StandIn):
+    """The stand-in fprintd: the reader's answers are its verify statuses."""
+
+    def __init__(self, *options):
+        super().__init__("fake_fprintd.py", *options)
+
+
 class FingerprintJourneys(JourneyCase):
-    def start(self, *options):
+    def start(self, *options, settings=None):
         daemon = FakeFprintd(*options)
         self.addCleanup(daemon.stop)
         environment = dict(LOG, TOVELIN_FPRINTD_BUS=os.environ["DBUS_SESSION_BUS_ADDRESS"])
-        app = self.launch(settings=pin_settings(PIN, **{"lock/biometric": "true"}), environment=environment)
+        app = self.launch(settings=pin_settings(PIN, **{"lock/biometric": "true"}, **(settings or {})),
+                          environment=environment)
         wait_locked(app)
         return daemon, app
 
@@ -117,6 +128,44 @@ class FingerprintJourneys(JourneyCase):
                 wait_unlocked(app)
                 app.close()
                 daemon.stop()
+
+    def test_the_button_is_in_sight_in_the_smallest_window(self):
+        # At the usual text size without scrolling; at the largest, the first
+        # Tab stop after the PIN's brings it into sight.
+        os.makedirs(OUTPUT_DIR, exist_ok=True)
+        for scale, tabs in (("1.0", 0), ("1.7", 30)):
+            with self.subTest(text_scale=scale):
+                daemon, app = self.start(settings={"display/font_scale": scale})
+                try:
+                    app.resize(360, 520)
+                    button = app.find("push button", BUTTON)
+                    self.tab_to(app, button, tabs)
+                    app.screenshot(os.path.join(OUTPUT_DIR, f"lock-fingerprint-{scale}-360x520.png"))
+                    self.assert_in_sight(app, button)
+                finally:
+                    app.close()
+                    daemon.stop()
+
+    def tab_to(self, app, button, tabs):
+        focus = app.focused()
+        self.assertNotEqual(name(focus), BUTTON, "the PIN comes first")
+        for _ in range(tabs):
+            if "focused" in states(button):
+                return
+            self.assertNotIn(name(focus), EMERGENCY, "Tab reached emergency help before the button")
+            app.key("Tab")
+            focus = app.wait_focus_moves(focus)
+        if tabs:
+            self.assertIn("focused", states(button), f"{tabs} Tab presses did not reach the button")
+
+    def assert_in_sight(self, app, button):
+        """Inside the window and above emergency help, which covers the bottom."""
+        left, top, width, _ = app._geometry()
+        x, y, w, h = extents(button)
+        emergency_top = extents(app.find("label", "Without PIN"))[1]
+        self.assertTrue(left <= x and x + w <= left + width and top <= y and y + h <= emergency_top,
+                        f"the button at {x - left},{y - top} {w}x{h} is out of sight "
+                        f"(emergency help from {emergency_top - top})")
 
     def test_no_device_or_no_finger_means_no_fingerprint_button(self):
         for case in ("--no-device", "--no-fingers"):

@@ -38,6 +38,15 @@ def dialog_problems(app, dialog):
     return problems + unnamed_controls(app)
 
 
+PIN_KEYS = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "Delete", "0"]
+
+
+def unreached_keys(app):
+    """The PIN pad's keys that Tab does not stop on (OK is no stop while it cannot be pressed)."""
+    stops = [name(stop) for stop in app.tab_walk() if role(stop) == "push button"]
+    return [key for key in PIN_KEYS if key not in stops]
+
+
 class PasswordFieldJourneys(JourneyCase):
     def test_every_password_field_has_its_name(self):
         app = self.launch()
@@ -137,11 +146,16 @@ class DialogJourneys(JourneyCase):
         toggle(app.find("check box", "Lock with PIN", only_showing=False))
         pin = app.find("dialog", re.escape("Choose a PIN (4 to 8 digits)"))
         self.assertEqual(dialog_problems(app, pin), [])
+        self.assertEqual(unreached_keys(app), [])
         app.close()
 
         locked = self.launch(settings=pin_settings(PIN))
         wait_locked(locked)
         locked.find("dialog", "Tovelin is locked")
+        self.assertEqual(unreached_keys(locked), [])
+        # Digits typed on a key still go into the PIN.
+        locked.type_text("12")
+        locked.find("label", "2 digits? entered|2 digit\\(s\\) entered")
 
 
 class LongTextJourneys(JourneyCase):

@@ -259,6 +259,62 @@ TestCase {
         compare(second.locked, data.locked)
     }
 
+    function createPad() {
+        const component = Qt.createComponent("qrc:/qml/gui/PinPad.qml")
+        verify(component.status === Component.Ready, component.errorString())
+        const pad = createTemporaryObject(component, window.contentItem)
+        pad.forceActiveFocus()
+        tryVerify(function() { return window.active && pad.activeFocus })
+        return pad
+    }
+
+    function focusedKey(pad) {
+        return findWhere(pad, function(item) { return item.activeFocus && item.objectName.startsWith("pinKey_") })
+    }
+
+    // The pad hands the keyboard to its first key; from there each key is a
+    // Tab stop of its own, in reading order, its ring in sight. OK is no stop
+    // until a PIN is long enough.
+    function test_pinKeysAreTabStops() {
+        const pad = createPad()
+        verify(focusedKey(pad) !== null, "the pad gave the keyboard to no key")
+        const order = [focusedKey(pad).Accessible.name]
+        for (let i = 0; i < 10; ++i) {
+            keyClick(Qt.Key_Tab)
+            const key = focusedKey(pad)
+            verify(key !== null, "Tab " + (i + 1) + " did not reach a key")
+            verify(findNamed(key, "focusRing").visible, key.objectName + " shows no focus ring")
+            order.push(key.Accessible.name)
+        }
+        compare(order, ["1", "2", "3", "4", "5", "6", "7", "8", "9", "Delete", "0"])
+        typeDigits("1234")
+        keyClick(Qt.Key_Tab)
+        verify(findNamed(pad, "pinKey_OK").activeFocus, "OK is no Tab stop once it can be pressed")
+    }
+
+    // Whichever key has the focus, typed digits, Backspace and Return still work
+    // on the whole pad; Space presses the focused key.
+    function test_keysOnAFocusedPinKey_data() {
+        return [
+            { tag: "digits typed", focused: "pinKey_5", pin: "", keys: ["1", "2"], expected: "12", submitted: [] },
+            { tag: "space on a digit", focused: "pinKey_5", pin: "12", keys: [Qt.Key_Space], expected: "125", submitted: [] },
+            { tag: "backspace", focused: "pinKey_0", pin: "123", keys: [Qt.Key_Backspace], expected: "12", submitted: [] },
+            { tag: "space on delete", focused: "pinKey_⌫", pin: "123", keys: [Qt.Key_Space], expected: "12", submitted: [] },
+            { tag: "return submits", focused: "pinKey_1", pin: "1234", keys: [Qt.Key_Return], expected: "1234", submitted: ["1234"] }
+        ]
+    }
+    function test_keysOnAFocusedPinKey(data) {
+        const pad = createPad()
+        const submitted = []
+        pad.submitted.connect(function(pin) { submitted.push(pin) })
+        pad.pin = data.pin
+        findNamed(pad, data.focused).forceActiveFocus(Qt.TabFocusReason)
+        for (const key of data.keys)
+            keyClick(key)
+        compare(pad.pin, data.expected)
+        compare(submitted, data.submitted)
+    }
+
     function test_pinPadCounts() {
         const component = Qt.createComponent("qrc:/qml/gui/PinPad.qml")
         verify(component.status === Component.Ready, component.errorString())

@@ -36,6 +36,7 @@ TestCase {
             { tag: "one", text: "19:00", joined: "19:00", count: 1 },
             { tag: "empty parts dropped", text: "07:30,,21:05,", joined: "07:30,21:05", count: 2 },
             { tag: "garbage dropped", text: "soon,25:00,7:05,12:60", joined: "07:05", count: 1 },
+            { tag: "repeats dropped", text: "12:00,12:00,19:00,12:00", joined: "12:00,19:00", count: 2 },
             { tag: "empty", text: "", joined: "", count: 0 },
             { tag: "missing", text: undefined, joined: "", count: 0 }
         ]
@@ -72,6 +73,62 @@ TestCase {
     }
     function test_addedTimeIsNotInTheListYet(data) {
         compare(SettingsLogic.joinTimes(SettingsLogic.addTime(SettingsLogic.parseTimes(data.times))), data.joined)
+    }
+
+    function test_changedTimeIsNotInTheListYet_data() {
+        return [
+            { tag: "a free time", times: "19:00,12:00", index: 1, hour: 8, minute: 30, joined: "19:00,08:30" },
+            { tag: "another row's time", times: "19:00,12:00", index: 1, hour: 19, minute: 0, joined: null },
+            { tag: "the first row to the last's", times: "07:00,12:00,21:15", index: 0, hour: 21, minute: 15, joined: null },
+            { tag: "its own time again", times: "19:00,12:00", index: 0, hour: 19, minute: 0, joined: "19:00,12:00" },
+            { tag: "same hour, other minute", times: "19:00,12:00", index: 1, hour: 19, minute: 5, joined: "19:00,19:05" },
+            { tag: "no such row", times: "19:00", index: 1, hour: 8, minute: 0, joined: null }
+        ]
+    }
+    function test_changedTimeIsNotInTheListYet(data) {
+        const changed = SettingsLogic.changeTime(SettingsLogic.parseTimes(data.times), data.index, data.hour, data.minute)
+        compare(changed === null ? null : SettingsLogic.joinTimes(changed), data.joined)
+    }
+
+    function findWhere(item, accept) {
+        if (accept(item))
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findWhere(item.children[i], accept)
+            if (found !== null)
+                return found
+        }
+        return null
+    }
+
+    // Choosing in a row's hour or minute box the time another row has: the row
+    // keeps its time, and a line says why.
+    function test_chooserRefusesATimeOfAnotherRow_data() {
+        return [
+            { tag: "hour", box: "Hour of reminder 2", taken: 19, shown: 12, free: 18, stored: "19:00,18:00" },
+            { tag: "minute", box: "Minute of reminder 1", taken: 0, shown: 6, free: 3, stored: "12:15,12:00" }
+        ]
+    }
+    function test_chooserRefusesATimeOfAnotherRow(data) {
+        settingsLibrary.setValue("reminders/enabled", true)
+        settingsLibrary.setValue("reminders/times", data.tag === "hour" ? "19:00,12:00" : "12:30,12:00")
+        const page = window.pushPage("RemindersSettingsPageComponent")
+        const box = findWhere(page, function(item) { return item.Accessible.name === data.box })
+        verify(box !== null, "no " + data.box)
+        const message = findChild(page, "timeMessage")
+        const before = settingsLibrary.value("reminders/times")
+        box.currentIndex = data.taken
+        box.activated(data.taken)
+        compare(settingsLibrary.value("reminders/times"), before)
+        compare(page.times.length, 2)
+        tryCompare(box, "currentIndex", data.shown)
+        verify(message.visible)
+        compare(message.text, (data.tag === "hour" ? "19:00" : "12:00") + " is already in the list.")
+        box.currentIndex = data.free
+        box.activated(data.free)
+        compare(settingsLibrary.value("reminders/times"), data.stored)
+        verify(!message.visible)
+        settingsLibrary.setValue("reminders/enabled", false)
     }
 
     function test_backDaysIndex_data() {

@@ -29,7 +29,13 @@ function twoDigits(value) {
     return (value < 10 ? "0" : "") + value
 }
 
-// "HH:mm,HH:mm" to a list of {hour, minute}; parts that are no time are dropped.
+// Whether a row of the list other than the one at except holds hour:minute.
+export function holdsTime(times, hour, minute, except) {
+    return times.some(function(time, index) { return index !== except && time.hour === hour && time.minute === minute })
+}
+
+// "HH:mm,HH:mm" to a list of {hour, minute}; parts that are no time, and
+// repeats of a time, are dropped.
 export function parseTimes(text) {
     const times = []
     for (const part of String(text === undefined || text === null ? "" : text).split(",")) {
@@ -38,7 +44,7 @@ export function parseTimes(text) {
             continue
         const hour = Number(match[1])
         const minute = Number(match[2])
-        if (hour <= 23 && minute <= 59)
+        if (hour <= 23 && minute <= 59 && !holdsTime(times, hour, minute, -1))
             times.push({ hour: hour, minute: minute })
     }
     return times
@@ -59,10 +65,20 @@ export function addTime(times) {
         return times
     for (let step = 0; step < 24; ++step) {
         const hour = (12 + step) % 24
-        if (!times.some(function(time) { return time.hour === hour && time.minute === 0 }))
+        if (!holdsTime(times, hour, 0, -1))
             return times.concat([{ hour: hour, minute: 0 }])
     }
     return times
+}
+
+// The list with the row at index set to hour:minute, or null when another row
+// holds that time already: the same time twice would only remind twice.
+export function changeTime(times, index, hour, minute) {
+    if (index < 0 || index >= times.length || holdsTime(times, hour, minute, index))
+        return null
+    const changed = times.slice()
+    changed[index] = { hour: hour, minute: minute }
+    return changed
 }
 
 export function removeTime(times, index) {

@@ -4,6 +4,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Constants
 import "qrc:/qml/common/logic/LockRules.mjs" as PinLogic
+import "qrc:/qml/common/logic/Scrolling.mjs" as Scrolling
 
 // Covers the whole window while it is locked. Emergency help stays
 // reachable without the PIN, but nothing there can be changed.
@@ -229,11 +230,34 @@ Item {
             contentWidth: width
             contentHeight: lockContent.implicitHeight + lockContent.y + 8
 
-            // A message above the keys must not push the last row out of sight.
+            // A message above the keys or below the fingerprint button must
+            // not push the last row or the button out of sight.
             function keepKeysInSight() {
                 contentY = Math.max(0, contentHeight - height)
             }
-            onContentHeightChanged: if (pad.message !== "") keepKeysInSight()
+            onContentHeightChanged: if (pad.message !== "" || lockScreen.biometricMessage !== "") keepKeysInSight()
+
+            function within(item, ancestor) {
+                for (let step = item; step; step = step.parent) {
+                    if (step === ancestor)
+                        return true
+                }
+                return false
+            }
+            // A control reached by Tab scrolls into sight; the pad as a whole
+            // is taller than a short window and stays where it is.
+            function showFocused(item) {
+                if (!item || item === pad || !within(item, lockContent))
+                    return
+                const top = item.mapToItem(contentItem, 0, 0).y
+                contentY = Scrolling.revealing(top, top + item.height, contentY, height, contentHeight)
+            }
+            Connections {
+                target: lockScreen.appWindow
+                function onActiveFocusItemChanged() {
+                    pinArea.showFocused(lockScreen.appWindow.activeFocusItem)
+                }
+            }
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             // The keys scroll into sight by themselves; the bar is for the mouse.
@@ -277,11 +301,17 @@ Item {
                     objectName: "lockPinPad"
                     Layout.alignment: Qt.AlignHCenter
                     spacing: lockPage.roomForIcon ? 12 : 8
+                    // Room for the fingerprint button below the keys at 360 x 520; larger
+                    // digits keep their keys, and Tab scrolls to the button.
+                    keySize: lockPage.roomForIcon || !lockScreen.biometricEnabled
+                             ? 64 : Math.min(64, Math.round(52 * Math.max(1, Constants.fontScale)))
                     onSubmitted: (pin) => lockScreen.checkEntered(pin)
                 }
                 AppButton {
                     Layout.alignment: Qt.AlignHCenter
                     objectName: "lockBiometric"
+                    Layout.maximumWidth: lockContent.width
+                    wraps: true
                     visible: lockScreen.biometricEnabled
                     text: lockScreen.biometricButtonText
                     onClicked: {
@@ -331,6 +361,9 @@ Item {
                 AppButton {
                     objectName: "lockOverload"
                     Layout.alignment: Qt.AlignHCenter
+                    // Large text wraps inside the window's width.
+                    Layout.maximumWidth: emergencyArea.width - 16
+                    wraps: true
                     text: "🫧  " + qsTr("I'm overwhelmed")
                     Accessible.name: qsTr("I'm overwhelmed")
                     onClicked: lockScreen.openEmergency("overload")
@@ -338,6 +371,9 @@ Item {
                 AppButton {
                     objectName: "lockCards"
                     Layout.alignment: Qt.AlignHCenter
+                    // Large text wraps inside the window's width.
+                    Layout.maximumWidth: emergencyArea.width - 16
+                    wraps: true
                     text: "💬  " + qsTr("Communication cards")
                     Accessible.name: qsTr("Communication cards")
                     onClicked: lockScreen.openEmergency("cards")

@@ -18,6 +18,8 @@ FocusScope {
     property bool locked: false
     // Room between the rows and keys; a short window asks for less.
     property int spacing: 12
+    // Smaller keys leave room below the pad in a short window.
+    property int keySize: 64
     signal submitted(string pin)
 
     readonly property bool canSubmit: PinLogic.canSubmit(pin, locked, minimumLength)
@@ -39,7 +41,8 @@ FocusScope {
     implicitWidth: layout.implicitWidth
     implicitHeight: layout.implicitHeight
     focus: true
-    activeFocusOnTab: true
+    // The keys are the Tab stops; typed digits reach the pad from any of them.
+    activeFocusOnTab: false
 
     Keys.onPressed: (event) => {
         if (PinLogic.isDigit(event.text)) {
@@ -113,11 +116,14 @@ FocusScope {
                 delegate: AbstractButton {
                     id: key
                     required property string modelData
+                    required property int index
                     objectName: "pinKey_" + modelData
-                    width: 64
-                    height: 64
-                    // Buttons keep no focus, so typed digits always reach the pad.
-                    focusPolicy: Qt.NoFocus
+                    // The pad hands the keyboard to its first key; Tab goes on from there.
+                    focus: index === 0
+                    width: pinPad.keySize
+                    height: pinPad.keySize
+                    // A click leaves the focus where it is; Tab reaches every key.
+                    focusPolicy: Qt.TabFocus
                     text: modelData === "OK" ? qsTr("OK") : modelData
                     enabled: !pinPad.locked && (modelData !== "OK" || pinPad.canSubmit)
                     opacity: enabled ? 1 : 0.5
@@ -138,6 +144,7 @@ FocusScope {
                                                       : (key.pressed ? Constants.cardPressed : Constants.card)
                         border.width: Constants.cardBorderWidth
                         border.color: Constants.cardBorder
+                        FocusFrame { objectName: "focusRing"; control: key; radius_: width / 2 }
                     }
                     contentItem: Label {
                         textFormat: Text.PlainText

@@ -14,6 +14,8 @@ PageComponent {
     // Reminders only come while Tovelin runs; starting it at login keeps them coming.
     property bool startsAtLogin: reminderLibrary.startsAtLogin()
     property bool persistent: reminderLibrary.isPersistent()
+    // Why the last change of a time was not made; empty once one is.
+    property string timeMessage: ""
 
     headline: qsTr("Reminders")
 
@@ -47,11 +49,17 @@ PageComponent {
         persistent = reminderLibrary.isPersistent()
     }
 
+    // False when another row holds the time already: the row keeps its own.
     function setTime(index, hour, minute) {
-        const changed = times.slice()
-        changed[index] = { hour: hour, minute: minute }
+        const changed = SettingsLogic.changeTime(times, index, hour, minute)
+        if (changed === null) {
+            timeMessage = qsTr("%1 is already in the list.").arg(SettingsLogic.joinTimes([{ hour: hour, minute: minute }]))
+            return false
+        }
+        timeMessage = ""
         times = changed
         save()
+        return true
     }
 
     TextBlock {
@@ -97,7 +105,10 @@ PageComponent {
                         required property int index
                         text: Constants.prependTimeZero(index)
                     }
-                    onActivated: (hour) => remindersPage.setTime(timeRow.index, hour, timeRow.modelData.minute)
+                    onActivated: (hour) => {
+                        if (!remindersPage.setTime(timeRow.index, hour, timeRow.modelData.minute))
+                            currentIndex = Qt.binding(function() { return timeRow.modelData.hour })
+                    }
                 }
                 Label {
                     textFormat: Text.PlainText
@@ -115,7 +126,10 @@ PageComponent {
                         required property int index
                         text: Constants.prependTimeZero(index * 5)
                     }
-                    onActivated: (step) => remindersPage.setTime(timeRow.index, timeRow.modelData.hour, step * 5)
+                    onActivated: (step) => {
+                        if (!remindersPage.setTime(timeRow.index, timeRow.modelData.hour, step * 5))
+                            currentIndex = Qt.binding(function() { return SettingsLogic.minuteStep(timeRow.modelData.minute) })
+                    }
                 }
             }
             AppButton {
@@ -124,11 +138,24 @@ PageComponent {
                 text: qsTr("Remove")
                 Accessible.name: qsTr("Remove reminder %1").arg(timeRow.index + 1)
                 onClicked: {
+                    remindersPage.timeMessage = ""
                     remindersPage.times = SettingsLogic.removeTime(remindersPage.times, timeRow.index)
                     remindersPage.save()
                 }
             }
         }
+    }
+    Label {
+        objectName: "timeMessage"
+        Layout.fillWidth: true
+        visible: remindersPage.timeMessage !== ""
+        textFormat: Text.PlainText
+        text: remindersPage.timeMessage
+        font: Constants.styleText
+        color: Constants.secondaryText
+        wrapMode: Text.WordWrap
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
     AppButton {
         Layout.maximumWidth: remindersPage.availableWidth
@@ -136,6 +163,7 @@ PageComponent {
         text: qsTr("Add another time")
         enabled: SettingsLogic.canAddTime(remindersPage.enabled_, remindersPage.times)
         onClicked: {
+            remindersPage.timeMessage = ""
             remindersPage.times = SettingsLogic.addTime(remindersPage.times)
             remindersPage.save()
         }
