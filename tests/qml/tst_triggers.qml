@@ -245,6 +245,38 @@ TestCase {
         compare(Triggers.keepReading(data.end, data.oldest, data.rows, data.wanted), data.reads)
     }
 
+    // A row's items go into two columns row by row, as a grid of two fills:
+    // the first, third, ... item on the left.
+    function test_itemColumns_data() {
+        return [
+            { tag: "even", items: [{ name: "A", position: 1 }, { name: "B", position: 2 }, { name: "C", position: 10 }, { name: "D", position: 0 }],
+              columns: [{ names: ["[A]:", "[C]:"], values: "1\n10" }, { names: ["[B]:", "[D]:"], values: "2\n0" }] },
+            { tag: "odd", items: [{ name: "A", position: 3 }, { name: "B", position: 4 }, { name: "C", position: 5 }],
+              columns: [{ names: ["[A]:", "[C]:"], values: "3\n5" }, { names: ["[B]:"], values: "4" }] },
+            { tag: "one", items: [{ name: "A", position: 7 }], columns: [{ names: ["[A]:"], values: "7" }] },
+            { tag: "none", items: [], columns: [] },
+            { tag: "no value", items: [{ name: "A" }, { name: "B", position: null }],
+              columns: [{ names: ["[A]:"], values: "" }, { names: ["[B]:"], values: "" }] }
+        ]
+    }
+    function test_itemColumns(data) {
+        const columns = Triggers.itemColumns(data.items, function(name) { return "[" + name + "]" })
+        compare(JSON.stringify(columns), JSON.stringify(data.columns))
+    }
+
+    // Each name is shortened on its own; before the row has a width, none is.
+    function test_fittedNames_data() {
+        return [
+            { tag: "laid out", width: 3, text: "Abc\nDef\nGhi" },
+            { tag: "not laid out yet", width: 0, text: "Abcdef\nDefghi\nGhi" }
+        ]
+    }
+    function test_fittedNames(data) {
+        const shortened = Triggers.fittedNames(["Abcdef", "Defghi", "Ghi"], data.width,
+                                              function(name, width) { return name.slice(0, width) })
+        compare(shortened, data.text)
+    }
+
     function test_steps_data() {
         return [
             { tag: "December", newest: "2024-12-03", first: "2024-07-01", end: "2025-01-01", before: "2024-01-01" },

@@ -88,3 +88,22 @@ export function joinSections(previous, rows) {
     rows[0].firstInSection = false
     return false
 }
+
+// A row's items in two columns, filled row by row as a grid of two is: each
+// column's names and its values, one line an item. nameOf gives the shown name.
+export function itemColumns(items, nameOf) {
+    const columns = [{ names: [], values: "" }, { names: [], values: "" }]
+    const values = [[], []]
+    items.forEach(function(item, index) {
+        columns[index % 2].names.push(nameOf(item.name) + ":")
+        values[index % 2].push(item.position === undefined || item.position === null ? "" : String(item.position))
+    })
+    columns.forEach(function(column, index) { column.values = values[index].join("\n") })
+    return columns.filter(function(column) { return column.names.length > 0 })
+}
+
+// The names one line each, every one shortened to the width by elide(name, width);
+// no width yet (not laid out) leaves them whole.
+export function fittedNames(names, width, elide) {
+    return (width > 0 ? names.map(function(name) { return elide(name, width) }) : names).join("\n")
+}

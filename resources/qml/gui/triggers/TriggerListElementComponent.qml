@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Constants
+import "qrc:/qml/common/logic/Triggers.mjs" as Triggers
 
 // A trigger entry or a month's averages: a heading and the intensities in two columns.
 ListElementComponent {
@@ -10,8 +11,16 @@ ListElementComponent {
 
     property string heading
     property var items: []
+    // Each column's names and values as two texts, one line an item: a month row
+    // is built often, ten years of them on a long history.
+    readonly property var columns: Triggers.itemColumns(items, Constants.t)
 
     spokenText: heading + ". " + items.map(function(item) { return Constants.t(item.name) + ": " + item.position }).join(", ")
+
+    FontMetrics {
+        id: nameMetrics
+        font: Constants.styleText
+    }
 
     ColumnLayout {
         Layout.fillWidth: true
@@ -27,39 +36,43 @@ ListElementComponent {
             elide: Text.ElideRight
             Accessible.ignored: true
         }
-        // Plain texts in a grid: a month row is built often, ten years of them on a long history.
-        Grid {
-            id: itemGrid
+        Row {
+            id: itemColumns
             Layout.fillWidth: true
-            columns: 2
-            columnSpacing: 16
-            rowSpacing: 2
-            readonly property real cellWidth: Math.max(0, (width - columnSpacing) / 2)
+            spacing: 16
+            readonly property real cellWidth: Math.max(0, (width - spacing) / 2)
+            readonly property real linePitch: Math.ceil(nameMetrics.height) + 2
             Repeater {
-                model: triggerElement.items
+                model: triggerElement.columns
                 delegate: Item {
-                    id: cell
+                    id: column
                     required property var modelData
-                    width: itemGrid.cellWidth
-                    height: nameText.implicitHeight
+                    width: itemColumns.cellWidth
+                    height: valueText.implicitHeight
                     Text {
-                        textFormat: Text.PlainText
                         id: valueText
+                        textFormat: Text.PlainText
                         anchors.right: parent.right
-                        text: cell.modelData.position === undefined || cell.modelData.position === null ? "" : String(cell.modelData.position)
+                        text: column.modelData.values
+                        horizontalAlignment: Text.AlignRight
+                        lineHeightMode: Text.FixedHeight
+                        lineHeight: itemColumns.linePitch
                         font: Constants.styleDescription
                         color: Constants.text
+                        Accessible.ignored: true
                     }
+                    // A multi-line text elides only its last line: each name is shortened on its own.
                     Text {
+                        readonly property real room: Math.max(0, column.width - valueText.implicitWidth - 8)
                         textFormat: Text.PlainText
-                        id: nameText
                         anchors.left: parent.left
-                        anchors.right: valueText.left
-                        anchors.rightMargin: 8
-                        text: Constants.t(cell.modelData.name) + ":"
+                        text: Triggers.fittedNames(column.modelData.names, room,
+                                                   function(name, width) { return nameMetrics.elidedText(name, Qt.ElideRight, width) })
+                        lineHeightMode: Text.FixedHeight
+                        lineHeight: itemColumns.linePitch
                         font: Constants.styleText
                         color: Constants.text
-                        elide: Text.ElideRight
+                        Accessible.ignored: true
                     }
                 }
             }
