@@ -12,9 +12,11 @@ OUTPUT_DIR = os.environ.get("TOVELIN_SCREENSHOT_DIR",
                             os.path.join(SOURCE_DIR, "build", "test-output", "screenshots"))
 LARGEST_TEXT = 1.7
 LANGUAGES = {"en": ("C.UTF-8", {"More": "More", "Data for professionals": "Data for professionals",
-                                "Settings": "Settings", "Reminders": "Reminders"}),
+                                "Settings": "Settings", "Reminders": "Reminders",
+                                "Sync between computers": "Sync between computers"}),
              "de": ("de_DE.UTF-8", {"More": "Mehr", "Data for professionals": "Daten für Fachleute",
-                                    "Settings": "Einstellungen", "Reminders": "Erinnerungen"})}
+                                    "Settings": "Einstellungen", "Reminders": "Erinnerungen",
+                                    "Sync between computers": "Zwischen Computern abgleichen"})}
 ROLES = ("push button", "check box", "text", "password text", "combo box", "slider", "spin button", "label")
 
 
@@ -46,6 +48,11 @@ class LargeTextLayoutJourneys(JourneyCase):
         press_row(app, texts["Reminders"])
         app.wait_headline(texts["Reminders"])
         yield "reminders"
+        app.key("Escape")
+        app.wait_headline(texts["Settings"])
+        press_row(app, texts["Sync between computers"])
+        app.wait_headline(texts["Sync between computers"])
+        yield "sync"
 
     def test_pages_fit_the_width(self):
         for language, (locale, texts) in LANGUAGES.items():
