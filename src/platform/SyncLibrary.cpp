@@ -89,13 +89,24 @@ QString SyncLibrary::computerName() const
     return name.isEmpty() ? QSysInfo::machineHostName() : name;
 }
 
-bool SyncLibrary::setFolder(const QString &folder)
+QString SyncLibrary::localFolder(const QString &folder)
 {
     const QUrl url(folder);
-    const QString path = url.isLocalFile() ? url.toLocalFile() : folder;
-    if (path.isEmpty() || !QFileInfo(path).isDir())
+    return url.isLocalFile() ? url.toLocalFile() : folder;
+}
+
+bool SyncLibrary::isUsableFolder(const QString &folder) const
+{
+    const QString path = localFolder(folder);
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+bool SyncLibrary::setFolder(const QString &folder)
+{
+    if (!isUsableFolder(folder))
         return false;
-    m_database->setConfiguration(folderKey, QFileInfo(path).absoluteFilePath());
+    if (!m_database->setConfiguration(folderKey, QFileInfo(localFolder(folder)).absoluteFilePath()))
+        return false;
     m_cache = std::make_shared<SyncCache>();
     watchFolder();
     emit settingsChanged();

@@ -57,6 +57,8 @@ public:
     QString secretStoreProblem() const { return m_storeProblem; }
 
     // A path or a file: URL; false when it is no folder.
+    Q_INVOKABLE bool isUsableFolder(const QString &folder) const;
+    // False for a folder that cannot be used or a setting that could not be stored.
     Q_INVOKABLE bool setFolder(const QString &folder);
     Q_INVOKABLE void setPassword(const QString &password);
     // False when the profile could not store it; nothing changes then.
@@ -80,6 +82,7 @@ signals:
     void secretStoreChanged();
 
 private:
+    static QString localFolder(const QString &folder);
     void profileOpened();
     void lookForChanges();
     void watchFolder();

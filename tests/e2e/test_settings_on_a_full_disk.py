@@ -41,6 +41,16 @@ class SettingsOnAFullDiskJourneys(JourneyCase):
         name_field = lambda: app.find("text", "Name of this computer", only_showing=False)
         scale_switch = lambda: app.find("check box", "Sleep quality", only_showing=False)
 
+        sync_folder = os.path.join(app.data_dir, "carried")
+        os.mkdir(sync_folder)
+
+        def use_folder():
+            field = app.find("text", "Sync folder", only_showing=False)
+            app.set_focus(field)
+            app.key("ctrl+a")
+            app.type_text(sync_folder)
+            app.press(app.find("push button", "Use this folder", only_showing=False))
+
         def rename():
             app.set_focus(name_field())
             app.key("ctrl+a")
@@ -51,6 +61,9 @@ class SettingsOnAFullDiskJourneys(JourneyCase):
         rows = [
             ("Sync between computers", "Sync between computers", lambda: app.press(sync_box()),
              lambda: checked(sync_box()), lambda: preference(app, "sync.enabled") == "1"),
+            ("Sync between computers", "Sync between computers", use_folder,
+             lambda: field_text(app.find("text", "Sync folder", only_showing=False)) == sync_folder,
+             lambda: preference(app, "sync.folder") == sync_folder),
             ("Sync between computers", "Sync between computers", rename,
              lambda: field_text(name_field()) == "Laptop", lambda: preference(app, "sync.name") == "Laptop"),
             ("Moods, scales & triggers", "Tracking", lambda: app.press(scale_switch()),

@@ -26,10 +26,10 @@ PageComponent {
     }
 
     function useFolder(path) {
-        if (syncLibrary.setFolder(path))
-            folderField.text = syncLibrary.folder
-        else
+        if (!syncLibrary.isUsableFolder(path))
             showMessage(qsTr("This folder cannot be used. Please choose an existing folder."))
+        else if (Constants.reported(syncLibrary.setFolder(path)))
+            folderField.text = syncLibrary.folder
     }
 
     function usePassword() {
