@@ -1,114 +1,45 @@
 #include "database/BackupSections.h"
 
+#include "database/JsonScan.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
-
-namespace {
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-// Printable ASCII without escapes: the key reads the same to Qt and to us.
-bool isPlainKey(const QByteArray &key)
-{
-    for (const char c : key) {
-        if (c < 0x20 || c > 0x7e || c == '\\')
-            return false;
-    }
-    return true;
-}
-}
-
-void BackupSections::skipSpace(qsizetype &position) const
-{
-    while (position < m_json.size() && isSpace(m_json.at(position)))
-        ++position;
-}
-
-bool BackupSections::skipString(qsizetype &position) const
-{
-    if (position >= m_json.size() || m_json.at(position) != '"')
-        return false;
-    for (++position; position < m_json.size(); ++position) {
-        const char c = m_json.at(position);
-        if (c == '\\')
-            ++position;
-        else if (c == '"') {
-            ++position;
-            return true;
-        }
-    }
-    return false;
-}
-
-// Strings are skipped whole and brackets counted; Qt checks the value itself later.
-bool BackupSections::skipValue(qsizetype &position) const
-{
-    if (position >= m_json.size())
-        return false;
-    if (m_json.at(position) == '"')
-        return skipString(position);
-    int depth = 0;
-    while (position < m_json.size()) {
-        const char c = m_json.at(position);
-        if (c == '"') {
-            if (!skipString(position))
-                return false;
-            continue;
-        }
-        if (c == '{' || c == '[') {
-            ++depth;
-        } else if (c == '}' || c == ']') {
-            if (depth == 0)
-                return true;
-            if (--depth == 0) {
-                ++position;
-                return true;
-            }
-        } else if (depth == 0 && (c == ',' || isSpace(c))) {
-            return true;
-        }
-        ++position;
-    }
-    return depth == 0;
-}
 
 // Keys written with escapes, repeated keys and anything but an object are left to Qt.
 bool BackupSections::scanObject(qsizetype &position, QList<QPair<QString, Span>> &members) const
 {
-    skipSpace(position);
+    JsonScan::skipSpace(m_json, position);
     if (position >= m_json.size() || m_json.at(position) != '{')
         return false;
     ++position;
-    skipSpace(position);
+    JsonScan::skipSpace(m_json, position);
     if (position < m_json.size() && m_json.at(position) == '}') {
         ++position;
         return true;
     }
     while (position < m_json.size()) {
         const qsizetype keyBegin = position;
-        if (!skipString(position))
+        if (!JsonScan::skipString(m_json, position))
             return false;
         const QByteArray key = m_json.mid(keyBegin + 1, position - keyBegin - 2);
-        if (!isPlainKey(key))
+        if (!JsonScan::isPlainKey(key.constData(), key.size()))
             return false;
         const QString name = QString::fromUtf8(key);
         for (const auto &member : qAsConst(members)) {
             if (member.first == name)
                 return false;
         }
-        skipSpace(position);
+        JsonScan::skipSpace(m_json, position);
         if (position >= m_json.size() || m_json.at(position) != ':')
             return false;
         ++position;
-        skipSpace(position);
+        JsonScan::skipSpace(m_json, position);
         Span value{position, position};
-        if (!skipValue(position))
+        if (!JsonScan::skipValue(m_json, position))
             return false;
         value.end = position;
         members.append({name, value});
-        skipSpace(position);
+        JsonScan::skipSpace(m_json, position);
         if (position >= m_json.size())
             return false;
         const char next = m_json.at(position++);
@@ -116,7 +47,7 @@ bool BackupSections::scanObject(qsizetype &position, QList<QPair<QString, Span>>
             return true;
         if (next != ',')
             return false;
-        skipSpace(position);
+        JsonScan::skipSpace(m_json, position);
     }
     return false;
 }
@@ -147,7 +78,7 @@ bool BackupSections::scan(const QByteArray &json)
     qsizetype position = 0;
     if (!scanObject(position, members))
         return false;
-    skipSpace(position);
+    JsonScan::skipSpace(m_json, position);
     if (position != m_json.size())
         return false;
     m_head = QJsonObject();

@@ -39,9 +39,6 @@ private:
     };
 
     bool scanObject(qsizetype &position, QList<QPair<QString, Span>> &members) const;
-    bool skipValue(qsizetype &position) const;
-    bool skipString(qsizetype &position) const;
-    void skipSpace(qsizetype &position) const;
     static bool parseValue(const QByteArray &text, QJsonValue &value);
     QByteArray textOf(const Span &span) const;
 

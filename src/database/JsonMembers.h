@@ -34,10 +34,6 @@ private:
         qsizetype end = 0;
     };
 
-    bool skipString(qsizetype &position) const;
-    bool skipValue(qsizetype &position) const;
-    void skipSpace(qsizetype &position) const;
-
     QByteArray m_json;
     int m_enclosing = 0;
     QList<Member> m_members;
