@@ -12,9 +12,14 @@ OUTPUT_DIR = os.environ.get("TOVELIN_SCREENSHOT_DIR",
                             os.path.join(SOURCE_DIR, "build", "test-output", "screenshots"))
 LARGEST_TEXT = 1.7
 LANGUAGES = {"en": ("C.UTF-8", {"More": "More", "Data for professionals": "Data for professionals",
-                                "Settings": "Settings", "Reminders": "Reminders"}),
+                                "Settings": "Settings", "Reminders": "Reminders", "Start": "Start",
+                                "overwhelmed": "I'm overwhelmed.*", "Plan": "Plan", "Energy plan": "Energy plan",
+                                "Routines": "Routines and checklists", "Morning": "Morning"}),
              "de": ("de_DE.UTF-8", {"More": "Mehr", "Data for professionals": "Daten für Fachleute",
-                                    "Settings": "Einstellungen", "Reminders": "Erinnerungen"})}
+                                    "Settings": "Einstellungen", "Reminders": "Erinnerungen", "Start": "Start",
+                                    "overwhelmed": "Mir ist alles zu viel.*", "Plan": "Plan",
+                                    "Energy plan": "Energieplan", "Routines": "Routinen und Checklisten",
+                                    "Morning": "Morgen"})}
 ROLES = ("push button", "check box", "text", "password text", "combo box", "slider", "spin button", "label")
 
 
@@ -46,6 +51,18 @@ class LargeTextLayoutJourneys(JourneyCase):
         press_row(app, texts["Reminders"])
         app.wait_headline(texts["Reminders"])
         yield "reminders"
+        # The page for a crisis, and pages whose buttons share a row or a flow.
+        app.press(app.tab(texts["Start"]))
+        press_row(app, texts["overwhelmed"])
+        app.wait_headline("Pause")
+        yield "overload"
+        app.press(app.tab(texts["Plan"]))
+        app.wait_headline(texts["Energy plan"])
+        yield "plan"
+        self.open_from_more(app, texts, "Routines")
+        press_row(app, texts["Morning"])
+        app.wait_headline(texts["Morning"])
+        yield "routine"
 
     def test_pages_fit_the_width(self):
         for language, (locale, texts) in LANGUAGES.items():
