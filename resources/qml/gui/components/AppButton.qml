@@ -24,7 +24,7 @@ AbstractButton {
     horizontalPadding: wraps || squeezed ? 18 : 0
     // A layout gives a button that does not fill its width the whole preferred
     // width, even past the layout's edge: it keeps to the layout and wraps instead.
-    Layout.maximumWidth: parent && parent.width > 0 ? parent.width : Number.POSITIVE_INFINITY
+    Layout.maximumWidth: parent && parent.width > 0 ? parent.width : Infinity
     // A flow leaves each button its own width: one longer than the flow keeps
     // to it and wraps. Elsewhere the width stays unset for layouts and boxes to set.
     Binding on width {
