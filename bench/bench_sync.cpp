@@ -2,9 +2,13 @@
 // Writing this computer's file: snapshot, compression, one envelope encryption with
 // a fresh key and the atomic write, against the encrypted backup export of the same
 // profile written to a file. Merging another computer's file that differs in 1 % of
-// its check-ins: SyncMerge against a C-API loop that reads both sides by uuid and
-// writes the newer rows with their scale values. Peak memory of reading and merging
-// that file against its size. Targets: both within 1.5x, the peak within 3x the file.
+// its check-ins, both sides starting from its decrypted, still compressed payload (as
+// the folder reading hands it on): SyncMerge, which unpacks the rows as it merges,
+// against qUncompress, QJsonDocument and a C-API loop that reads both sides by uuid and
+// writes the newer rows with their scale values. Peak memory of decrypting, checking
+// and merging that file (the rise of the resident set's high-water mark, VmHWM, above
+// its level before; the file's bytes were read before) against its size. Targets:
+// both within 1.5x, the peak within 3x the file.
 #include "BenchVerdict.h"
 #include "PairedTiming.h"
 #include "PeakMemory.h"
@@ -16,6 +20,7 @@
 #include "database/SyncMerge.h"
 #include "database/SyncSeeds.h"
 #include "database/SyncSnapshot.h"
+#include "foundation/EncryptedEnvelope.h"
 #include "foundation/EnvelopeKeys.h"
 
 #include <QCoreApplication>
@@ -23,10 +28,21 @@
 #include <QFile>
 #include <QHash>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QUuid>
 
+#include <fcntl.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/rand.h>
 #include <sqlite3.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 const QString password = QStringLiteral("bench password");
@@ -41,6 +57,9 @@ struct Profiles
     DatabaseLibrary ours{QStringLiteral("1.0.2"), QStringLiteral("ours")};
     QString floorPath = directory.filePath(QStringLiteral("floor.sqlite"));
     QJsonObject payload;
+    // The payload as the file holds it once decrypted, and as our merge reads it.
+    QByteArray packed;
+    SyncPayload unpacked;
     QList<int> changedMoods;
     qint64 round = 0;
 
@@ -87,6 +106,15 @@ struct Profiles
         tables.insert(QStringLiteral("moods"), moods);
         payload.insert(QStringLiteral("tables"), tables);
     }
+
+    void packPayload()
+    {
+        unpacked = SyncPayload();
+        packed = qCompress(QJsonDocument(payload).toJson(QJsonDocument::Compact), 9);
+        unpacked = SyncPayload::unpack(packed, packed.size() * 64);
+        if (unpacked.isEmpty())
+            qFatal("the payload did not unpack");
+    }
 };
 
 Profiles &profiles()
@@ -107,10 +135,130 @@ void writeOurs(DatabaseLibrary &library, const QString &folder)
         qFatal("the sync file was not written");
 }
 
-void writeFloor(DatabaseLibrary &library, const QString &folder)
+// The floor of writing, done by hand: what a backup export and one envelope encryption
+// do. Every backup table read through the C API into JSON text, zlib at level 9, a key
+// from PBKDF2 and AES-256-CTR with HMAC-SHA256 from libcrypto, base64, and the file
+// written and flushed to disk as ours is.
+void appendJsonText(std::string &out, const unsigned char *text, int bytes)
 {
-    QFile file(QDir(folder).filePath(QStringLiteral("backup.json")));
-    if (!file.open(QIODevice::WriteOnly) || file.write(library.exportEncryptedBackup(password).toUtf8()) <= 0)
+    static const char hex[] = "0123456789abcdef";
+    out.push_back('"');
+    for (int i = 0; i < bytes; ++i) {
+        const unsigned char c = text[i];
+        if (c == '"' || c == '\\') {
+            out.push_back('\\');
+            out.push_back(char(c));
+        } else if (c < 0x20) {
+            out.append("\\u00");
+            out.push_back(hex[c >> 4]);
+            out.push_back(hex[c & 15]);
+        } else {
+            out.push_back(char(c));
+        }
+    }
+    out.push_back('"');
+}
+
+std::string backupJsonFloor(sqlite3 *db)
+{
+    std::string json = "{\"application\":\"Tovelin\",\"type\":\"backup\",\"format\":1,\"tables\":{";
+    bool firstTable = true;
+    for (const char *table : {"activities", "activity_templates", "cards", "default_triggers", "deletions", "moods",
+                              "moods_scales", "preferences", "routine_done", "routine_steps", "routines", "scales",
+                              "strategies", "triggers", "triggers_data"}) {
+        sqlite3_stmt *read = nullptr;
+        if (sqlite3_prepare_v2(db, (std::string("SELECT * FROM ") + table).c_str(), -1, &read, nullptr) != SQLITE_OK)
+            qFatal("the floor cannot read %s", table);
+        json.append(firstTable ? "\"" : ",\"").append(table).append("\":[");
+        firstTable = false;
+        const int columns = sqlite3_column_count(read);
+        bool firstRow = true;
+        char number[32];
+        while (sqlite3_step(read) == SQLITE_ROW) {
+            json.append(firstRow ? "{" : ",{");
+            firstRow = false;
+            for (int i = 0; i < columns; ++i) {
+                json.append(i ? ",\"" : "\"").append(sqlite3_column_name(read, i)).append("\":");
+                switch (sqlite3_column_type(read, i)) {
+                case SQLITE_INTEGER:
+                    json.append(number, size_t(snprintf(number, sizeof number, "%lld",
+                                                        static_cast<long long>(sqlite3_column_int64(read, i)))));
+                    break;
+                case SQLITE_FLOAT:
+                    json.append(number,
+                                size_t(snprintf(number, sizeof number, "%.17g", sqlite3_column_double(read, i))));
+                    break;
+                case SQLITE_NULL:
+                    json.append("null");
+                    break;
+                default:
+                    appendJsonText(json, sqlite3_column_text(read, i), sqlite3_column_bytes(read, i));
+                }
+            }
+            json.push_back('}');
+        }
+        sqlite3_finalize(read);
+        json.push_back(']');
+    }
+    json.append("}}");
+    return json;
+}
+
+std::string base64Floor(const unsigned char *data, size_t bytes)
+{
+    std::string text(4 * ((bytes + 2) / 3) + 1, '\0');
+    text.resize(size_t(EVP_EncodeBlock(reinterpret_cast<unsigned char *>(text.data()), data, int(bytes))));
+    return text;
+}
+
+void writeFloor(sqlite3 *db, const QString &folder)
+{
+    const std::string json = backupJsonFloor(db);
+    uLongf packedBytes = compressBound(uLong(json.size()));
+    std::vector<unsigned char> packed(4 + packedBytes);
+    const quint32 length = quint32(json.size());
+    packed[0] = uchar(length >> 24), packed[1] = uchar(length >> 16), packed[2] = uchar(length >> 8),
+    packed[3] = uchar(length);
+    if (compress2(packed.data() + 4, &packedBytes, reinterpret_cast<const Bytef *>(json.data()), uLong(json.size()), 9)
+        != Z_OK)
+        qFatal("the floor cannot compress");
+    packed.resize(4 + packedBytes);
+    unsigned char salt[16];
+    unsigned char iv[16];
+    unsigned char keys[64];
+    RAND_bytes(salt, sizeof salt);
+    RAND_bytes(iv, sizeof iv);
+    iv[8] &= 0x7f;
+    const QByteArray secret = password.toUtf8();
+    PKCS5_PBKDF2_HMAC(secret.constData(), int(secret.size()), salt, sizeof salt, 310000, EVP_sha256(), sizeof keys,
+                      keys);
+    // Parameters and ciphertext in one buffer, as the tag covers them.
+    std::vector<unsigned char> sealed(4 + sizeof salt + sizeof iv + packed.size());
+    const quint32 iterations = 310000;
+    sealed[0] = uchar(iterations >> 24), sealed[1] = uchar(iterations >> 16), sealed[2] = uchar(iterations >> 8),
+    sealed[3] = uchar(iterations);
+    memcpy(sealed.data() + 4, salt, sizeof salt);
+    memcpy(sealed.data() + 4 + sizeof salt, iv, sizeof iv);
+    unsigned char *ciphertext = sealed.data() + 4 + sizeof salt + sizeof iv;
+    EVP_CIPHER_CTX *cipher = EVP_CIPHER_CTX_new();
+    int written = 0;
+    if (!EVP_EncryptInit_ex(cipher, EVP_aes_256_ctr(), nullptr, keys, iv)
+        || !EVP_EncryptUpdate(cipher, ciphertext, &written, packed.data(), int(packed.size())))
+        qFatal("the floor cannot encrypt");
+    EVP_CIPHER_CTX_free(cipher);
+    unsigned char tag[32];
+    unsigned int tagBytes = 0;
+    HMAC(EVP_sha256(), keys + 32, 32, sealed.data(), sealed.size(), tag, &tagBytes);
+    const std::string text = "{\n    \"application\": \"Tovelin\",\n    \"compression\": \"zlib\",\n"
+                             "    \"encryption\": {\n        \"data\": \""
+                             + base64Floor(ciphertext, packed.size()) + "\",\n        \"iter\": 310000,\n"
+                             + "        \"iv\": \"" + base64Floor(iv, sizeof iv) + "\",\n        \"mac\": \""
+                             + base64Floor(tag, tagBytes) + "\",\n        \"salt\": \"" + base64Floor(salt, sizeof salt)
+                             + "\",\n        \"v\": 1\n    },\n" + "    \"format\": 1,\n    \"type\": \"backup\"\n}\n";
+    const QByteArray path = QFile::encodeName(QDir(folder).filePath(QStringLiteral("backup.json")));
+    const int descriptor = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (descriptor < 0 || ::write(descriptor, text.data(), text.size()) != ssize_t(text.size())
+        || ::fsync(descriptor) != 0 || ::close(descriptor) != 0)
         qFatal("the backup was not written");
 }
 
@@ -118,8 +266,29 @@ void writePaired(benchmark::State &state)
 {
     Profiles &p = profiles();
     QTemporaryDir folder;
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(p.other.database().databaseName().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     PairedTiming::run(
-        state, [&] { writeOurs(p.other, folder.path()); }, [&] { writeFloor(p.other, folder.path()); });
+        state, [&] { writeOurs(p.other, folder.path()); }, [&] { writeFloor(db, folder.path()); });
+    sqlite3_close(db);
+    // The floor's file is a whole encrypted backup: it opens and holds every check-in.
+    QFile written(QDir(folder.path()).filePath(QStringLiteral("backup.json")));
+    written.open(QIODevice::ReadOnly);
+    const QJsonObject envelope
+        = QJsonDocument::fromJson(written.readAll()).object().value(QStringLiteral("encryption")).toObject();
+    bool opened = false;
+    const QJsonObject backup
+        = QJsonDocument::fromJson(qUncompress(EncryptedEnvelope::decrypt(envelope, password, &opened))).object();
+    BenchVerdict::require(
+        state,
+        opened
+            && backup.value(QStringLiteral("tables")).toObject().value(QStringLiteral("moods")).toArray().size()
+                   == p.payload.value(QStringLiteral("tables"))
+                          .toObject()
+                          .value(QStringLiteral("moods"))
+                          .toArray()
+                          .size(),
+        "the floor did not write the whole backup");
 }
 
 void bindJson(sqlite3_stmt *statement, int index, const QJsonValue &value)
@@ -136,8 +305,9 @@ void bindJson(sqlite3_stmt *statement, int index, const QJsonValue &value)
 // writes only those (and counts any other newer row, which would make it wrong).
 int newerElsewhere = 0;
 
-void mergeFloor(sqlite3 *db, const QJsonObject &payload)
+void mergeFloor(sqlite3 *db, const QByteArray &packed)
 {
+    const QJsonObject payload = QJsonDocument::fromJson(qUncompress(packed)).object();
     sqlite3_exec(db, "BEGIN; REPLACE INTO preferences (configuration, content) VALUES ('sync.paused', '1')", nullptr,
                  nullptr, nullptr);
     const QJsonObject tables = payload.value(QStringLiteral("tables")).toObject();
@@ -233,10 +403,14 @@ void mergePaired(benchmark::State &state)
     PairedTiming::run(
         state,
         [&] {
-            if (!SyncMerge(p.ours.database(), device).run({p.payload}, QJsonObject(), farFuture, false).ok)
+            if (!SyncMerge(p.ours.database(), device).run({p.unpacked}, SyncPayload(), farFuture, false).ok)
                 qFatal("the merge failed");
         },
-        [&] { mergeFloor(floor, p.payload); }, [&] { p.changeOnePercent(); });
+        [&] { mergeFloor(floor, p.packed); },
+        [&] {
+            p.changeOnePercent();
+            p.packPayload();
+        });
     sqlite3_close(floor);
     const QString ours = changedNotes(p.ours.database());
     QSqlDatabase floorDatabase = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("floorcheck"));
@@ -252,6 +426,8 @@ void mergePeak(benchmark::State &state)
     Profiles &p = profiles();
     const QString device = p.ours.getConfiguration(QStringLiteral("device.id"));
     p.changeOnePercent();
+    p.packed.clear();
+    p.unpacked = SyncPayload();
     EnvelopeKeys sealing(password);
     const QByteArray file = SyncFile::encode(p.payload, sealing, QStringLiteral("origin"));
     PeakMemory::measure(
@@ -261,7 +437,7 @@ void mergePeak(benchmark::State &state)
             const SyncFile::Contents contents = SyncFile::decode(file, keys);
             if (contents.status != SyncFile::Status::Ok
                 || !SyncCheck::check(contents.payload, QStringLiteral("1.0.2")).isEmpty()
-                || !SyncMerge(p.ours.database(), device).run({contents.payload}, QJsonObject(), farFuture, false).ok)
+                || !SyncMerge(p.ours.database(), device).run({contents.payload}, SyncPayload(), farFuture, false).ok)
                 qFatal("the file did not merge");
         },
         file.size());

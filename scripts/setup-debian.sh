@@ -22,12 +22,16 @@ PACKAGES=(
   fonts-noto-color-emoji
   # libraries
   libsqlite3-dev libssl-dev zlib1g-dev libbenchmark-dev
+  # the desktop's secret store: QtKeychain, and the libsecret it loads at run time
+  qtkeychain-qt6-dev libsecret-1-0
   # resources compiled in
   fonts-opendyslexic
   # test peers: Python with its cryptography and statistics packages, a real browser,
   # PDF tools, a session bus, the desktop-file checkers and the package checker
   python3 python3-cryptography python3-scipy sqlite3 chromium poppler-utils
-  dbus dbus-daemon desktop-file-utils appstream lintian
+  dbus dbus-daemon dbus-bin desktop-file-utils appstream lintian
+  # a real secret store for the password tests, and a reader of it that is not ours
+  gnome-keyring libsecret-tools
   # the Debian source package's build (dpkg-buildpackage with debhelper's cmake support)
   debhelper dpkg-dev
   # end-to-end journeys through the accessibility tree, and their screenshots

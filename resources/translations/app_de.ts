@@ -4375,6 +4375,18 @@ Tovelin %1 auf %2
         <source>This profile was a copy of the profile on another computer. It now has a name of its own in the sync folder.</source>
         <translation>Dieses Profil war eine Kopie des Profils auf einem anderen Computer. Es hat jetzt im Abgleich-Ordner einen eigenen Namen.</translation>
     </message>
+    <message>
+        <source>The sync password could not be read from the secret store. Please enter it again.</source>
+        <translation>Das Abgleich-Passwort konnte nicht aus dem Passwortspeicher gelesen werden. Bitte gib es noch einmal ein.</translation>
+    </message>
+    <message>
+        <source>The secret store did not keep the password. It is kept only while Tovelin runs.</source>
+        <translation>Der Passwortspeicher hat das Passwort nicht aufgenommen. Es wird nur aufbewahrt, solange Tovelin läuft.</translation>
+    </message>
+    <message>
+        <source>The password could not be removed from the secret store.</source>
+        <translation>Das Passwort konnte nicht aus dem Passwortspeicher entfernt werden.</translation>
+    </message>
 </context>
 <context>
     <name>SyncPageComponent</name>
@@ -4493,6 +4505,18 @@ Tovelin %1 auf %2
     <message>
         <source>Choose the sync folder</source>
         <translation>Abgleich-Ordner wählen</translation>
+    </message>
+    <message>
+        <source>The sync password is set and kept in this computer&apos;s secret store.</source>
+        <translation>Das Abgleich-Passwort ist gesetzt und im Passwortspeicher dieses Computers aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Remember the password on this computer</source>
+        <translation>Passwort auf diesem Computer merken</translation>
+    </message>
+    <message>
+        <source>No secret store answers on this desktop, so the password cannot be remembered.</source>
+        <translation>Auf diesem Desktop antwortet kein Passwortspeicher, daher kann sich Tovelin das Passwort nicht merken.</translation>
     </message>
 </context>
 <context>

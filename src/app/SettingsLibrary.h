@@ -24,7 +24,7 @@ public:
     Q_INVOKABLE bool setValue(const QString &key, const QVariant &value) override;
     Q_INVOKABLE bool remove(const QString &key);
     // Several changes that reach the file together or not at all.
-    bool write(const QVariantMap &values, const QStringList &removedKeys = QStringList()) override;
+    Q_INVOKABLE bool write(const QVariantMap &values, const QStringList &removedKeys = QStringList()) override;
 
     QString fileName() const;
 

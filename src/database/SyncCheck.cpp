@@ -1,18 +1,18 @@
 #include "database/SyncCheck.h"
 
-#include "database/BackupCheck.h"
 #include "database/DatabaseLibrary.h"
 #include "database/SyncSnapshot.h"
 #include "database/SyncTables.h"
 #include "database/Version.h"
 
 #include <QCoreApplication>
-#include <QJsonArray>
-#include <QSet>
 
 #include <cmath>
 
 namespace {
+// Rows in backup form are checked in batches of this many.
+constexpr qsizetype batchRows = 512;
+
 QString damaged()
 {
     return QCoreApplication::translate("SyncLibrary", "The file holds data that Tovelin does not accept.");
@@ -60,7 +60,35 @@ bool hasChildren(const SyncTables::Table &table, const QJsonObject &row)
     }
     return true;
 }
+
+bool hasShape(const SyncTables::Table &table, const QJsonValue &element)
+{
+    const QJsonObject row = element.toObject();
+    if (!element.isObject() || !isBookkeeping(row, "modified_at", "modified_by") || !hasChildren(table, row))
+        return false;
+    for (const QString &column : table.columns) {
+        const QJsonValue value = row.value(column);
+        if (value.isUndefined() || value.isArray() || value.isObject())
+            return false;
+    }
+    return table.parentTable.isEmpty() || row.value(QStringLiteral("parent")).isString();
 }
+
+// A reference to a row this file does not hold gets an id of no row in it.
+QHash<QString, int> madeUpIds(const QJsonArray &rows)
+{
+    QHash<QString, int> ids;
+    for (const QJsonValue &row : rows)
+        ids.insert(row.toObject().value(QStringLiteral("uuid")).toString(), int(ids.size()) + 1);
+    return ids;
+}
+}
+
+SyncCheck::SyncCheck(const QString &programVersion)
+    : m_programVersion(programVersion), m_backup({{QStringLiteral("default_triggers"), {QStringLiteral("name")}},
+                                                  {QStringLiteral("activity_templates"), {QStringLiteral("name")}},
+                                                  {QStringLiteral("scales"), {QStringLiteral("name")}}})
+{ }
 
 QString SyncCheck::newerMessage()
 {
@@ -69,56 +97,142 @@ QString SyncCheck::newerMessage()
                                        "update Tovelin here.");
 }
 
-QString SyncCheck::check(const QJsonObject &payload, const QString &programVersion)
+QString SyncCheck::check(const SyncPayload &payload, const QString &programVersion)
+{
+    return SyncCheck(programVersion).checkPayload(payload);
+}
+
+QString SyncCheck::checkPayload(const SyncPayload &payload)
 {
     if (payload.value(QStringLiteral("application")) != QJsonValue(QStringLiteral("Tovelin")))
         return damaged();
     if (payload.value(QStringLiteral("format")).toInt(0) > SyncSnapshot::FORMAT)
         return newerMessage();
     const Version version(payload.value(QStringLiteral("version")).toString());
-    if (version.isOk() && version > Version(programVersion))
+    if (version.isOk() && version > Version(m_programVersion))
         return newerMessage();
-    if (!payload.value(QStringLiteral("tables")).isObject())
+    if (!payload.hasTablesObject())
         return damaged();
-    QString failure = checkRows(payload.value(QStringLiteral("tables")).toObject());
-    if (failure.isEmpty())
-        failure = checkDeletions(payload.value(QStringLiteral("deletions")));
+    for (const SyncTables::Table &table : SyncTables::all()) {
+        if (!payload.hasRows(table.name))
+            return damaged();
+    }
+    QString failure = checkDeletions(payload.value(QStringLiteral("deletions")));
     if (failure.isEmpty())
         failure = checkOptions(payload.value(QStringLiteral("options")));
     if (failure.isEmpty())
-        failure = BackupCheck({{QStringLiteral("default_triggers"), {QStringLiteral("name")}},
-                               {QStringLiteral("activity_templates"), {QStringLiteral("name")}},
-                               {QStringLiteral("scales"), {QStringLiteral("name")}}})
-                      .check(asBackupTables(payload.value(QStringLiteral("tables")).toObject(),
-                                            payload.value(QStringLiteral("options")).toObject()),
-                             programVersion);
-    return failure;
+        failure = BackupCheck::checkPresence(BackupCheck::requiredTables(m_programVersion), m_programVersion);
+    if (failure.isEmpty())
+        failure = m_backup.checkTable(QStringLiteral("preferences"),
+                                      asPreferences(payload.value(QStringLiteral("options")).toObject()));
+    if (failure.isEmpty())
+        failure = checkHeldTables(payload);
+    if (!failure.isEmpty())
+        return failure;
+    const bool read = payload.visitStreamedRows(
+        [this](const SyncTables::Table &table, const QJsonValue &row) { return checkRow(table, row); });
+    if (read && m_failure.isEmpty())
+        m_failure = flush();
+    if (!read && m_failure.isEmpty())
+        m_failure = damaged();
+    return m_failure;
 }
 
-QString SyncCheck::checkRows(const QJsonObject &tables)
+// The tables the others refer to come first, so that their rows have ids and the
+// scales their ranges before any scale value is looked at.
+QString SyncCheck::checkHeldTables(const SyncPayload &payload)
 {
+    m_scaleIds = madeUpIds(payload.heldRows(QStringLiteral("scales")));
+    m_routineIds = madeUpIds(payload.heldRows(QStringLiteral("routines")));
     for (const SyncTables::Table &table : SyncTables::all()) {
-        const QJsonValue rows = tables.value(table.name);
-        if (!rows.isArray())
-            return damaged();
-        QSet<QString> uuids;
-        for (const QJsonValue &element : rows.toArray()) {
-            const QJsonObject row = element.toObject();
-            if (!element.isObject() || !isBookkeeping(row, "modified_at", "modified_by") || !hasChildren(table, row))
-                return damaged();
-            for (const QString &column : table.columns) {
-                if (row.value(column).isUndefined() || row.value(column).isArray() || row.value(column).isObject())
-                    return damaged();
-            }
-            if (!table.parentTable.isEmpty() && !row.value(QStringLiteral("parent")).isString())
-                return damaged();
-            const QString uuid = row.value(QStringLiteral("uuid")).toString();
-            if (uuids.contains(uuid))
-                return damaged();
-            uuids.insert(uuid);
+        if (!SyncPayload::isHeld(table.name))
+            continue;
+        for (const QJsonValue &row : payload.heldRows(table.name)) {
+            if (!checkRow(table, row))
+                return m_failure;
         }
+        // Names are unique across the whole table, so its rows go to the check at once.
+        const QJsonArray rows = m_pending.take(table.name);
+        const QString failure = m_backup.checkTable(table.name, rows);
+        if (!failure.isEmpty())
+            return failure;
+        m_table.clear();
     }
     return QString();
+}
+
+bool SyncCheck::checkRow(const SyncTables::Table &table, const QJsonValue &element)
+{
+    if (table.name != m_table) {
+        m_failure = flush();
+        if (!m_failure.isEmpty())
+            return false;
+        m_table = table.name;
+        m_uuids.clear();
+        m_lastId = 0;
+    }
+    if (!hasShape(table, element)) {
+        m_failure = damaged();
+        return false;
+    }
+    const QJsonObject row = element.toObject();
+    const SyncKey uuid(row.value(QStringLiteral("uuid")).toString());
+    if (m_uuids.contains(uuid)) {
+        m_failure = damaged();
+        return false;
+    }
+    m_uuids.insert(uuid);
+    m_pendingRows += appendAsBackup(table, row);
+    if (!SyncPayload::isHeld(table.name) && m_pendingRows >= batchRows)
+        m_failure = flush();
+    return m_failure.isEmpty();
+}
+
+// The rows of the table being looked at, and their child rows, go to the restore's checks.
+QString SyncCheck::flush()
+{
+    m_pendingRows = 0;
+    for (const QString &name :
+         {QStringLiteral("moods"), QStringLiteral("triggers"), QStringLiteral("strategies"),
+          QStringLiteral("activities"), QStringLiteral("routine_steps"), QStringLiteral("cards"),
+          QStringLiteral("moods_scales"), QStringLiteral("triggers_data"), QStringLiteral("routine_done")}) {
+        const QJsonArray rows = m_pending.take(name);
+        if (rows.isEmpty())
+            continue;
+        const QString failure = m_backup.checkTable(name, rows);
+        if (!failure.isEmpty())
+            return failure;
+    }
+    return QString();
+}
+
+qsizetype SyncCheck::appendAsBackup(const SyncTables::Table &table, const QJsonObject &row)
+{
+    const int id = ++m_lastId;
+    QJsonObject plain{{QStringLiteral("id"), id}};
+    for (const QString &column : table.columns)
+        plain.insert(column, row.value(column));
+    if (!table.parentTable.isEmpty())
+        plain.insert(table.parentColumn,
+                     m_routineIds.value(row.value(QStringLiteral("parent")).toString(), int(m_routineIds.size()) + 1));
+    m_pending[table.name].append(plain);
+    const QJsonArray scales = row.value(QStringLiteral("scales")).toArray();
+    const QJsonArray items = row.value(QStringLiteral("items")).toArray();
+    const QJsonArray done = row.value(QStringLiteral("done")).toArray();
+    for (const QJsonValue &value : scales)
+        m_pending[QStringLiteral("moods_scales")].append(QJsonObject{
+            {QStringLiteral("moods_id"), id},
+            {QStringLiteral("scales_id"), m_scaleIds.value(value[0].toString(), int(m_scaleIds.size()) + 1)},
+            {QStringLiteral("value"), value[1]}});
+    for (const QJsonValue &value : items)
+        m_pending[QStringLiteral("triggers_data")].append(
+            QJsonObject{{QStringLiteral("triggers_id"), id},
+                        {QStringLiteral("default_triggers_name"), value[0]},
+                        {QStringLiteral("position"), value[1]}});
+    for (const QJsonValue &day : done)
+        m_pending[QStringLiteral("routine_done")].append(
+            QJsonObject{{QStringLiteral("routine_steps_id"), id}, {QStringLiteral("day"), day}});
+    return 1 + scales.size() + items.size() + done.size();
 }
 
 QString SyncCheck::checkDeletions(const QJsonValue &deletions)
@@ -150,9 +264,7 @@ QString SyncCheck::checkOptions(const QJsonValue &options)
     return QString();
 }
 
-// The rows as a backup would hold them, with made-up local ids, so that the
-// restore's checks of values and keys apply unchanged.
-QJsonObject SyncCheck::asBackupTables(const QJsonObject &tables, const QJsonObject &options)
+QJsonArray SyncCheck::asPreferences(const QJsonObject &options)
 {
     QJsonArray preferences;
     for (auto it = options.begin(); it != options.end(); ++it) {
@@ -161,47 +273,5 @@ QJsonObject SyncCheck::asBackupTables(const QJsonObject &tables, const QJsonObje
             preferences.append(
                 QJsonObject{{QStringLiteral("configuration"), it.key()}, {QStringLiteral("content"), value}});
     }
-    QJsonObject backup{{QStringLiteral("preferences"), preferences}, {QStringLiteral("deletions"), QJsonArray()}};
-    // A reference to a row this file does not hold gets an id of no row in it.
-    const auto idsOf = [&tables](const QString &table) {
-        QHash<QString, int> ids;
-        for (const QJsonValue &row : tables.value(table).toArray())
-            ids.insert(row.toObject().value(QStringLiteral("uuid")).toString(), int(ids.size()) + 1);
-        return ids;
-    };
-    const QHash<QString, int> scaleIds = idsOf(QStringLiteral("scales"));
-    const QHash<QString, int> routineIds = idsOf(QStringLiteral("routines"));
-    QJsonArray scaleValues;
-    QJsonArray triggerItems;
-    QJsonArray doneDays;
-    for (const SyncTables::Table &table : SyncTables::all()) {
-        QJsonArray rows;
-        int id = 0;
-        for (const QJsonValue &element : tables.value(table.name).toArray()) {
-            const QJsonObject row = element.toObject();
-            QJsonObject plain{{QStringLiteral("id"), ++id}};
-            for (const QString &column : table.columns)
-                plain.insert(column, row.value(column));
-            if (!table.parentTable.isEmpty())
-                plain.insert(table.parentColumn, routineIds.value(row.value(QStringLiteral("parent")).toString(),
-                                                                  int(routineIds.size()) + 1));
-            rows.append(plain);
-            for (const QJsonValue &value : row.value(QStringLiteral("scales")).toArray())
-                scaleValues.append(QJsonObject{
-                    {QStringLiteral("moods_id"), id},
-                    {QStringLiteral("scales_id"), scaleIds.value(value[0].toString(), int(scaleIds.size()) + 1)},
-                    {QStringLiteral("value"), value[1]}});
-            for (const QJsonValue &value : row.value(QStringLiteral("items")).toArray())
-                triggerItems.append(QJsonObject{{QStringLiteral("triggers_id"), id},
-                                                {QStringLiteral("default_triggers_name"), value[0]},
-                                                {QStringLiteral("position"), value[1]}});
-            for (const QJsonValue &day : row.value(QStringLiteral("done")).toArray())
-                doneDays.append(QJsonObject{{QStringLiteral("routine_steps_id"), id}, {QStringLiteral("day"), day}});
-        }
-        backup.insert(table.name, rows);
-    }
-    backup.insert(QStringLiteral("moods_scales"), scaleValues);
-    backup.insert(QStringLiteral("triggers_data"), triggerItems);
-    backup.insert(QStringLiteral("routine_done"), doneDays);
-    return backup;
+    return preferences;
 }

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QJsonArray>
+#include <QJsonObject>
 
 namespace {
 struct Version
@@ -13,18 +14,17 @@ struct Version
     QString by;
 };
 
-QHash<QString, Version> previousVersions(const QJsonObject &previousOwn)
+// This computer's own last file was checked when it was read; whatever it holds counts.
+QHash<QString, Version> previousVersions(const SyncPayload &previousOwn)
 {
     QHash<QString, Version> versions;
-    const QJsonObject tables = previousOwn.value(QStringLiteral("tables")).toObject();
-    for (auto table = tables.begin(); table != tables.end(); ++table) {
-        for (const QJsonValue &value : table.value().toArray()) {
-            const QJsonObject row = value.toObject();
-            versions.insert(row.value(QStringLiteral("uuid")).toString(),
-                            {qint64(row.value(QStringLiteral("modified_at")).toDouble()),
-                             row.value(QStringLiteral("modified_by")).toString()});
-        }
-    }
+    previousOwn.visitRows([&versions](const SyncTables::Table &, const QJsonValue &value) {
+        const QJsonObject row = value.toObject();
+        versions.insert(row.value(QStringLiteral("uuid")).toString(),
+                        {qint64(row.value(QStringLiteral("modified_at")).toDouble()),
+                         row.value(QStringLiteral("modified_by")).toString()});
+        return true;
+    });
     return versions;
 }
 
@@ -56,7 +56,7 @@ bool liftRows(const QSqlDatabase &database, const QString &select, const QString
 }
 }
 
-bool SyncClock::lift(const QSqlDatabase &database, const QString &deviceId, const QJsonObject &previousOwn)
+bool SyncClock::lift(const QSqlDatabase &database, const QString &deviceId, const SyncPayload &previousOwn)
 {
     const QHash<QString, Version> previous = previousVersions(previousOwn);
     if (previous.isEmpty())

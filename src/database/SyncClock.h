@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QJsonObject>
+#include "database/SyncPayload.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -11,5 +12,5 @@
 class SyncClock
 {
 public:
-    static bool lift(const QSqlDatabase &database, const QString &deviceId, const QJsonObject &previousOwn);
+    static bool lift(const QSqlDatabase &database, const QString &deviceId, const SyncPayload &previousOwn);
 };

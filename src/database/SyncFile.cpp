@@ -1,6 +1,6 @@
 #include "database/SyncFile.h"
 
-#include "database/BoundedInflater.h"
+#include "database/JsonMembers.h"
 #include "foundation/EncryptedEnvelope.h"
 #include "foundation/EnvelopeKeys.h"
 
@@ -67,47 +67,124 @@ QByteArray SyncFile::encodeCompressed(const QByteArray &compressed, const QStrin
     return QJsonDocument(outer).toJson(QJsonDocument::Indented);
 }
 
+namespace {
+bool isBase64(const QByteArray &text)
+{
+    for (const char c : text) {
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/'
+              || c == '='))
+            return false;
+    }
+    return true;
+}
+
+// The outer object and its envelope, with the ciphertext kept apart as the text it
+// is in the file: a document of the whole file would hold it twice more.
+struct Outer
+{
+    bool parsed = false;
+    QJsonObject members;
+    QJsonObject envelope;
+    // The base64 text of the envelope's "data", when it stood plainly in the file.
+    QByteArray data;
+};
+
+bool readMembers(const JsonMembers &members, const QString &apart, QJsonObject &object)
+{
+    for (const QString &name : members.names()) {
+        if (name == apart)
+            continue;
+        const QJsonValue value = members.value(name);
+        if (value.isUndefined())
+            return false;
+        object.insert(name, value);
+    }
+    return true;
+}
+
+bool readPlainly(const QByteArray &file, Outer &outer)
+{
+    const QString encryption = QStringLiteral("encryption");
+    const QString data = QStringLiteral("data");
+    JsonMembers members;
+    if (!members.scan(file) || !readMembers(members, encryption, outer.members))
+        return false;
+    const QByteArray sealed = members.text(encryption);
+    JsonMembers envelope;
+    if (!sealed.startsWith('{') || !envelope.scan(sealed) || !readMembers(envelope, data, outer.envelope))
+        return false;
+    const QByteArray text = envelope.text(data);
+    if (text.size() < 2 || !text.startsWith('"') || !text.endsWith('"'))
+        return false;
+    outer.data = QByteArray::fromRawData(text.constData() + 1, text.size() - 2);
+    if (!isBase64(outer.data))
+        return false;
+    outer.members.insert(encryption, outer.envelope);
+    return true;
+}
+
+Outer readOuter(const QByteArray &file)
+{
+    Outer outer;
+    outer.parsed = readPlainly(file, outer);
+    if (outer.parsed)
+        return outer;
+    // Written in another way than ours: parsed whole.
+    outer = Outer();
+    QJsonParseError error;
+    outer.members = QJsonDocument::fromJson(file, &error).object();
+    outer.parsed = error.error == QJsonParseError::NoError;
+    outer.envelope = outer.members.value(QStringLiteral("encryption")).toObject();
+    return outer;
+}
+
+SyncFile::Contents contentsOf(const Outer &outer)
+{
+    SyncFile::Contents contents;
+    const QJsonObject &members = outer.members;
+    if (!outer.parsed || members.value(QStringLiteral("application")) != QJsonValue(QStringLiteral("Tovelin"))
+        || members.value(QStringLiteral("type")) != QJsonValue(SyncFile::TYPE))
+        return contents;
+    contents.device = members.value(QStringLiteral("device")).toString();
+    contents.origin = members.value(QStringLiteral("origin")).toString();
+    if (members.value(QStringLiteral("format")).toInt(0) > SyncFile::FORMAT)
+        contents.status = SyncFile::Status::NewerFormat;
+    else if (!members.value(QStringLiteral("encryption")).isObject())
+        contents.status = SyncFile::Status::Damaged;
+    else
+        contents.status = SyncFile::Status::Ok;
+    return contents;
+}
+}
+
 SyncFile::Contents SyncFile::peek(const QByteArray &file)
 {
-    Contents contents;
-    QJsonParseError error;
-    const QJsonObject outer = QJsonDocument::fromJson(file, &error).object();
-    if (error.error != QJsonParseError::NoError
-        || outer.value(QStringLiteral("application")) != QJsonValue(QStringLiteral("Tovelin"))
-        || outer.value(QStringLiteral("type")) != QJsonValue(TYPE))
-        return contents;
-    contents.device = outer.value(QStringLiteral("device")).toString();
-    contents.origin = outer.value(QStringLiteral("origin")).toString();
-    if (outer.value(QStringLiteral("format")).toInt(0) > FORMAT)
-        contents.status = Status::NewerFormat;
-    else if (!outer.value(QStringLiteral("encryption")).isObject())
-        contents.status = Status::Damaged;
-    else
-        contents.status = Status::Ok;
-    return contents;
+    return contentsOf(readOuter(file));
 }
 
 SyncFile::Contents SyncFile::decode(const QByteArray &file, EnvelopeKeys &keys)
 {
-    Contents contents = peek(file);
+    Outer outer = readOuter(file);
+    Contents contents = contentsOf(outer);
     if (contents.status != Status::Ok)
         return contents;
-    const QJsonObject outer = QJsonDocument::fromJson(file).object();
     bool ok = false;
-    const QByteArray sealed
-        = EncryptedEnvelope::decrypt(outer.value(QStringLiteral("encryption")).toObject(), keys, &ok);
+    QByteArray ciphertext;
+    if (!outer.data.isNull()) {
+        ciphertext = QByteArray::fromBase64(outer.data);
+    } else {
+        ciphertext = QByteArray::fromBase64(outer.envelope.value(QStringLiteral("data")).toString().toLatin1());
+    }
+    const QByteArray sealed = EncryptedEnvelope::decrypt(outer.envelope, std::move(ciphertext), keys, &ok);
     if (!ok) {
         contents.status = Status::WrongPassword;
         return contents;
     }
-    const QByteArray plain = BoundedInflater::inflate(sealed, unpackLimit(file.size()));
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(plain, &error);
-    if (plain.isEmpty() || error.error != QJsonParseError::NoError || !document.isObject()) {
+    contents.payload = SyncPayload::unpack(sealed, unpackLimit(file.size()));
+    if (contents.payload.isEmpty()) {
         contents.status = Status::Damaged;
         return contents;
     }
-    contents.payload = document.object();
     // The name outside must be the computer inside, or one computer could speak for another.
     if (contents.payload.value(QStringLiteral("device")).toString() != contents.device)
         contents.status = Status::Damaged;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/SyncPayload.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
@@ -21,7 +23,8 @@ public:
         QString device;
         // Which database wrote it: tells a copied database from the original.
         QString origin;
-        QJsonObject payload;
+        // Its rows unpacked only as they are read.
+        SyncPayload payload;
     };
 
     static constexpr int FORMAT = 1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/SyncPayload.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -20,7 +22,7 @@ public:
         qint64 writtenAt = 0;
         // Why its file was left out; empty when it was merged.
         QString problem;
-        QJsonObject payload;
+        SyncPayload payload;
     };
 
     struct Reading
@@ -28,7 +30,7 @@ public:
         // Empty when the folder could be read.
         QString folderProblem;
         QList<Computer> others;
-        QJsonObject previousOwn;
+        SyncPayload previousOwn;
         // This computer's file name holds a file from another database (a copied profile).
         bool ownNameTaken = false;
     };

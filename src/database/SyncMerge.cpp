@@ -21,19 +21,25 @@ QString uuidOf(const QJsonObject &row)
     return row.value(QStringLiteral("uuid")).toString();
 }
 
-QSet<QString> uuidsIn(const QList<QJsonObject> &payloads)
+// Only whether a default's uuid is there matters to a joining database.
+bool seedUuidsIn(const QList<SyncPayload> &payloads, QSet<QString> &uuids)
 {
-    QSet<QString> uuids;
-    for (const QJsonObject &payload : payloads) {
-        const QJsonObject tables = payload.value(QStringLiteral("tables")).toObject();
-        for (auto table = tables.begin(); table != tables.end(); ++table) {
-            for (const QJsonValue &row : table.value().toArray())
-                uuids.insert(uuidOf(row.toObject()));
-        }
+    const QSet<QString> seeds = SyncSeeds::allSeedUuids();
+    const auto keep = [&](const QString &uuid) {
+        if (seeds.contains(uuid))
+            uuids.insert(uuid);
+    };
+    for (const SyncPayload &payload : payloads) {
+        const bool read = payload.visitRows([&keep](const SyncTables::Table &, const QJsonValue &row) {
+            keep(uuidOf(row.toObject()));
+            return true;
+        });
+        if (!read)
+            return false;
         for (const QJsonValue &deletion : payload.value(QStringLiteral("deletions")).toArray())
-            uuids.insert(uuidOf(deletion.toObject()));
+            keep(uuidOf(deletion.toObject()));
     }
-    return uuids;
+    return true;
 }
 }
 
@@ -59,7 +65,7 @@ bool SyncMerge::begin()
     return exec(QStringLiteral("REPLACE INTO preferences (configuration, content) VALUES ('sync.paused', '1')"), {});
 }
 
-SyncMerge::Outcome SyncMerge::run(const QList<QJsonObject> &remotes, const QJsonObject &previousOwn, qint64 now,
+SyncMerge::Outcome SyncMerge::run(const QList<SyncPayload> &remotes, const SyncPayload &previousOwn, qint64 now,
                                   bool joining)
 {
     if (!begin())
@@ -68,22 +74,15 @@ SyncMerge::Outcome SyncMerge::run(const QList<QJsonObject> &remotes, const QJson
         return fail(QStringLiteral("could not prepare"));
     if (!loadDeletions())
         return fail(QStringLiteral("could not read deletions"));
-    for (const SyncTables::Table &table : SyncTables::all()) {
-        if (!loadReferences(table) || !loadTable(table))
-            return fail(QStringLiteral("could not read %1").arg(table.name));
-        for (const QJsonObject &payload : remotes) {
-            const QJsonArray rows = payload.value(QStringLiteral("tables")).toObject().value(table.name).toArray();
-            if (!mergeTable(table, rows))
-                return fail(QStringLiteral("could not merge %1").arg(table.name));
-        }
-    }
-    for (const QJsonObject &payload : remotes) {
+    if (!mergeHeldTables(remotes) || !mergeStreamedTables(remotes))
+        return fail(QStringLiteral("could not merge the tables"));
+    for (const SyncPayload &payload : remotes) {
         for (const QJsonValue &deletion : payload.value(QStringLiteral("deletions")).toArray()) {
             if (!mergeDeletion(deletion.toObject()))
                 return fail(QStringLiteral("could not merge deletions"));
         }
     }
-    for (const QJsonObject &payload : remotes) {
+    for (const SyncPayload &payload : remotes) {
         if (!mergeOptions(payload.value(QStringLiteral("options")).toObject()))
             return fail(QStringLiteral("could not merge options"));
     }
@@ -100,7 +99,52 @@ SyncMerge::Outcome SyncMerge::run(const QList<QJsonObject> &remotes, const QJson
     return Outcome{true, m_changes, QString()};
 }
 
-bool SyncMerge::prepare(const QJsonObject &previousOwn, qint64 now, bool joining, const QList<QJsonObject> &remotes)
+bool SyncMerge::mergeHeldTables(const QList<SyncPayload> &remotes)
+{
+    for (const SyncTables::Table &table : SyncTables::all()) {
+        if (!SyncPayload::isHeld(table.name))
+            continue;
+        if (!loadReferences(table) || !loadTable(table))
+            return false;
+        for (const SyncPayload &payload : remotes) {
+            if (!mergeTable(table, payload.heldRows(table.name)))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The tables that nothing refers to do not depend on each other: each payload's are
+// merged in the order it holds them, with the references as the held tables left them.
+bool SyncMerge::mergeStreamedTables(const QList<SyncPayload> &remotes)
+{
+    for (const SyncTables::Table &table : SyncTables::all()) {
+        if (table.children != SyncTables::Children::None && !loadReferences(table))
+            return false;
+    }
+    for (int i = 0; i < remotes.size(); ++i) {
+        // After the last payload no row of a table comes again: its rows in memory may go.
+        const bool last = i == remotes.size() - 1;
+        QString current;
+        const bool merged = remotes.at(i).visitStreamedRows([&](const SyncTables::Table &table, const QJsonValue &row) {
+            if (table.name != current) {
+                if (last && !current.isEmpty())
+                    releaseTable(current);
+                current = table.name;
+                if (!m_rows.contains(table.name) && !loadTable(table))
+                    return false;
+            }
+            return mergeRow(table, row.toObject());
+        });
+        if (!merged)
+            return false;
+        if (last && !current.isEmpty())
+            releaseTable(current);
+    }
+    return true;
+}
+
+bool SyncMerge::prepare(const SyncPayload &previousOwn, qint64 now, bool joining, const QList<SyncPayload> &remotes)
 {
     SqliteStatement seeded(m_database, QStringLiteral("SELECT 1 FROM preferences WHERE configuration = 'sync.seeded'"));
     if (!seeded.next()) {
@@ -109,8 +153,11 @@ bool SyncMerge::prepare(const QJsonObject &previousOwn, qint64 now, bool joining
                      {}))
             return false;
     }
-    if (joining && !remotes.isEmpty() && !SyncSeeds::dropUnshared(m_database, uuidsIn(remotes)))
-        return false;
+    if (joining && !remotes.isEmpty()) {
+        QSet<QString> shared;
+        if (!seedUuidsIn(remotes, shared) || !SyncSeeds::dropUnshared(m_database, shared))
+            return false;
+    }
     if (!SyncOptions::refresh(m_database, m_deviceId, now) || !SyncClock::lift(m_database, m_deviceId, previousOwn))
         return false;
     m_optionStamps = SyncOptions::stamps(m_database);
@@ -147,9 +194,9 @@ bool SyncMerge::loadTable(const SyncTables::Table &table)
     SqliteStatement query(
         m_database, QStringLiteral("SELECT rowid, uuid, modified_at, modified_by, %1 FROM %2 WHERE uuid IS NOT NULL")
                         .arg(key, table.name));
-    QHash<QString, LocalRow> &rows = m_rows[table.name];
+    QHash<SyncKey, LocalRow> &rows = m_rows[table.name];
     QHash<QString, QString> &keys = m_naturalKeys[table.name];
-    m_childCounts.clear();
+    QHash<qint64, int> &childCounts = m_childCounts[table.name];
     const QString counts = table.children == SyncTables::Children::ScaleValues
                                ? QStringLiteral("SELECT moods_id, COUNT(*) FROM moods_scales GROUP BY moods_id")
                            : table.children == SyncTables::Children::DoneDays
@@ -158,13 +205,14 @@ bool SyncMerge::loadTable(const SyncTables::Table &table)
     if (!counts.isEmpty()) {
         SqliteStatement children(m_database, counts);
         while (children.next())
-            m_childCounts.insert(children.integer64(0), children.integer(1));
+            childCounts.insert(children.integer64(0), children.integer(1));
         if (!children.isValid() || children.hasFailed())
             return false;
     }
     while (query.next()) {
-        const LocalRow row{query.integer64(0), query.integer64(2), query.text(3), query.text(4)};
-        rows.insert(query.text(1), row);
+        const LocalRow row{query.integer64(0), query.integer64(2), device(query.text(3)),
+                           table.naturalKey.isEmpty() ? QString() : query.text(4)};
+        rows.insert(SyncKey(query.utf8(1)), row);
         if (!table.naturalKey.isEmpty())
             keys.insert(row.key, query.text(1));
     }
@@ -198,6 +246,37 @@ bool SyncMerge::loadReferences(const SyncTables::Table &table)
     return true;
 }
 
+// Rows name few computers: each row keeps the number of its computer's name.
+int SyncMerge::device(const QString &name)
+{
+    const auto found = m_deviceNumbers.constFind(name);
+    if (found != m_deviceNumbers.constEnd())
+        return *found;
+    m_devices.append(name);
+    m_deviceNumbers.insert(name, int(m_devices.size()) - 1);
+    return int(m_devices.size()) - 1;
+}
+
+void SyncMerge::releaseTable(const QString &table)
+{
+    m_rows.remove(table);
+    m_naturalKeys.remove(table);
+    m_childCounts.remove(table);
+}
+
+// A table whose rows are no longer in memory is asked through its uuid index.
+bool SyncMerge::findUnloaded(const QString &table, const QString &uuid, LocalRow &row, bool &found)
+{
+    SqliteStatement query(m_database,
+                          QStringLiteral("SELECT rowid, modified_at, modified_by FROM %1 WHERE uuid = ?").arg(table),
+                          &lcSyncMerge());
+    query.bind(0, uuid);
+    found = query.next();
+    if (found)
+        row = LocalRow{query.integer64(0), query.integer64(1), device(query.text(2)), QString()};
+    return query.isValid() && !query.hasFailed();
+}
+
 bool SyncMerge::mergeTable(const SyncTables::Table &table, const QJsonArray &rows)
 {
     for (const QJsonValue &row : rows) {
@@ -212,22 +291,23 @@ bool SyncMerge::mergeRow(const SyncTables::Table &table, const QJsonObject &row)
     const QString uuid = uuidOf(row);
     const qint64 at = atOf(row);
     const QString by = row.value(QStringLiteral("modified_by")).toString();
-    QHash<QString, LocalRow> &rows = m_rows[table.name];
-    const auto local = rows.find(uuid);
+    QHash<SyncKey, LocalRow> &rows = m_rows[table.name];
+    const auto local = rows.find(SyncKey(uuid));
     if (local != rows.end()) {
-        if (at == local->at && by == local->by) {
+        if (at == local->at && by == m_devices.value(local->by)) {
             // Equal versions: only a child left out here for want of its scale may still be missing.
             const int remote
                 = int(row.value(table.children == SyncTables::Children::DoneDays ? QStringLiteral("done")
                                                                                  : QStringLiteral("scales"))
                           .toArray()
                           .size());
-            if (table.children == SyncTables::Children::TriggerItems || remote <= m_childCounts.value(local->rowid))
+            QHash<qint64, int> &childCounts = m_childCounts[table.name];
+            if (table.children == SyncTables::Children::TriggerItems || remote <= childCounts.value(local->rowid))
                 return true;
-            m_childCounts.remove(local->rowid);
+            childCounts.remove(local->rowid);
             return writeChildren(table, row, local->rowid, false);
         }
-        if (!SyncOptions::isLater(at, by, local->at, local->by))
+        if (!SyncOptions::isLater(at, by, local->at, m_devices.value(local->by)))
             return true;
         if (!table.naturalKey.isEmpty()) {
             // A rename onto a name that another row holds here waits until that row is resolved.
@@ -270,18 +350,18 @@ bool SyncMerge::resolveNaturalKey(const SyncTables::Table &table, const QJsonObj
         return true;
     const QString uuid = uuidOf(row);
     const QString winner = qMin(uuid, other);
-    QHash<QString, LocalRow> &rows = m_rows[table.name];
-    const LocalRow local = rows.value(other);
+    QHash<SyncKey, LocalRow> &rows = m_rows[table.name];
+    const LocalRow local = rows.value(SyncKey(other));
     const QString by = row.value(QStringLiteral("modified_by")).toString();
     qint64 rowid = local.rowid;
-    if (SyncOptions::isLater(atOf(row), by, local.at, local.by))
+    if (SyncOptions::isLater(atOf(row), by, local.at, m_devices.value(local.by)))
         return writeRow(table, row, local.rowid, winner, other, rowid);
     if (winner == other)
         return true;
     if (!exec(QStringLiteral("UPDATE %1 SET uuid = ? WHERE rowid = ?").arg(table.name), {winner, double(rowid)}))
         return false;
-    rows.remove(other);
-    rows.insert(winner, local);
+    rows.remove(SyncKey(other));
+    rows.insert(SyncKey(winner), local);
     m_naturalKeys[table.name].insert(key, winner);
     ++m_changes;
     return true;
@@ -300,7 +380,7 @@ bool SyncMerge::writeRow(const SyncTables::Table &table, const QJsonObject &row,
     }
     columns << QStringLiteral("uuid") << QStringLiteral("modified_at") << QStringLiteral("modified_by");
     values << uuid << row.value(QStringLiteral("modified_at")) << row.value(QStringLiteral("modified_by"));
-    QHash<QString, LocalRow> &rows = m_rows[table.name];
+    QHash<SyncKey, LocalRow> &rows = m_rows[table.name];
     QHash<QString, QString> &keys = m_naturalKeys[table.name];
     if (rowid > 0) {
         const QString sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
@@ -309,7 +389,7 @@ bool SyncMerge::writeRow(const SyncTables::Table &table, const QJsonObject &row,
         if (!exec(sql, values))
             return false;
         // The row may have come under another uuid or key.
-        const LocalRow before = rows.take(previousUuid);
+        const LocalRow before = rows.take(SyncKey(previousUuid));
         if (!table.naturalKey.isEmpty())
             keys.remove(before.key);
         written = rowid;
@@ -324,8 +404,8 @@ bool SyncMerge::writeRow(const SyncTables::Table &table, const QJsonObject &row,
             return false;
         written = insert.lastInsertId();
     }
-    rows.insert(uuid, {written, atOf(row), row.value(QStringLiteral("modified_by")).toString(),
-                       table.naturalKey.isEmpty() ? QString() : row.value(table.naturalKey).toString()});
+    rows.insert(SyncKey(uuid), {written, atOf(row), device(row.value(QStringLiteral("modified_by")).toString()),
+                                table.naturalKey.isEmpty() ? QString() : row.value(table.naturalKey).toString()});
     if (!table.naturalKey.isEmpty())
         keys.insert(row.value(table.naturalKey).toString(), uuid);
     ++m_changes;
@@ -396,17 +476,31 @@ bool SyncMerge::mergeDeletion(const QJsonObject &deletion)
     const QString uuid = uuidOf(deletion);
     const qint64 at = atOf(deletion, "deleted_at");
     const QString by = deletion.value(QStringLiteral("deleted_by")).toString();
-    QHash<QString, LocalRow> &rows = m_rows[name];
-    const auto local = rows.find(uuid);
-    if (local != rows.end()) {
-        // A row changed after its deletion stays.
-        if (local->at > at)
-            return true;
-        if (!removeRow(name, local->rowid))
+    const auto loaded = m_rows.find(name);
+    if (loaded != m_rows.end()) {
+        QHash<SyncKey, LocalRow> &rows = *loaded;
+        const auto local = rows.find(SyncKey(uuid));
+        if (local != rows.end()) {
+            // A row changed after its deletion stays.
+            if (local->at > at)
+                return true;
+            if (!removeRow(name, local->rowid))
+                return false;
+            if (!table->naturalKey.isEmpty())
+                m_naturalKeys[name].remove(local->key);
+            rows.erase(local);
+        }
+    } else {
+        LocalRow local;
+        bool found = false;
+        if (!findUnloaded(name, uuid, local, found))
             return false;
-        if (!table->naturalKey.isEmpty())
-            m_naturalKeys[name].remove(local->key);
-        rows.erase(local);
+        if (found) {
+            if (local.at > at)
+                return true;
+            if (!removeRow(name, local.rowid))
+                return false;
+        }
     }
     const auto known = m_deletions.constFind(uuid);
     if (known != m_deletions.constEnd() && !SyncOptions::isLater(at, by, known->at, known->by))

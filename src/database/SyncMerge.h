@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/SyncKey.h"
+#include "database/SyncPayload.h"
 #include "database/SyncTables.h"
 
 #include <QHash>
@@ -32,16 +34,19 @@ public:
     SyncMerge(const QSqlDatabase &database, const QString &deviceId);
 
     // remotes: the checked payloads of the other computers; previousOwn: this
-    // computer's last file, or an empty object; joining: this database has never
+    // computer's last file, or an empty payload; joining: this database has never
     // synced and takes the others' defaults instead of its own.
-    Outcome run(const QList<QJsonObject> &remotes, const QJsonObject &previousOwn, qint64 now, bool joining);
+    // The tables that others refer to are merged first, across all payloads; then each
+    // payload's other tables in the order it holds them, one table's rows at a time.
+    Outcome run(const QList<SyncPayload> &remotes, const SyncPayload &previousOwn, qint64 now, bool joining);
 
 private:
     struct LocalRow
     {
         qint64 rowid = 0;
         qint64 at = 0;
-        QString by;
+        // Its computer, as a number of m_devices.
+        int by = 0;
         QString key;
     };
     struct Deletion
@@ -50,13 +55,17 @@ private:
         QString by;
     };
 
-    bool prepare(const QJsonObject &previousOwn, qint64 now, bool joining, const QList<QJsonObject> &remotes);
-    bool mergePayload(const QJsonObject &payload);
+    bool prepare(const SyncPayload &previousOwn, qint64 now, bool joining, const QList<SyncPayload> &remotes);
+    bool mergeHeldTables(const QList<SyncPayload> &remotes);
+    bool mergeStreamedTables(const QList<SyncPayload> &remotes);
     bool mergeTable(const SyncTables::Table &table, const QJsonArray &rows);
     bool mergeRow(const SyncTables::Table &table, const QJsonObject &row);
     bool mergeDeletion(const QJsonObject &deletion);
     bool mergeOptions(const QJsonObject &options);
     bool loadTable(const SyncTables::Table &table);
+    void releaseTable(const QString &table);
+    int device(const QString &name);
+    bool findUnloaded(const QString &table, const QString &uuid, LocalRow &row, bool &found);
     bool loadDeletions();
     bool loadReferences(const SyncTables::Table &table);
     bool writeRow(const SyncTables::Table &table, const QJsonObject &row, qint64 rowid, const QString &uuid,
@@ -72,11 +81,13 @@ private:
     QSqlDatabase m_database;
     QString m_deviceId;
     int m_changes = 0;
-    QHash<QString, QHash<QString, LocalRow>> m_rows;
+    QHash<QString, QHash<SyncKey, LocalRow>> m_rows;
+    QStringList m_devices;
+    QHash<QString, int> m_deviceNumbers;
     QHash<QString, QHash<QString, QString>> m_naturalKeys;
     QHash<QString, Deletion> m_deletions;
-    // Child rows per parent row of the table being merged.
-    QHash<qint64, int> m_childCounts;
+    // Child rows per parent row, by table.
+    QHash<QString, QHash<qint64, int>> m_childCounts;
     // Local ids by uuid of the rows that children and steps refer to.
     QHash<QString, qint64> m_scaleIds;
     QHash<QString, qint64> m_routineIds;

@@ -35,14 +35,14 @@ QJsonObject SyncRound::merge(DatabaseLibrary &database, const SyncFolder::Readin
     report.computers = reading.others;
     if (!reading.folderProblem.isEmpty())
         return QJsonObject();
-    QJsonObject previousOwn = reading.previousOwn;
+    SyncPayload previousOwn = reading.previousOwn;
     if (reading.ownNameTaken) {
         // Two databases with one id would overwrite each other's file: this copy takes a new one.
         database.setConfiguration(QStringLiteral("device.id"), QUuid::createUuid().toString(QUuid::WithoutBraces));
-        previousOwn = QJsonObject();
+        previousOwn = SyncPayload();
         report.newDeviceId = true;
     }
-    QList<QJsonObject> payloads;
+    QList<SyncPayload> payloads;
     for (const SyncFolder::Computer &computer : reading.others) {
         if (computer.problem.isEmpty())
             payloads.append(computer.payload);

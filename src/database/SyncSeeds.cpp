@@ -127,6 +127,16 @@ bool SyncSeeds::canonicalizeTable(const QSqlDatabase &database, const QString &t
     return true;
 }
 
+QSet<QString> SyncSeeds::allSeedUuids()
+{
+    QSet<QString> uuids;
+    for (const SeedTable &seed : seedTables()) {
+        for (const QString &identity : seed.identities)
+            uuids.insert(seedUuid(QString::fromLatin1(seed.table), identity));
+    }
+    return uuids;
+}
+
 bool SyncSeeds::dropUnshared(const QSqlDatabase &database, const QSet<QString> &remoteUuids)
 {
     // Steps before routines, so a step is never looked at after its routine took it along.

@@ -16,6 +16,9 @@ public:
     // The uuid every database gives that default: table and identity, e.g. ("cards", "Yes").
     static QString seedUuid(const QString &table, const QString &identity);
 
+    // The uuid of every default of every table.
+    static QSet<QString> allSeedUuids();
+
     // Gives the seed rows their seed uuids; run once per database, inside the sync's transaction.
     static bool canonicalize(const QSqlDatabase &database);
 

@@ -9,6 +9,7 @@
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+#include <openssl/params.h>
 
 #include <atomic>
 #include <cstdint>
@@ -156,6 +157,41 @@ QByteArray CryptoPrimitives::aes256Ctr(const QByteArray &key, const QByteArray &
         Aes256Instructions::ctr(bytes(key), bytes(iv), bytes(data), bytes(result), size_t(data.size()));
     else
         Aes256Portable::ctr(bytes(key), bytes(iv), bytes(data), bytes(result), size_t(data.size()));
+    return result;
+}
+
+bool CryptoPrimitives::aes256CtrInPlace(const QByteArray &key, const QByteArray &iv, QByteArray &data, AesPath path)
+{
+    path = resolved(path);
+    if (key.size() != KEY_BYTES || iv.size() != BLOCK_BYTES || data.isEmpty() || path == AesPath::Unusable)
+        return false;
+    // Both paths read each block before they write it.
+    std::uint8_t *target = bytes(data);
+    if (useInstructions(path))
+        Aes256Instructions::ctr(bytes(key), bytes(iv), target, target, size_t(data.size()));
+    else
+        Aes256Portable::ctr(bytes(key), bytes(iv), target, target, size_t(data.size()));
+    return true;
+}
+
+QByteArray CryptoPrimitives::hmacSha256(const QByteArray &key, const QList<QByteArray> &parts)
+{
+    QByteArray result(TAG_BYTES, Qt::Uninitialized);
+    EVP_MAC *mac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
+    EVP_MAC_CTX *context = mac ? EVP_MAC_CTX_new(mac) : nullptr;
+    char digest[] = "SHA256";
+    const OSSL_PARAM parameters[] = {OSSL_PARAM_construct_utf8_string("digest", digest, 0), OSSL_PARAM_construct_end()};
+    bool ok = context && EVP_MAC_init(context, bytes(key), size_t(key.size()), parameters);
+    for (const QByteArray &part : parts)
+        ok = ok && EVP_MAC_update(context, bytes(part), size_t(part.size()));
+    size_t length = 0;
+    ok = ok && EVP_MAC_final(context, bytes(result), &length, size_t(result.size())) && length == TAG_BYTES;
+    EVP_MAC_CTX_free(context);
+    EVP_MAC_free(mac);
+    if (!ok) {
+        qCWarning(lcCrypto) << "HMAC-SHA256 failed";
+        return QByteArray();
+    }
     return result;
 }
 

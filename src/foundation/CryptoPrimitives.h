@@ -25,7 +25,12 @@ public:
                                          AesPath path = AesPath::Automatic);
     static QByteArray aes256Ctr(const QByteArray &key, const QByteArray &iv, const QByteArray &data,
                                 AesPath path = AesPath::Automatic);
+    // Encrypts or decrypts the data where it lies, so a large message needs no second copy.
+    static bool aes256CtrInPlace(const QByteArray &key, const QByteArray &iv, QByteArray &data,
+                                 AesPath path = AesPath::Automatic);
     static QByteArray hmacSha256(const QByteArray &key, const QByteArray &message);
+    // The tag of the parts one after the other, without joining them first.
+    static QByteArray hmacSha256(const QByteArray &key, const QList<QByteArray> &parts);
     static QByteArray pbkdf2Sha256(const QByteArray &password, const QByteArray &salt, qint32 iterations,
                                    qint32 length);
     // Compares over the whole length so that the time does not tell where bytes differ.

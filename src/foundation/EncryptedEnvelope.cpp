@@ -88,7 +88,8 @@ QJsonObject sealed(const QByteArray &plaintext, const QByteArray &salt, QByteArr
                        {KEY_MAC, QString::fromLatin1(tag.toBase64())}};
 }
 
-template <typename DeriveKeys> QByteArray opened(const QJsonObject &envelope, bool *ok, const DeriveKeys &derive)
+template <typename DeriveKeys>
+QByteArray opened(const QJsonObject &envelope, QByteArray ciphertext, bool *ok, const DeriveKeys &derive)
 {
     const int MIN_ITERATIONS = EncryptedEnvelope::MIN_ITERATIONS;
     const int MAX_ITERATIONS = EncryptedEnvelope::MAX_ITERATIONS;
@@ -103,22 +104,24 @@ template <typename DeriveKeys> QByteArray opened(const QJsonObject &envelope, bo
         return QByteArray();
     const QByteArray salt = readBase64(envelope, KEY_SALT);
     const QByteArray iv = readBase64(envelope, KEY_IV);
-    const QByteArray ciphertext = readBase64(envelope, KEY_DATA);
     const QByteArray tag = readBase64(envelope, KEY_MAC);
     if (iv.size() != BLOCK_BYTES || tag.size() != TAG_BYTES)
         return QByteArray();
     QByteArray keys = derive(salt, iterations);
     const QByteArray expected
-        = CryptoPrimitives::hmacSha256(keys.mid(KEY_BYTES), authenticatedData(iterations, salt, iv, ciphertext));
+        = CryptoPrimitives::hmacSha256(keys.mid(KEY_BYTES), {bigEndian32(quint32(iterations)), salt, iv, ciphertext});
     if (!CryptoPrimitives::constantTimeEquals(expected, tag)) {
         wipe(keys);
         return QByteArray();
     }
-    const QByteArray plaintext = CryptoPrimitives::aes256Ctr(keys.left(KEY_BYTES), iv, ciphertext);
+    const bool decrypted
+        = ciphertext.isEmpty() || CryptoPrimitives::aes256CtrInPlace(keys.left(KEY_BYTES), iv, ciphertext);
     wipe(keys);
+    if (!decrypted)
+        return QByteArray();
     if (ok)
         *ok = true;
-    return plaintext;
+    return ciphertext;
 }
 }
 
@@ -142,14 +145,19 @@ QJsonObject EncryptedEnvelope::encrypt(const QByteArray &plaintext, EnvelopeKeys
 
 QByteArray EncryptedEnvelope::decrypt(const QJsonObject &envelope, const QString &password, bool *ok)
 {
-    return opened(envelope, ok, [&password](const QByteArray &salt, int iterations) {
+    return opened(envelope, readBase64(envelope, KEY_DATA), ok, [&password](const QByteArray &salt, int iterations) {
         return CryptoPrimitives::pbkdf2Sha256(password.toUtf8(), salt, iterations, KEY_MATERIAL_BYTES);
     });
 }
 
 QByteArray EncryptedEnvelope::decrypt(const QJsonObject &envelope, EnvelopeKeys &keys, bool *ok)
 {
-    return opened(envelope, ok,
+    return decrypt(envelope, readBase64(envelope, KEY_DATA), keys, ok);
+}
+
+QByteArray EncryptedEnvelope::decrypt(const QJsonObject &envelope, QByteArray ciphertext, EnvelopeKeys &keys, bool *ok)
+{
+    return opened(envelope, std::move(ciphertext), ok,
                   [&keys](const QByteArray &salt, int iterations) { return keys.keysFor(salt, iterations); });
 }
 

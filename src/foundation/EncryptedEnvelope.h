@@ -28,4 +28,8 @@ public:
     // The same envelopes, with the keys taken from (and kept in) a cache of one password.
     static QJsonObject encrypt(const QByteArray &plaintext, EnvelopeKeys &keys);
     static QByteArray decrypt(const QJsonObject &envelope, EnvelopeKeys &keys, bool *ok = nullptr);
+    // The same, with the "data" member already read apart and decoded; the ciphertext is decrypted
+    // where it lies, so a large file needs no second copy of it.
+    static QByteArray decrypt(const QJsonObject &envelope, QByteArray ciphertext, EnvelopeKeys &keys,
+                              bool *ok = nullptr);
 };

@@ -22,6 +22,8 @@ namespace {
 const QString folderKey = QStringLiteral("sync.folder");
 const QString enabledKey = QStringLiteral("sync.enabled");
 const QString nameKey = QStringLiteral("sync.name");
+// Only whether the password is in the secret store; the password itself never goes into the profile.
+const QString rememberKey = QStringLiteral("sync.remember");
 
 QString localTime(qint64 milliseconds)
 {
@@ -54,6 +56,8 @@ SyncLibrary::SyncLibrary(DatabaseLibrary *database, QObject *parent)
     connect(m_database, &DatabaseLibrary::databaseReloaded, this, &SyncLibrary::profileOpened);
     m_changes.start();
     m_period.start();
+    if (isRemembered())
+        readStoredPassword(true);
 }
 
 SyncLibrary::~SyncLibrary()
@@ -104,23 +108,29 @@ void SyncLibrary::setPassword(const QString &password)
 {
     m_password = password;
     emit settingsChanged();
+    if (isRemembered())
+        rememberPassword();
     if (canSync())
         m_delay.start(0);
 }
 
-void SyncLibrary::setEnabled(bool enabled)
+bool SyncLibrary::setEnabled(bool enabled)
 {
-    m_database->setConfiguration(enabledKey, enabled ? QStringLiteral("1") : QStringLiteral("0"));
+    if (!m_database->setConfiguration(enabledKey, enabled ? QStringLiteral("1") : QStringLiteral("0")))
+        return false;
     watchFolder();
     emit settingsChanged();
     if (canSync())
         m_delay.start(0);
+    return true;
 }
 
-void SyncLibrary::setComputerName(const QString &name)
+bool SyncLibrary::setComputerName(const QString &name)
 {
-    m_database->setConfiguration(nameKey, name.trimmed());
+    if (!m_database->setConfiguration(nameKey, name.trimmed()))
+        return false;
     emit settingsChanged();
+    return true;
 }
 
 bool SyncLibrary::canSync() const
@@ -137,10 +147,109 @@ void SyncLibrary::profileOpened()
     m_computers = QStringLiteral("[]");
     m_seenChanges = -1;
     watchFolder();
+    m_storeProblem.clear();
     emit settingsChanged();
     emit statusChanged();
+    emit secretStoreChanged();
+    if (isRemembered())
+        readStoredPassword(true);
     if (canSync())
         m_delay.start(0);
+}
+
+bool SyncLibrary::isRemembered() const
+{
+    return m_database->getConfiguration(rememberKey) == QStringLiteral("1");
+}
+
+void SyncLibrary::checkSecretStore()
+{
+    readStoredPassword(false);
+}
+
+void SyncLibrary::setRemembered(bool remembered)
+{
+    if (remembered == isRemembered())
+        return;
+    setRememberedFlag(remembered);
+    if (!remembered)
+        forgetPassword();
+    else if (hasPassword())
+        rememberPassword();
+}
+
+void SyncLibrary::setRememberedFlag(bool remembered)
+{
+    m_database->setConfiguration(rememberKey, remembered ? QStringLiteral("1") : QStringLiteral("0"));
+    emit settingsChanged();
+}
+
+// replace: the profile was just opened, so a password in memory may be another profile's.
+void SyncLibrary::readStoredPassword(bool replace)
+{
+    if (m_storeState != QStringLiteral("answers")) {
+        m_storeState = QStringLiteral("asking");
+        emit secretStoreChanged();
+    }
+    const QString databasePath = m_database->databasePath();
+    m_secrets.read(SecretStore::syncPasswordKey(databasePath), [this, databasePath,
+                                                                replace](const SecretStore::Result &result) {
+        const bool wanted = databasePath == m_database->databasePath() && isRemembered() && (replace || !hasPassword());
+        if (!wanted) {
+            storeAnswered(result);
+            return;
+        }
+        if (result.outcome == SecretStore::Outcome::Done) {
+            storeAnswered(result);
+            m_password = result.secret;
+            emit settingsChanged();
+            if (canSync())
+                m_delay.start(0);
+            return;
+        }
+        storeAnswered(result, result.outcome == SecretStore::Outcome::NotFound
+                                  ? QString()
+                                  : tr("The sync password could not be read from the secret store. "
+                                       "Please enter it again."));
+    });
+}
+
+void SyncLibrary::rememberPassword()
+{
+    const QString databasePath = m_database->databasePath();
+    m_secrets.save(SecretStore::syncPasswordKey(databasePath), m_password,
+                   [this, databasePath](const SecretStore::Result &result) {
+                       if (result.outcome == SecretStore::Outcome::Done) {
+                           storeAnswered(result);
+                           return;
+                       }
+                       if (databasePath == m_database->databasePath())
+                           setRememberedFlag(false);
+                       storeAnswered(result, tr("The secret store did not keep the password. It is kept only "
+                                                "while Tovelin runs."));
+                   });
+}
+
+void SyncLibrary::forgetPassword()
+{
+    const QString databasePath = m_database->databasePath();
+    m_secrets.remove(SecretStore::syncPasswordKey(databasePath),
+                     [this, databasePath](const SecretStore::Result &result) {
+                         if (result.outcome == SecretStore::Outcome::Done) {
+                             storeAnswered(result);
+                             return;
+                         }
+                         if (databasePath == m_database->databasePath())
+                             setRememberedFlag(true);
+                         storeAnswered(result, tr("The password could not be removed from the secret store."));
+                     });
+}
+
+void SyncLibrary::storeAnswered(const SecretStore::Result &result, const QString &problem)
+{
+    m_storeState = result.storeAnswered() ? QStringLiteral("answers") : QStringLiteral("missing");
+    m_storeProblem = problem;
+    emit secretStoreChanged();
 }
 
 void SyncLibrary::watchFolder()

@@ -2,6 +2,7 @@
 
 #include "database/SyncCache.h"
 #include "database/SyncRound.h"
+#include "platform/SecretStore.h"
 
 #include <QFileSystemWatcher>
 #include <QObject>
@@ -12,10 +13,10 @@
 
 class DatabaseLibrary;
 
-// The page "Sync between computers": the folder, the password (kept in memory
-// only), and when sync runs: at start, a short while after each change, when the
-// folder changes and every few minutes. Files are read, decrypted and written on
-// a worker thread; the merge runs on the GUI thread, where the database lives.
+// The page "Sync between computers": the folder, the password (kept in memory,
+// and in the desktop's secret store when the person asks for it), and when sync runs: at start, a short while after
+// each change, when the folder changes and every few minutes. Files are read, decrypted and written on a worker thread;
+// the merge runs on the GUI thread, where the database lives.
 class SyncLibrary : public QObject
 {
     Q_OBJECT
@@ -27,6 +28,10 @@ class SyncLibrary : public QObject
     Q_PROPERTY(QString problem READ problem NOTIFY statusChanged)
     Q_PROPERTY(QString lastSync READ lastSync NOTIFY statusChanged)
     Q_PROPERTY(QString computers READ computers NOTIFY statusChanged)
+    Q_PROPERTY(bool remembered READ isRemembered NOTIFY settingsChanged)
+    // "unknown" before it was asked, "asking", "answers" or "missing".
+    Q_PROPERTY(QString secretStore READ secretStoreState NOTIFY secretStoreChanged)
+    Q_PROPERTY(QString secretStoreProblem READ secretStoreProblem NOTIFY secretStoreChanged)
 
 public:
     static constexpr int CHANGE_DELAY_MS = 4000;
@@ -46,13 +51,22 @@ public:
     QString lastSync() const { return m_lastSync; }
     // JSON array: device, name, written (ISO local time), problem.
     QString computers() const { return m_computers; }
+    // This profile's password is to be kept in the secret store.
+    bool isRemembered() const;
+    QString secretStoreState() const { return m_storeState; }
+    QString secretStoreProblem() const { return m_storeProblem; }
 
     // A path or a file: URL; false when it is no folder.
     Q_INVOKABLE bool setFolder(const QString &folder);
     Q_INVOKABLE void setPassword(const QString &password);
-    Q_INVOKABLE void setEnabled(bool enabled);
-    Q_INVOKABLE void setComputerName(const QString &name);
+    // False when the profile could not store it; nothing changes then.
+    Q_INVOKABLE bool setEnabled(bool enabled);
+    Q_INVOKABLE bool setComputerName(const QString &name);
     Q_INVOKABLE void syncNow();
+    // Asks the secret store whether it is there; secretStore tells the answer.
+    Q_INVOKABLE void checkSecretStore();
+    // On: the password goes into the secret store now (or once it is set); off: it is removed from it.
+    Q_INVOKABLE void setRemembered(bool remembered);
 
     // Waits until the running sync is done (for the program's end and for tests).
     void waitForIdle();
@@ -63,6 +77,7 @@ signals:
     void statusChanged();
     // The profile now holds other computers' changes: the pages read it again.
     void merged();
+    void secretStoreChanged();
 
 private:
     void profileOpened();
@@ -72,9 +87,17 @@ private:
     void finish(const SyncRound::Report &report);
     void setBusy(bool busy);
     bool canSync() const;
+    void readStoredPassword(bool replace);
+    void rememberPassword();
+    void forgetPassword();
+    void setRememberedFlag(bool remembered);
+    void storeAnswered(const SecretStore::Result &result, const QString &problem = QString());
 
     DatabaseLibrary *m_database;
     QString m_password;
+    SecretStore m_secrets;
+    QString m_storeState = QStringLiteral("unknown");
+    QString m_storeProblem;
     bool m_busy = false;
     bool m_again = false;
     QString m_problem;

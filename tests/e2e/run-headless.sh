@@ -46,6 +46,13 @@ if [ ! -s "$runtime/display" ]; then
 fi
 export DISPLAY=":$(head -n1 "$runtime/display")"
 
+# Services the bus starts on demand (a secret store, dconf) keep their files
+# in this run's own folder, never in the real home.
+mkdir -m 700 "$runtime/home"
+dbus-update-activation-environment HOME="$runtime/home" XDG_DATA_HOME="$runtime/home/.local/share" \
+    XDG_CONFIG_HOME="$runtime/home/.config" XDG_CACHE_HOME="$runtime/home/.cache" \
+    XDG_RUNTIME_DIR="$runtime" 2>/dev/null
+
 # The accessibility bus: the launcher owns org.a11y.Bus and starts its daemon.
 /usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
 launcher=$!

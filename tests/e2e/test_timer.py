@@ -1,9 +1,11 @@
-"""Journeys with the visual timer: set and run from its page, and the message
-when its time is up."""
+"""Journeys with the visual timer: set and run from its page, the message
+when its time is up, and a disk that takes no more."""
+import os
+import resource
 import time
 import unittest
 
-from tovelin_driver import (JourneyCase, accessibility_problems, description, field_text, same, showing,
+from tovelin_driver import (JourneyCase, accessibility_problems, description, field_text, same, showing, states,
                             wait_until)
 
 # Long enough for a slow (sanitizer) build to start and load the timer first.
@@ -59,6 +61,59 @@ class TimerPageJourneys(JourneyCase):
         app.find("push button", "Start")
         wait_until(lambda: stored_timer(app)["end"] in ("0", "0.0") and stored_timer(app)["paused"] == "0",
                    what="the stopped timer stored")
+
+
+def settings_file(app):
+    with open(os.path.join(app.data_dir, "settings.ini"), "rb") as stored:
+        return stored.read()
+
+
+def limit_file_size(app, size):
+    """Past this many bytes every write of the program fails, as on a full disk."""
+    resource.prlimit(app.process.pid, resource.RLIMIT_FSIZE, (size, resource.RLIM_INFINITY))
+
+
+class TimerOnAFullDiskJourneys(JourneyCase):
+    def test_changes_that_cannot_be_stored_say_so_and_leave_the_timer_as_it_was(self):
+        app = self.launch(settings={"timer/total": 600, "timer/end": "0", "timer/paused": 0, "timer/label": ""})
+        app.press(app.tab("More"))
+        app.wait_headline("More")
+        app.press(app.find("push button", "Visual timer"))
+        app.wait_headline("Visual timer")
+        app.press(app.find("push button", "1 min"))
+        running = "\\d:\\d\\d remaining"
+        # What the person does, and what the page shows before and after it on a full disk.
+        rows = [
+            ("start", lambda: app.press(app.find("push button", "Start")), "Timer not running"),
+            ("show no numbers", lambda: app.press(app.find("check box", "Show the remaining time as numbers", only_showing=False)),
+             "Timer not running"),
+            ("pause", lambda: app.press(app.find("push button", "Pause")), running),
+            ("add a minute", lambda: app.press(app.find("push button", "\\+1 min")), running),
+            ("stop", lambda: app.press(app.find("push button", "Stop")), running),
+        ]
+        for what, act, dial in rows:
+            with self.subTest(what):
+                if what == "pause":
+                    app.press(app.find("push button", "Start"))
+                    app.find(None, running)
+                before = settings_file(app)
+                numbers = states(app.find("check box", "Show the remaining time as numbers", only_showing=False))
+                limit_file_size(app, 16)
+                act()
+                dialog = app.find("dialog", "Not saved")
+                app.find("label", "Your change could not be saved, so the setting stays as it was.*", within=dialog)
+                app.find(None, dial)
+                self.assertEqual("checked" in numbers,
+                                 "checked" in states(app.find("check box", "Show the remaining time as numbers", only_showing=False)))
+                limit_file_size(app, resource.RLIM_INFINITY)
+                app.press(app.find("push button", "OK", within=dialog))
+                app.wait_gone("dialog", "Not saved")
+                self.assertEqual(settings_file(app), before)
+        # Once the disk takes writes again, the same press works.
+        app.press(app.find("push button", "Stop"))
+        app.find(None, "Timer not running")
+        self.assertEqual(stored_timer(app)["end"], "0")
+        self.assertIsNone(app.process.poll())
 
 
 class TimerEndJourneys(JourneyCase):

@@ -200,10 +200,10 @@ void TestPackaging::debianPackage()
     const Run recommends = run(QStringLiteral("dpkg-deb"), {"--field", package, "Recommends"});
     QCOMPARE(recommends.output.trimmed(), QStringLiteral("qt6-wayland, qt6-xdgdesktopportal-platformtheme"));
 
-    // The QML modules and the database driver are loaded at run time and must be named.
+    // The QML modules, the database driver and the secret store's library are loaded at run time and must be named.
     const Run depends = run(QStringLiteral("dpkg-deb"), {"--field", package, "Depends"});
-    for (const QString &dependency :
-         QStringList{"libqt6sql6-sqlite", "qml6-module-qtquick-controls", "libqt6texttospeech6"})
+    for (const QString &dependency : QStringList{"libqt6sql6-sqlite", "qml6-module-qtquick-controls",
+                                                 "libqt6texttospeech6", "libqt6keychain1", "libsecret-1-0"})
         QVERIFY2(depends.output.contains(dependency), qPrintable(depends.output));
 }
 

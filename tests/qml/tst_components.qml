@@ -176,6 +176,63 @@ Item {
             row.destroy()
         }
 
+        // Names a person or a file wrote reach the controls that Qt draws; the
+        // markup in them is shown as characters, as wide as plain text draws it.
+        readonly property string markup: '<b>bold</b> <img src="qrc:/no-such-picture.png" width="1" height="1">'
+
+        function drawnTexts(item, found) {
+            if (item.text === markup && item.contentWidth !== undefined)
+                found.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                drawnTexts(item.children[i], found)
+            return found
+        }
+
+        function test_controlsDrawNamesAsWritten_data() {
+            return [
+                { tag: "switch", name: "AppSwitch", properties: { text: markup } },
+                { tag: "check box", name: "WrappingCheckBox", properties: { text: markup } },
+                { tag: "chart check box", name: "ColorCheckBox", properties: { text: markup } },
+                { tag: "menu entry", name: "AppMenuItem", properties: { text: markup }, inMenu: true },
+                { tag: "drop-down, shown choice", name: "AppComboBox", properties: { model: [markup] } },
+                { tag: "drop-down, its entries", name: "AppComboBox", properties: { model: ["first", markup] }, open: true }
+            ]
+        }
+        function test_controlsDrawNamesAsWritten(data) {
+            const control = create(data.name, data.properties)
+            verify(control !== null, data.name)
+            control.width = 900
+            let shown = control
+            let menu = null
+            if (data.inMenu) {
+                menu = Qt.createQmlObject("import QtQuick.Controls; Menu { width: 900 }", root)
+                menu.addItem(control)
+                menu.open()
+                tryCompare(menu, "opened", true)
+            }
+            if (data.open) {
+                control.popup.open()
+                tryCompare(control.popup, "opened", true)
+                shown = control.popup.contentItem
+                tryVerify(function() { return drawnTexts(shown, []).length > 0 }, 2000, "the entries are drawn")
+            }
+            const texts = drawnTexts(shown, [])
+            verify(texts.length > 0, "the name is drawn")
+            for (const text of texts) {
+                const plain = Qt.createQmlObject("import QtQuick; Text { textFormat: Text.PlainText }", root)
+                plain.font = text.font
+                plain.text = markup
+                fuzzyCompare(text.contentWidth, plain.contentWidth, 1, String(text))
+                plain.destroy()
+            }
+            if (data.open)
+                control.popup.close()
+            if (menu !== null)
+                menu.destroy()
+            else
+                control.destroy()
+        }
+
         function test_tabRevealsTheFocusedControl() {
             const stack = create("PageComponent", { headline: "Long", stackView: null })
             stack.width = 360

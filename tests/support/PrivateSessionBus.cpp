@@ -2,6 +2,9 @@
 
 #include <QFile>
 
+#include <signal.h>
+#include <sys/prctl.h>
+
 namespace {
 constexpr int startTimeout = 10000;
 }
@@ -35,6 +38,8 @@ bool PrivateSessionBus::start()
         m_error = QStringLiteral("the bus configuration could not be written");
         return false;
     }
+    // Ends with the test even when the test crashes.
+    m_daemon.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=") + configuration,
                                                    QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
     if (!m_daemon.waitForStarted(startTimeout)) {

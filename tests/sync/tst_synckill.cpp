@@ -25,8 +25,12 @@ int moodsIn(const QByteArray &file)
     const SyncFile::Contents contents = SyncFile::decode(file, keys);
     if (contents.status != SyncFile::Status::Ok)
         return -1;
-    return int(
-        contents.payload.value(QStringLiteral("tables")).toObject().value(QStringLiteral("moods")).toArray().size());
+    return int(contents.payload.toObject()
+                   .value(QStringLiteral("tables"))
+                   .toObject()
+                   .value(QStringLiteral("moods"))
+                   .toArray()
+                   .size());
 }
 
 // True once a file whose name begins with the prefix is created in the watched folder.

@@ -1,9 +1,11 @@
 pragma Singleton
 import QtQuick
+import Constants
 import "logic/Timer.mjs" as TimerLogic
 
 // The visual timer. Running and paused survive a restart through the settings
-// store; the reminders schedule the notification for its end.
+// store; the reminders schedule the notification for its end. A change that
+// cannot be stored is not made: the window says so and the timer stays as stored.
 QtObject {
     id: visualTimer
 
@@ -20,7 +22,7 @@ QtObject {
     readonly property int remaining: TimerLogic.remaining(end, now, pausedRemaining)
     readonly property real fraction: TimerLogic.fraction(remaining, total)
 
-    function load() {
+    function readStored() {
         total = TimerLogic.storedNumber(settingsLibrary.value("timer/total"))
         end = TimerLogic.storedNumber(settingsLibrary.value("timer/end"))
         pausedRemaining = TimerLogic.storedNumber(settingsLibrary.value("timer/paused"))
@@ -28,69 +30,95 @@ QtObject {
         label = storedLabel === undefined || storedLabel === null ? "" : String(storedLabel)
         now = Date.now()
         // The notification has already told the person; no dialog after a restart.
-        if (end > 0 && end <= now) {
+        if (end > 0 && end <= now)
             end = 0
-            finished = false
-            save()
-        }
     }
 
-    function save() {
-        settingsLibrary.setValue("timer/total", total)
-        settingsLibrary.setValue("timer/end", String(end))
-        settingsLibrary.setValue("timer/paused", pausedRemaining)
-        settingsLibrary.setValue("timer/label", label)
+    function load() {
+        const storedEnd = TimerLogic.storedNumber(settingsLibrary.value("timer/end"))
+        readStored()
+        finished = false
+        // An end in the past means the same to every reader, so a failed write can wait.
+        if (storedEnd !== end)
+            store()
+    }
+
+    // All four values reach the file together or not at all.
+    function store() {
+        const written = settingsLibrary.write({ "timer/total": String(total), "timer/end": String(end),
+                                                "timer/paused": String(pausedRemaining), "timer/label": label })
         reminderLibrary.apply()
+        return written
+    }
+
+    // Makes a change and stores it; when it cannot be stored, it is taken back.
+    function change(apply) {
+        const wasFinished = finished
+        apply()
+        if (store())
+            return true
+        readStored()
+        finished = wasFinished
+        Constants.reported(false)
+        return false
     }
 
     function start(seconds, newLabel) {
-        now = Date.now()
-        total = Math.max(1, Math.round(seconds))
-        if (newLabel !== undefined && newLabel !== null)
-            label = newLabel
-        end = now + total * 1000
-        pausedRemaining = 0
-        finished = false
-        save()
+        return change(function() {
+            now = Date.now()
+            total = Math.max(1, Math.round(seconds))
+            if (newLabel !== undefined && newLabel !== null)
+                label = newLabel
+            end = now + total * 1000
+            pausedRemaining = 0
+            finished = false
+        })
     }
 
     function pause() {
         if (!running)
-            return
-        now = Date.now()
-        pausedRemaining = TimerLogic.pausedSeconds(remaining)
-        end = 0
-        save()
+            return false
+        return change(function() {
+            now = Date.now()
+            pausedRemaining = TimerLogic.pausedSeconds(remaining)
+            end = 0
+        })
     }
 
     function resume() {
         if (!paused)
-            return
-        now = Date.now()
-        end = now + pausedRemaining * 1000
-        pausedRemaining = 0
-        save()
+            return false
+        return change(function() {
+            now = Date.now()
+            end = now + pausedRemaining * 1000
+            pausedRemaining = 0
+        })
     }
 
     function addMinutes(minutes) {
-        if (running) {
-            end += minutes * 60000
+        if (!active)
+            return start(minutes * 60, label)
+        return change(function() {
+            if (running)
+                end += minutes * 60000
+            else
+                pausedRemaining += minutes * 60
             total += minutes * 60
-            save()
-        } else if (paused) {
-            pausedRemaining += minutes * 60
-            total += minutes * 60
-            save()
-        } else {
-            start(minutes * 60, label)
-        }
+        })
+    }
+
+    function setLabel(newLabel) {
+        if (newLabel === label)
+            return true
+        return change(function() { label = newLabel })
     }
 
     function stop() {
-        end = 0
-        pausedRemaining = 0
-        finished = false
-        save()
+        return change(function() {
+            end = 0
+            pausedRemaining = 0
+            finished = false
+        })
     }
 
     function acknowledge() {
@@ -107,7 +135,7 @@ QtObject {
             end = 0
             pausedRemaining = 0
             finished = true
-            save()
+            store()
         }
     }
 

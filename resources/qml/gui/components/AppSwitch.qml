@@ -3,9 +3,22 @@ import QtQuick.Controls
 import Constants
 
 // A switch whose track and knob read in both states in every palette: off is
-// an outlined track with the knob in the edge colour, on a filled track.
+// an outlined track with the knob in the edge colour, on a filled track. Its
+// text is drawn as written, never as markup.
 Switch {
     id: appSwitch
+    contentItem: Label {
+        textFormat: Text.PlainText
+        leftPadding: appSwitch.indicator && !appSwitch.mirrored ? appSwitch.indicator.width + appSwitch.spacing : 0
+        rightPadding: appSwitch.indicator && appSwitch.mirrored ? appSwitch.indicator.width + appSwitch.spacing : 0
+        text: appSwitch.text
+        font: appSwitch.font
+        color: Constants.text
+        opacity: appSwitch.enabled ? 1 : 0.5
+        elide: Text.ElideRight
+        verticalAlignment: Text.AlignVCenter
+        Accessible.ignored: true
+    }
     indicator: Rectangle {
         objectName: "switchTrack"
         implicitWidth: 44

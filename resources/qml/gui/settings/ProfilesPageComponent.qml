@@ -103,14 +103,12 @@ PageComponent {
             role: Accessible.PopupMenu
             name: profilesPage.chosen ? qsTr("Actions for the profile %1").arg(profilesPage.chosen.name) : qsTr("Actions for a profile")
         }
-        MenuItem {
+        AppMenuItem {
             text: qsTr("Switch to this profile")
-            Accessible.onPressAction: triggered()
             onTriggered: switchQuestion.open()
         }
-        MenuItem {
+        AppMenuItem {
             text: qsTr("Edit")
-            Accessible.onPressAction: triggered()
             onTriggered: profilesPage.openEditor(profilesPage.chosen)
         }
     }

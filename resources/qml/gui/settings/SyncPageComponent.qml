@@ -14,8 +14,10 @@ PageComponent {
 
     headline: qsTr("Sync between computers")
     onReload: {
+        enabledBox.checked = syncLibrary.enabled
         folderField.text = syncLibrary.folder
         nameField.text = syncLibrary.computerName
+        syncLibrary.checkSecretStore()
     }
 
     function showMessage(text) {
@@ -53,10 +55,11 @@ PageComponent {
         text: qsTr("Keep this profile in step on your computers through a folder that they share, for example one that Syncthing or Nextcloud carries, or a USB stick. Each computer writes its own file into it, and everything in the folder is encrypted with the sync password.")
     }
     WrappingCheckBox {
+        id: enabledBox
         objectName: "syncEnabled"
         text: qsTr("Sync this profile")
         checked: syncLibrary.enabled
-        onCheckedChanged: if (checked !== syncLibrary.enabled) syncLibrary.setEnabled(checked)
+        onCheckedChanged: if (checked !== syncLibrary.enabled) Constants.reported(syncLibrary.setEnabled(checked))
     }
 
     SectionLabel { text: qsTr("Folder") }
@@ -82,8 +85,9 @@ PageComponent {
 
     SectionLabel { text: qsTr("Sync password") }
     TextBlock {
-        text: syncLibrary.hasPassword ? qsTr("The sync password is set. It is kept only while Tovelin runs.")
-                                      : qsTr("Please enter the sync password. Use the same password on all computers.")
+        text: !syncLibrary.hasPassword ? qsTr("Please enter the sync password. Use the same password on all computers.")
+              : syncLibrary.remembered ? qsTr("The sync password is set and kept in this computer's secret store.")
+              : qsTr("The sync password is set. It is kept only while Tovelin runs.")
         color: syncLibrary.hasPassword ? Constants.text : Constants.warning
     }
     // Qt 6.4's TextField drops its accessible name while the text is hidden; a TextInput keeps it.
@@ -150,6 +154,24 @@ PageComponent {
         text: qsTr("Set password")
         onClicked: syncPage.usePassword()
     }
+    WrappingCheckBox {
+        objectName: "rememberPassword"
+        text: qsTr("Remember the password on this computer")
+        checked: syncLibrary.remembered
+        enabled: syncLibrary.secretStore === "answers"
+        opacity: enabled ? 1 : 0.5
+        Accessible.description: secretStoreText.text
+        onCheckedChanged: if (checked !== syncLibrary.remembered) syncLibrary.setRemembered(checked)
+    }
+    TextBlock {
+        id: secretStoreText
+        objectName: "secretStoreText"
+        visible: text !== ""
+        text: syncLibrary.secretStoreProblem !== "" ? syncLibrary.secretStoreProblem
+              : syncLibrary.secretStore === "missing" ? qsTr("No secret store answers on this desktop, so the password cannot be remembered.")
+              : ""
+        color: Constants.warning
+    }
 
     SectionLabel { text: qsTr("This computer") }
     TextField {
@@ -159,7 +181,7 @@ PageComponent {
         placeholderText: qsTr("Name of this computer")
         font: Constants.styleText
         Accessible.name: qsTr("Name of this computer")
-        onEditingFinished: syncLibrary.setComputerName(text)
+        onEditingFinished: if (text.trim() !== syncLibrary.computerName) Constants.reported(syncLibrary.setComputerName(text))
         FocusFrame { control: nameField; radius_: 4 }
     }
     AppButton {

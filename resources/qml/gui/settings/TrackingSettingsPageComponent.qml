@@ -73,12 +73,18 @@ PageComponent {
             Layout.fillWidth: true
             spacing: 8
             AppSwitch {
-                checked: scaleRow.modelData.active === true || scaleRow.modelData.active === 1
+                // What the profile holds, so that a second change on the same visit is stored too.
+                property bool stored: scaleRow.modelData.active === true || scaleRow.modelData.active === 1
+                checked: stored
                 Accessible.name: Constants.t(scaleRow.modelData.name)
                 onCheckedChanged: {
-                    const active = scaleRow.modelData.active === true || scaleRow.modelData.active === 1
-                    if (checked !== active)
-                        databaseLibrary.updateScale(scaleRow.modelData.id, scaleRow.modelData.name, scaleRow.modelData.type, checked)
+                    if (checked === stored)
+                        return
+                    if (Constants.reported(databaseLibrary.updateScale(scaleRow.modelData.id, scaleRow.modelData.name,
+                                                                       scaleRow.modelData.type, checked)))
+                        stored = checked
+                    else
+                        checked = stored
                 }
             }
             ColumnLayout {

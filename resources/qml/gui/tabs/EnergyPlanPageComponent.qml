@@ -432,23 +432,20 @@ PageComponent {
                 role: Accessible.PopupMenu
                 name: activityMenuPopup.activity ? qsTr("More actions: %1").arg(Constants.t(activityMenuPopup.activity.name)) : qsTr("More actions")
             }
-            MenuItem {
+            AppMenuItem {
                 objectName: "menuMove"
                 text: qsTr("Move to the next day")
-                Accessible.onPressAction: if (enabled) triggered()
                 onTriggered: planPage.moveToNextDay(activityMenuPopup.activity.id)
             }
-            MenuItem {
+            AppMenuItem {
                 objectName: "menuTimer"
                 text: qsTr("Start visual timer")
                 enabled: planPage.window !== null && planPage.window.pageExists("TimerPageComponent")
-                Accessible.onPressAction: if (enabled) triggered()
                 onTriggered: planPage.startTimer(activityMenuPopup.activity)
             }
-            MenuItem {
+            AppMenuItem {
                 objectName: "menuEdit"
                 text: qsTr("Edit")
-                Accessible.onPressAction: if (enabled) triggered()
                 onTriggered: planPage.openEditActivity(activityMenuPopup.activity)
             }
         }

@@ -27,11 +27,18 @@ PageComponent {
     }
 
     function startTimer() {
-        Constants.ss("timer/last_minutes", selectedMinutes)
-        VisualTimer.start(selectedMinutes * 60, labelField.text.trim())
+        if (VisualTimer.start(selectedMinutes * 60, labelField.text.trim()))
+            Constants.ss("timer/last_minutes", selectedMinutes)
     }
 
     Component.onCompleted: labelField.text = presetLabel !== "" && !VisualTimer.active ? presetLabel : VisualTimer.label
+    // After a change that could not be stored, the page shows what is stored.
+    onReload: {
+        showNumbers = Constants.gsBool("timer/show_numbers", true)
+        numbersBox.checked = showNumbers
+        if (VisualTimer.active && labelField.text.trim() !== VisualTimer.label)
+            labelField.text = VisualTimer.label
+    }
 
     Item {
         Layout.alignment: Qt.AlignHCenter
@@ -143,17 +150,15 @@ PageComponent {
         placeholderText: qsTr("E.g. break, getting ready, homework")
         font: Constants.styleText
         Accessible.name: qsTr("What is the time for?")
-        onTextEdited: {
-            if (!VisualTimer.active)
-                return
-            VisualTimer.label = text.trim()
-            VisualTimer.save()
-        }
+        onTextEdited: if (VisualTimer.active) VisualTimer.setLabel(text.trim())
     }
     WrappingCheckBox {
+        id: numbersBox
         text: qsTr("Show the remaining time as numbers")
         checked: timerPage.showNumbers
         onCheckedChanged: {
+            if (checked === timerPage.showNumbers)
+                return
             timerPage.showNumbers = checked
             Constants.ss("timer/show_numbers", checked)
         }
