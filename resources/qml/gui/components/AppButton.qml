@@ -56,7 +56,8 @@ AbstractButton {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: appButton.wraps || appButton.squeezed ? Text.ElideNone : Text.ElideRight
-        wrapMode: appButton.wraps || appButton.squeezed ? Text.WordWrap : Text.NoWrap
+        // Between words where it can, inside a word too long for the button.
+        wrapMode: appButton.wraps || appButton.squeezed ? Text.Wrap : Text.NoWrap
     }
     background: Rectangle {
         radius: height / 2
