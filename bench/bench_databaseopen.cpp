@@ -3,8 +3,11 @@
 // ten-year database written by version 0.0.5. First start's floor: SQLite itself
 // making the finished schema and its seed rows from one dump of them (tables,
 // rows, indexes, triggers, as sqlite3's .dump orders them), in one transaction.
-// The upgrade is read beside our own scripts run in one C API transaction, which
-// is no independent floor (reported only).
+// The upgrade's floor: SQLite bringing the old file to the finished schema with
+// SQL written for the floor from the two schemas: the tables the old version did
+// not have with their seed rows, the columns it lacks, the keys that sync adds to
+// every row (a uuid, when and by whom changed), the indexes and triggers, and the
+// per-day totals filled from the records, in one transaction.
 #include "BenchVerdict.h"
 #include "PairedTiming.h"
 #include "RatioReporter.h"
@@ -15,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -123,6 +127,172 @@ void dumpFloor(const QString &path, const QByteArray &dump)
     sqlite3_close(db);
 }
 
+struct SchemaParts
+{
+    QByteArrayList tables;
+    QList<QPair<QByteArray, QByteArray>> indexesAndTriggers; // name and SQL, indexes first
+    QMap<QByteArray, QByteArray> columnTypes; // by "table.column"
+    QMap<QByteArray, QByteArrayList> columns; // by table
+    QMap<QByteArray, QByteArrayList> seedRows; // INSERT statements, by table
+};
+
+QByteArrayList columnsOf(sqlite3 *db, const QByteArray &schema, const QByteArray &table)
+{
+    QByteArrayList names;
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(db, ("SELECT name FROM pragma_table_info('" + table + "', '" + schema + "')").constData(), -1,
+                       &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        names << reinterpret_cast<const char *>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
+    return names;
+}
+
+// The finished schema in parts, from a database the program made on a first start.
+SchemaParts schemaParts(const QString &path)
+{
+    SchemaParts parts;
+    QList<QPair<QByteArray, QByteArray>> indexes, triggers;
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *objects = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite_%' "
+                       "ORDER BY rowid",
+                       -1, &objects, nullptr);
+    while (sqlite3_step(objects) == SQLITE_ROW) {
+        const QByteArray type = reinterpret_cast<const char *>(sqlite3_column_text(objects, 0));
+        const QByteArray name = reinterpret_cast<const char *>(sqlite3_column_text(objects, 1));
+        const QByteArray sql = reinterpret_cast<const char *>(sqlite3_column_text(objects, 2));
+        if (type == "table") {
+            parts.tables << name;
+            parts.columns[name] = columnsOf(db, "main", name);
+            parts.seedRows[name] = {sql};
+            sqlite3_stmt *types = nullptr;
+            sqlite3_prepare_v2(db, ("SELECT name, type FROM pragma_table_info('" + name + "')").constData(), -1, &types,
+                               nullptr);
+            while (sqlite3_step(types) == SQLITE_ROW)
+                parts.columnTypes[name + "." + reinterpret_cast<const char *>(sqlite3_column_text(types, 0))]
+                    = reinterpret_cast<const char *>(sqlite3_column_text(types, 1));
+            sqlite3_finalize(types);
+        } else if (type == "index") {
+            indexes.append({name, sql});
+        } else {
+            triggers.append({name, sql});
+        }
+    }
+    sqlite3_finalize(objects);
+    sqlite3_close(db);
+    parts.indexesAndTriggers = indexes + triggers;
+    // The seed rows as INSERT statements, table by table.
+    const QByteArray dump = schemaDump(path);
+    for (const QByteArray &line : dump.split('\n')) {
+        if (!line.startsWith("INSERT INTO "))
+            continue;
+        const QByteArray table = line.mid(12, line.indexOf(' ', 12) - 12);
+        parts.seedRows[table] << line;
+    }
+    return parts;
+}
+
+void execOrFail(sqlite3 *db, const QByteArray &sql)
+{
+    char *error = nullptr;
+    if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error) != SQLITE_OK)
+        qFatal("the upgrade floor failed: %s in %s", error, sql.left(200).constData());
+}
+
+// Names of the objects of a type that a database holds already.
+QByteArrayList namesOf(sqlite3 *db, const char *type)
+{
+    QByteArrayList names;
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = ?", -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, type, -1, SQLITE_STATIC);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        names << reinterpret_cast<const char *>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
+    return names;
+}
+
+QByteArray typeOf(const QByteArray &table, const QByteArray &column, const SchemaParts &parts)
+{
+    return parts.columnTypes.value(table + "." + column);
+}
+
+// The upgrade without our scripts, in place on the old file: what the finished schema
+// has and the file lacks is added (tables with their seed rows, columns, the keys of
+// sync for the rows there are), then its indexes, triggers and day totals.
+void upgradeFloor(const QString &path, const SchemaParts &parts)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    execOrFail(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; BEGIN");
+    const QByteArrayList oldTables = namesOf(db, "table");
+    for (const QByteArray &table : parts.tables) {
+        const QByteArrayList &seed = parts.seedRows[table];
+        if (!oldTables.contains(table)) {
+            for (const QByteArray &sql : seed)
+                execOrFail(db, sql);
+            continue;
+        }
+        const QByteArrayList oldColumns = columnsOf(db, "main", table);
+        QByteArrayList keys;
+        for (const QByteArray &column : parts.columns[table]) {
+            if (oldColumns.contains(column))
+                continue;
+            execOrFail(db, "ALTER TABLE " + table + " ADD COLUMN " + column + " " + typeOf(table, column, parts));
+            if (column == "uuid")
+                keys << "uuid = lower(hex(randomblob(16)))";
+            else if (column == "modified_at")
+                keys << "modified_at = CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER)";
+            else if (column == "modified_by")
+                keys << "modified_by = 'floor'";
+        }
+        if (!keys.isEmpty())
+            execOrFail(db, "UPDATE " + table + " SET " + keys.join(", "));
+    }
+    // The day totals of the records, as the finished schema keeps them.
+    execOrFail(db,
+               "INSERT INTO derived_mood_days SELECT substr(stamp, 1, 10), COUNT(*), SUM(emotion), COUNT(emotion), "
+               "SUM(energy), COUNT(energy), SUM(stress), COUNT(stress), 1 FROM moods GROUP BY substr(stamp, 1, 10); "
+               "INSERT INTO derived_scale_days SELECT substr(moods.stamp, 1, 10), moods_scales.scales_id, COUNT(*), "
+               "SUM(value), COUNT(value), 1 FROM moods JOIN moods_scales ON moods_scales.moods_id = moods.id GROUP BY "
+               "substr(moods.stamp, 1, 10), moods_scales.scales_id; "
+               "INSERT INTO derived_trigger_days SELECT substr(stamp, 1, 10), COUNT(*) FROM triggers GROUP BY "
+               "substr(stamp, 1, 10); "
+               "INSERT INTO derived_trigger_values SELECT substr(triggers.stamp, 1, 10), default_triggers_name, "
+               "COUNT(*), SUM(position), COUNT(position), MAX(position), 1 FROM triggers JOIN triggers_data ON "
+               "triggers_data.triggers_id = triggers.id GROUP BY substr(triggers.stamp, 1, 10), "
+               "default_triggers_name");
+    const QByteArrayList oldIndexes = namesOf(db, "index") + namesOf(db, "trigger");
+    for (const auto &[name, sql] : parts.indexesAndTriggers) {
+        if (!oldIndexes.contains(name))
+            execOrFail(db, sql);
+    }
+    execOrFail(db, "COMMIT");
+    sqlite3_close(db);
+}
+
+// The rows that must have come over, counted the same way in both files.
+QByteArray rowCounts(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT (SELECT COUNT(*) FROM moods) || ' ' || (SELECT COUNT(uuid) FROM moods) || ' ' || "
+                       "(SELECT COUNT(*) FROM triggers_data) || ' ' || (SELECT TOTAL(entries) FROM derived_mood_days) "
+                       "|| ' ' || (SELECT TOTAL(entries) FROM derived_trigger_values)",
+                       -1, &statement, nullptr);
+    const QByteArray counts = sqlite3_step(statement) == SQLITE_ROW
+                                  ? QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)))
+                                  : QByteArray();
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return counts;
+}
+
 // A ten-year history in the tables that version 0.0.5 had: five check-ins and three
 // trigger entries with six values a day.
 QString oldProfile(const QTemporaryDir &folder)
@@ -177,8 +347,11 @@ void upgradeFromOldVersion(benchmark::State &state)
 {
     QTemporaryDir folder;
     const QString old = oldProfile(folder);
-    const QStringList scripts = scriptsAbove(Version(QStringLiteral("0.0.5")));
     DatabaseLibrary library(ApplicationInfo::VERSION, QStringLiteral("upgrade"));
+    const QString reference = folder.filePath(QStringLiteral("reference.sqlite"));
+    if (library.loadUpdateOrCreateDatabase(reference).hasErrors())
+        qFatal("the first start failed");
+    const SchemaParts parts = schemaParts(reference);
     int run = 0;
     PairedTiming::run(
         state,
@@ -191,8 +364,12 @@ void upgradeFromOldVersion(benchmark::State &state)
         [&] {
             const QString path = folder.filePath(QStringLiteral("floor-%1.sqlite").arg(run++));
             QFile::copy(old, path);
-            scriptsFloor(path, scripts);
+            upgradeFloor(path, parts);
         });
+    const QByteArray ours = rowCounts(folder.filePath(QStringLiteral("ours-0.sqlite")));
+    BenchVerdict::require(state,
+                          !ours.isEmpty() && ours == rowCounts(folder.filePath(QStringLiteral("floor-0.sqlite"))),
+                          "the floor's upgraded file holds other rows than ours");
 }
 }
 
@@ -206,12 +383,13 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("start/upgrade-0.0.5", upgradeFromOldVersion)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
+        ->Iterations(5);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     reporter.addPairedRatio(
         "first start, migrations / SQLite making the same schema and rows from a dump (reported only)", "start/fresh");
-    reporter.addPairedRatio("ten-year 0.0.5 upgrade / the same scripts in one C API transaction (reported only)",
+    reporter.addPairedRatio("ten-year 0.0.5 upgrade / SQLite filling the finished schema from the old rows "
+                            "(target <= 1.50)",
                             "start/upgrade-0.0.5");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();

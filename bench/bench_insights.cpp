@@ -4,6 +4,9 @@
 // and to the same loop over every record). The other operations: SQL written for
 // the floor from the schema, run through the C API on the same file, which finds
 // the figures without the sentences. x_floor is operation time / floor time.
+// The insights keep a period's results while the records stay as they are; so
+// that every timed call makes them, an untimed write before it moves the records'
+// generation without changing a figure.
 // Targets: statistics and correlations of the whole history within 1.5x.
 #include "AggregationFloor.h"
 #include "BenchVerdict.h"
@@ -19,6 +22,7 @@
 #include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSqlQuery>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -83,6 +87,13 @@ public:
     DatabaseLibrary &library() { return m_database; }
     QSqlDatabase database() const { return m_database.database(); }
     sqlite3 *floor() const { return m_floor; }
+    // Leaves every figure as it was, but no result kept before holds any more.
+    void touchRecords() const
+    {
+        if (!QSqlQuery(database())
+                 .exec(QStringLiteral("UPDATE moods SET emotion = emotion WHERE id = (SELECT MAX(id) FROM moods)")))
+            qFatal("could not touch the records");
+    }
 
 private:
     DatabaseLibrary m_database;
@@ -105,15 +116,21 @@ Profiles &profiles()
 
 // Times the operation and its floor in turns; a second operation, when given, is timed
 // beside them and reported against the first.
-void measure(benchmark::State &state, const Operation &operation, const Operation &floor, const Operation &other = {})
+// Untimed, prepare runs before the operation and before the second one.
+void measure(
+    benchmark::State &state, const Operation &operation, const Operation &floor, const Operation &other = {},
+    const Operation &prepare = [] {})
 {
     double operationSeconds = 0;
     double otherSeconds = 0;
     double floorSeconds = 0;
     for (auto _ : state) {
+        prepare();
         const Clock::time_point start = Clock::now();
         operation();
         const Clock::time_point operationDone = Clock::now();
+        prepare();
+        const Clock::time_point otherStart = Clock::now();
         if (other)
             other();
         const Clock::time_point otherDone = Clock::now();
@@ -121,7 +138,7 @@ void measure(benchmark::State &state, const Operation &operation, const Operatio
         const Clock::time_point end = Clock::now();
         state.SetIterationTime(secondsBetween(start, operationDone));
         operationSeconds += secondsBetween(start, operationDone);
-        otherSeconds += secondsBetween(operationDone, otherDone);
+        otherSeconds += secondsBetween(otherStart, otherDone);
         floorSeconds += secondsBetween(otherDone, end);
     }
     state.counters["floor_ms"] = floorSeconds * 1000 / double(state.iterations());
@@ -218,7 +235,11 @@ void dashboardTenAgainstOne(benchmark::State &state)
     Profile &ten = profiles().tenYears;
     Profile &one = profiles().oneYear;
     measure(
-        state, [&ten] { refreshDashboard(ten); }, [&ten] { dashboardFloor(ten); }, [&one] { refreshDashboard(one); });
+        state, [&ten] { refreshDashboard(ten); }, [&ten] { dashboardFloor(ten); }, [&one] { refreshDashboard(one); },
+        [&ten, &one] {
+            ten.touchRecords();
+            one.touchRecords();
+        });
 }
 
 // Our result without its sentences and display names, items in a fixed order.
@@ -274,7 +295,7 @@ void registerAggregated(const char *name, bool correlations)
                            correlations ? "correlations" : "statistics");
                 PairedTiming::run(
                     state, [&ours] { benchmark::DoNotOptimize(ours()); },
-                    [&floor, days] { floor.computeFromDayRows(days); });
+                    [&floor, days] { floor.computeFromDayRows(days); }, [&profile] { profile.touchRecords(); });
             })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)

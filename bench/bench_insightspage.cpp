@@ -1,13 +1,17 @@
 // The insights page on a ten-year profile in the real window, beside its floor:
 // opening the Insights tab on "Everything", and switching the period box to each
 // of the five periods, each from the action to the first frame that shows the
-// result. The floor does the page's work without our code: the period's figures
-// from a hand-written loop over the kept day rows (AggregationFloor) with the
-// early warning's SQL written for the floor, the period read or stored through
-// the C API, and then a bare Qt Quick page pushed to its first frame.
+// result. The page keeps a period's figures while the records stay as they are,
+// and so does the floor: its own figures of each period from a hand-written loop
+// over the kept day rows (AggregationFloor), made once; a switch then only reads
+// the records' generation to know they still hold, the early warning's SQL
+// written for the floor, the period read or stored through the C API, and a bare
+// Qt Quick page pushed to its first frame.
+// The switch to everything right after a write (the records' generation moved)
+// has the floor that makes its figures again from the day rows.
 // Ours and the floor run in alternating pairs; x_floor is the median ratio.
 // Targets: every figure within 1.5x of its floor; the whole history within 1.5x
-// of 30 days and under 100 ms from the action to its frame.
+// of 30 days and under 100 ms from the action to its frame, after a write too.
 #include "AggregationFloor.h"
 #include "BenchVerdict.h"
 #include "PairedTiming.h"
@@ -20,6 +24,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -75,19 +81,45 @@ void earlyWarningFloor(sqlite3 *database)
 
 InsightsWindow *insightsWindow = nullptr;
 
+// Figures the floor made once for each period.
+std::map<int, std::unique_ptr<AggregationFloor>> keptFloors;
+
+void storeOrReadPeriod(sqlite3 *database, int days, bool storesPeriod)
+{
+    if (storesPeriod)
+        runFloorStatement(database, "REPLACE INTO preferences (configuration, content) VALUES ('insights.period', '"
+                                        + QByteArray::number(days) + "')");
+    else
+        runFloorStatement(database, "SELECT content FROM preferences WHERE configuration = 'insights.period'");
+}
+
 // The floor: the page's back-end calls for a period made bare (a switch also stores
 // the period), then an empty page to its frame.
 double floorOf(int days, bool storesPeriod)
 {
     InsightsWindow &window = *insightsWindow;
-    const double milliseconds = window.shown([&window, days, storesPeriod] {
-        if (storesPeriod)
-            runFloorStatement(window.floor(),
-                              "REPLACE INTO preferences (configuration, content) VALUES ('insights.period', '"
-                                  + QByteArray::number(days) + "')");
-        else
-            runFloorStatement(window.floor(),
-                              "SELECT content FROM preferences WHERE configuration = 'insights.period'");
+    std::unique_ptr<AggregationFloor> &kept = keptFloors[days];
+    if (!kept) {
+        kept = std::make_unique<AggregationFloor>(window.floor());
+        kept->computeFromDayRows(days);
+    }
+    const double milliseconds = window.shown([&window, &kept, days, storesPeriod] {
+        storeOrReadPeriod(window.floor(), days, storesPeriod);
+        runFloorStatement(window.floor(), "SELECT value FROM derived_state WHERE key = 'generation'");
+        benchmark::DoNotOptimize(kept.get());
+        earlyWarningFloor(window.floor());
+        window.pushBarePage();
+    });
+    window.shown([&window] { window.popPage(); });
+    return milliseconds;
+}
+
+// The floor after a write: the figures made again from the day rows.
+double recomputingFloorOf(int days)
+{
+    InsightsWindow &window = *insightsWindow;
+    const double milliseconds = window.shown([&window, days] {
+        storeOrReadPeriod(window.floor(), days, true);
         AggregationFloor floor(window.floor());
         floor.computeFromDayRows(days);
         benchmark::DoNotOptimize(floor.statistics(days));
@@ -97,6 +129,13 @@ double floorOf(int days, bool storesPeriod)
     });
     window.shown([&window] { window.popPage(); });
     return milliseconds;
+}
+
+// A write that leaves every figure as it was, but moves the records' generation.
+void touchRecords()
+{
+    runFloorStatement(insightsWindow->floor(),
+                      "UPDATE moods SET emotion = emotion WHERE id = (SELECT MAX(id) FROM moods)");
 }
 
 double openOnEverything()
@@ -143,6 +182,25 @@ void switchPeriod(benchmark::State &state, int index)
         [previous] { switchTo(previous); });
     window.shown([&window] { window.evaluate(QStringLiteral("openTab(0)")); });
 }
+
+void switchAfterWrite(benchmark::State &state)
+{
+    InsightsWindow &window = *insightsWindow;
+    window.shown([&window] { window.evaluate(QStringLiteral("openTab(1)")); });
+    switchTo(3);
+    PairedTiming::runShown(
+        state,
+        [] {
+            touchRecords();
+            return switchTo(4);
+        },
+        [] {
+            touchRecords();
+            return recomputingFloorOf(0);
+        },
+        [] { switchTo(3); });
+    window.shown([&window] { window.evaluate(QStringLiteral("openTab(0)")); });
+}
 }
 
 int main(int argc, char **argv)
@@ -162,6 +220,10 @@ int main(int argc, char **argv)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(7);
     }
+    benchmark::RegisterBenchmark("insights-page/switch-to-everything-after-a-write", switchAfterWrite)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(7);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     reporter.addPairedRatio("insights page opened on everything, to its first frame / floor (target <= 1.50)",
@@ -172,11 +234,17 @@ int main(int argc, char **argv)
                                     + ", to its first frame / floor (target <= 1.50)",
                                 name);
     }
+    reporter.addPairedRatio("insights page switched to everything after a write, to its first frame / floor "
+                            "(target <= 1.50)",
+                            "insights-page/switch-to-everything-after-a-write");
     reporter.addRatio("insights page switched to everything / switched to 30 days, to their frames (target <= 1.50)",
                       "insights-page/switch-to-everything", "insights-page/switch-to-30");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
     reporter.printMilliseconds("insights page switched to everything, ms from the action to its frame (target < 100)",
                                "insights-page/switch-to-everything");
+    reporter.printMilliseconds(
+        "insights page switched to everything after a write, ms from the action to its frame (target < 100)",
+        "insights-page/switch-to-everything-after-a-write");
     return BenchVerdict::exitCode();
 }

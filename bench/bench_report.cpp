@@ -8,10 +8,12 @@
 #include "ProfileGenerator.h"
 #include "TestDataDirectory.h"
 #include "database/DatabaseLibrary.h"
+
 #include "foundation/ApplicationInfo.h"
 #include "insights/InsightsLibrary.h"
 #include "insights/PdfPages.h"
 #include "insights/ReportLibrary.h"
+#include <QSqlQuery>
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -43,6 +45,14 @@ public:
     }
 
     ReportLibrary &report() { return m_report; }
+    // Leaves every figure as it was, but the insights kept before do not hold any more,
+    // so that every timed report makes them.
+    void touchRecords()
+    {
+        if (!QSqlQuery(m_database.database())
+                 .exec(QStringLiteral("UPDATE moods SET emotion = emotion WHERE id = (SELECT MAX(id) FROM moods)")))
+            qFatal("could not touch the records");
+    }
 
 private:
     TestDataDirectory m_directory;
@@ -76,6 +86,7 @@ void report(benchmark::State &state)
     double reportSeconds = 0;
     double floorSeconds = 0;
     for (auto _ : state) {
+        profile().touchRecords();
         const Clock::time_point start = Clock::now();
         benchmark::DoNotOptimize(profile().report().createReport(days, true, QString()));
         const Clock::time_point reportDone = Clock::now();
@@ -94,7 +105,11 @@ void reportPeak(benchmark::State &state)
 {
     const QString path = profile().report().createReport(0, true, QString());
     PeakMemory::measure(
-        state, [] { benchmark::DoNotOptimize(profile().report().createReport(0, true, QString())); },
+        state,
+        [] {
+            profile().touchRecords();
+            benchmark::DoNotOptimize(profile().report().createReport(0, true, QString()));
+        },
         QFileInfo(path).size());
 }
 }

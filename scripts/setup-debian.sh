@@ -14,11 +14,11 @@ PACKAGES=(
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick qml6-module-qtquick-window
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
-  qml6-module-qtquick-dialogs qml6-module-qtquick-shapes qml6-module-qtqml-models qml6-module-qttest
+  qml6-module-qtquick-shapes qml6-module-qtqml-models qml6-module-qttest
   qt6-qpa-plugins
-  qt6-speech-dev qml6-module-qttexttospeech qt6-speech-flite-plugin qt6-speech-speechd-plugin
-  # the pages: pictures, file dialogs, colour emoji
-  libqt6svg6 qt6-svg-dev qml6-module-qt-labs-folderlistmodel
+  qt6-speech-dev qt6-speech-flite-plugin qt6-speech-speechd-plugin
+  # the pages: pictures, colour emoji
+  libqt6svg6 qt6-svg-dev
   fonts-noto-color-emoji
   # libraries
   libsqlite3-dev libssl-dev zlib1g-dev libbenchmark-dev

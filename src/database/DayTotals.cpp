@@ -3,7 +3,10 @@
 #include "database/SqliteStatement.h"
 
 #include <QLoggingCategory>
+#include <QRandomGenerator>
 #include <QStringList>
+
+#include <sqlite3.h>
 
 Q_LOGGING_CATEGORY(lcDayTotals, "tovelin.daytotals")
 
@@ -107,9 +110,13 @@ QString triggerValueDay(const QString &day)
         .arg(day, triggerValueSelect());
 }
 
+// Every write that can change an insight counts up the generation, so that figures
+// kept for a generation are known to be current while it stays the same.
+const QString nextGeneration = QStringLiteral("UPDATE derived_state SET value = value + 1 WHERE key = 'generation';");
+
 QString trigger(const QString &name, const QString &event, const QString &body)
 {
-    return QStringLiteral("CREATE TRIGGER %1 AFTER %2 BEGIN %3 END").arg(name, event, body);
+    return QStringLiteral("CREATE TRIGGER %1 AFTER %2 BEGIN %3%4 END").arg(name, event, body, nextGeneration);
 }
 
 QStringList triggers()
@@ -147,6 +154,10 @@ QStringList triggers()
                 triggerValueDay(oldValueDay)),
         trigger(QStringLiteral("derived_triggers_data_update"), QStringLiteral("UPDATE ON triggers_data"),
                 triggerValueDay(oldValueDay) + triggerValueDay(newValueDay)),
+        // The insights name and order the scales.
+        trigger(QStringLiteral("derived_scales_insert"), QStringLiteral("INSERT ON scales"), QString()),
+        trigger(QStringLiteral("derived_scales_delete"), QStringLiteral("DELETE ON scales"), QString()),
+        trigger(QStringLiteral("derived_scales_update"), QStringLiteral("UPDATE ON scales"), QString()),
     };
 }
 
@@ -295,12 +306,22 @@ bool DayTotals::drop(const QSqlDatabase &database)
     return !objects.hasFailed() && runAll(database, statements);
 }
 
+// A random start, so that tables built again never repeat a generation of the ones before.
 bool DayTotals::rebuild(const QSqlDatabase &database)
 {
+    const qint64 firstGeneration = qint64(QRandomGenerator::system()->generate64() >> 12);
     return drop(database) && runAll(database, tables) && runAll(database, fillStatements()) && runAll(database, indexes)
            && runAll(database, triggers())
            && run(database,
-                  QStringLiteral("INSERT INTO derived_state (key, value) VALUES ('format', '%1')").arg(formatText()));
+                  QStringLiteral("INSERT INTO derived_state (key, value) VALUES ('format', '%1'), ('generation', %2)")
+                      .arg(formatText())
+                      .arg(firstGeneration));
+}
+
+qint64 DayTotals::generation(const QSqlDatabase &database)
+{
+    SqliteStatement row(database, QStringLiteral("SELECT value FROM derived_state WHERE key = 'generation'"));
+    return row.next() && row.columnType(0) == SQLITE_INTEGER ? row.integer64(0) : -1;
 }
 
 bool DayTotals::ensure(const QSqlDatabase &database)

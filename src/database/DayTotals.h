@@ -13,7 +13,7 @@ class DayTotals
 {
 public:
     // Raised when the tables or their meaning change, so that older ones are rebuilt.
-    static constexpr int FORMAT = 1;
+    static constexpr int FORMAT = 2;
 
     // Builds the tables when a quick look shows they cannot be trusted (missing, of another
     // format, other counts than the records); false when they are not usable.
@@ -32,6 +32,9 @@ public:
     // Some day row holds a value that is not a plain whole number, whose sums
     // could differ from SQLite's own averages in the last digit.
     static bool hasMixedValues(const QSqlDatabase &database);
+
+    // Counts up with every write to what the insights read; -1 without the tables.
+    static qint64 generation(const QSqlDatabase &database);
 
     // "day > <first day of the period>" for a period of days, or "1 = 1".
     static QString dayCondition(const QString &column, int days);

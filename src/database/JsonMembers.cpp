@@ -74,8 +74,9 @@ bool JsonMembers::skipValue(qsizetype &position) const
     return depth == 0 && position > begin;
 }
 
-bool JsonMembers::scan(const QByteArray &json)
+bool JsonMembers::scan(const QByteArray &json, int enclosing)
 {
+    m_enclosing = enclosing;
     m_json = json;
     m_members.clear();
     qsizetype position = 0;
@@ -140,20 +141,28 @@ QJsonValue JsonMembers::value(const QString &name) const
 {
     QJsonValue value(QJsonValue::Undefined);
     const QByteArray found = text(name);
-    if (found.isEmpty() || !parse(found, value))
+    if (found.isEmpty() || !parse(found, value, m_enclosing + 1))
         return QJsonValue(QJsonValue::Undefined);
     return value;
 }
 
-bool JsonMembers::parse(const QByteArray &text, QJsonValue &value)
+bool JsonMembers::parse(const QByteArray &text, QJsonValue &value, int enclosing)
 {
+    // Inside as many arrays as the value had around it in its document, so that Qt's limit
+    // of nesting falls where it falls for the whole document; a plain value needs one anyway.
+    const int levels = qMax(enclosing, text.startsWith('[') || text.startsWith('{') ? 0 : 1);
     QJsonParseError error;
-    if (text.startsWith('[') || text.startsWith('{')) {
-        const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    const QJsonDocument document
+        = QJsonDocument::fromJson(QByteArray(levels, '[') + text + QByteArray(levels, ']'), &error);
+    if (error.error != QJsonParseError::NoError)
+        return false;
+    if (levels == 0) {
         value = document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
-    } else {
-        // Qt reads a document only as an object or an array.
-        value = QJsonDocument::fromJson('[' + text + ']', &error).array().at(0);
+        return true;
     }
-    return error.error == QJsonParseError::NoError;
+    QJsonArray array = document.array();
+    for (int level = 1; level < levels; ++level)
+        array = array.at(0).toArray();
+    value = array.at(0);
+    return array.size() == 1;
 }

@@ -13,8 +13,8 @@
 class JsonMembers
 {
 public:
-    // The text must outlive this object.
-    bool scan(const QByteArray &json);
+    // The text must outlive this object; enclosing: the levels of nesting around the object.
+    bool scan(const QByteArray &json, int enclosing = 0);
 
     QList<QString> names() const;
     // The value's text as it stands, without a copy; empty when the member is missing.
@@ -22,8 +22,9 @@ public:
     // The member's value parsed; undefined when it is missing or does not parse.
     QJsonValue value(const QString &name) const;
 
-    // Parses one JSON value of any kind; false when it does not parse.
-    static bool parse(const QByteArray &text, QJsonValue &value);
+    // Parses one JSON value of any kind that stood inside that many levels of nesting in its
+    // document; false when it does not parse, or would not have parsed there.
+    static bool parse(const QByteArray &text, QJsonValue &value, int enclosing = 0);
 
 private:
     struct Member
@@ -38,5 +39,6 @@ private:
     void skipSpace(qsizetype &position) const;
 
     QByteArray m_json;
+    int m_enclosing = 0;
     QList<Member> m_members;
 };

@@ -111,7 +111,7 @@ bool readPlainly(const QByteArray &file, Outer &outer)
         return false;
     const QByteArray sealed = members.text(encryption);
     JsonMembers envelope;
-    if (!sealed.startsWith('{') || !envelope.scan(sealed) || !readMembers(envelope, data, outer.envelope))
+    if (!sealed.startsWith('{') || !envelope.scan(sealed, 1) || !readMembers(envelope, data, outer.envelope))
         return false;
     const QByteArray text = envelope.text(data);
     if (text.size() < 2 || !text.startsWith('"') || !text.endsWith('"'))

@@ -45,6 +45,18 @@ QString SyncFolder::missingFolderMessage()
 SyncFolder::Reading SyncFolder::read(const QString &folder, const QString &password, const QString &ownDevice,
                                      const QString &ownOrigin, const QString &programVersion, SyncCache *cache)
 {
+    return readFiles(folder, fileNames(folder), password, ownDevice, ownOrigin, programVersion, cache);
+}
+
+QStringList SyncFolder::fileNames(const QString &folder)
+{
+    return folder.isEmpty() ? QStringList() : QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+SyncFolder::Reading SyncFolder::readFiles(const QString &folder, const QStringList &names, const QString &password,
+                                          const QString &ownDevice, const QString &ownOrigin,
+                                          const QString &programVersion, SyncCache *cache)
+{
     SyncCache local;
     SyncCache &kept = cache ? *cache : local;
     EnvelopeKeys &keys = kept.keys(password);
@@ -59,7 +71,6 @@ SyncFolder::Reading SyncFolder::read(const QString &folder, const QString &passw
             QT_TRANSLATE_NOOP("SyncLibrary", "Tovelin may not read the sync folder. Please check its permissions."));
         return reading;
     }
-    const QStringList names = directory.entryList(QDir::Files | QDir::Hidden, QDir::Name);
     for (const QString &name : names) {
         const QString device = SyncFile::deviceOf(name);
         if (device.isEmpty())
@@ -96,15 +107,11 @@ SyncFolder::Computer SyncFolder::readComputer(const QString &path, const QString
     computer.device = device;
     QFile file(path);
     // Sync tools replace a file by renaming a new one over it; an open file stays whole.
-    if (!file.open(QIODevice::ReadOnly)) {
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
         computer.problem = text(QT_TRANSLATE_NOOP(
             "SyncLibrary", "This computer's file changed while it was read. It is read again at the next sync."));
-        return computer;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        computer.problem = text(QT_TRANSLATE_NOOP(
-            "SyncLibrary", "This computer's file changed while it was read. It is read again at the next sync."));
+        computer.mayReadLater = true;
         return computer;
     }
     const QByteArray hash = SyncCache::hashOf(bytes);
@@ -112,9 +119,12 @@ SyncFolder::Computer SyncFolder::readComputer(const QString &path, const QString
         return computer;
     const SyncFile::Contents contents = SyncFile::decode(bytes, keys);
     computer.problem = problemOf(contents.status);
+    computer.mayReadLater
+        = contents.status == SyncFile::Status::WrongPassword || contents.status == SyncFile::Status::NewerFormat;
     if (!computer.problem.isEmpty())
         return computer;
     computer.problem = SyncCheck::check(contents.payload, programVersion);
+    computer.mayReadLater = computer.problem == SyncCheck::newerMessage();
     computer.name = contents.payload.value(QStringLiteral("name")).toString();
     computer.writtenAt = qint64(contents.payload.value(QStringLiteral("written_at")).toDouble());
     if (computer.problem.isEmpty())

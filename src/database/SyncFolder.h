@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class EnvelopeKeys;
 class SyncCache;
@@ -22,6 +23,9 @@ public:
         qint64 writtenAt = 0;
         // Why its file was left out; empty when it was merged.
         QString problem;
+        // The file may read later: it was being replaced, or needs the right password or
+        // a newer program. A damaged file waits for its computer to write it again.
+        bool mayReadLater = false;
         SyncPayload payload;
     };
 
@@ -38,6 +42,12 @@ public:
     // With a cache, files read before are not decrypted again.
     static Reading read(const QString &folder, const QString &password, const QString &ownDevice,
                         const QString &ownOrigin, const QString &programVersion, SyncCache *cache = nullptr);
+    // The files read() lists before it reads them one by one.
+    static QStringList fileNames(const QString &folder);
+    // read() over names listed earlier: sync tools remove and replace files in between.
+    static Reading readFiles(const QString &folder, const QStringList &names, const QString &password,
+                             const QString &ownDevice, const QString &ownOrigin, const QString &programVersion,
+                             SyncCache *cache = nullptr);
 
     static QString missingFolderMessage();
 

@@ -21,23 +21,21 @@ QString uuidOf(const QJsonObject &row)
     return row.value(QStringLiteral("uuid")).toString();
 }
 
-// Only whether a default's uuid is there matters to a joining database.
+// Only whether a default's uuid is there as a row matters to a joining database. A
+// default the others removed is held only as a deletion record: this computer's copy
+// of it was seeded later than the removal and would otherwise outlive it.
 bool seedUuidsIn(const QList<SyncPayload> &payloads, QSet<QString> &uuids)
 {
     const QSet<QString> seeds = SyncSeeds::allSeedUuids();
-    const auto keep = [&](const QString &uuid) {
-        if (seeds.contains(uuid))
-            uuids.insert(uuid);
-    };
     for (const SyncPayload &payload : payloads) {
-        const bool read = payload.visitRows([&keep](const SyncTables::Table &, const QJsonValue &row) {
-            keep(uuidOf(row.toObject()));
+        const bool read = payload.visitRows([&](const SyncTables::Table &, const QJsonValue &row) {
+            const QString uuid = uuidOf(row.toObject());
+            if (seeds.contains(uuid))
+                uuids.insert(uuid);
             return true;
         });
         if (!read)
             return false;
-        for (const QJsonValue &deletion : payload.value(QStringLiteral("deletions")).toArray())
-            keep(uuidOf(deletion.toObject()));
     }
     return true;
 }

@@ -8,13 +8,15 @@
 
 namespace {
 // Called for each element; a batch that does not parse is damaged text.
+// A table's rows stand in the payload object and its "tables" object.
+constexpr int rowsEnclosing = 2;
+
 bool visitBatch(const SyncTables::Table &table, const QByteArray &rows, const SyncPayload::RowVisitor &visit)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(rows, &error);
-    if (error.error != QJsonParseError::NoError || !document.isArray())
+    QJsonValue parsed;
+    if (!JsonMembers::parse(rows, parsed, rowsEnclosing) || !parsed.isArray())
         return false;
-    const QJsonArray array = document.array();
+    const QJsonArray array = parsed.toArray();
     for (const QJsonValue &row : array) {
         if (!visit(table, row))
             return false;
@@ -48,18 +50,24 @@ SyncPayload SyncPayload::unpack(const QByteArray &packed, qsizetype limit)
     bool parsed = true;
     visitor.member = [&](const QString &name, const QByteArray &text) {
         QJsonValue value;
-        parsed = JsonMembers::parse(text, value);
+        parsed = JsonMembers::parse(text, value, 1);
         payload.m_head.insert(name, value);
         return parsed;
     };
+    // The rows of tables this version does not know are read only to see that they parse.
     visitor.wantsRows = [&](const QString &table) {
         if (isStreamed(table))
             payload.m_streamed.append(table);
         else if (isHeld(table))
             payload.m_tables.insert(table, QJsonArray());
-        return isHeld(table);
+        return !isStreamed(table);
     };
     visitor.rows = [&](const QString &table, const QByteArray &rows) {
+        if (!SyncTables::find(table)) {
+            parsed = visitBatch(SyncTables::all().first(), rows,
+                                [](const SyncTables::Table &, const QJsonValue &) { return true; });
+            return parsed;
+        }
         QJsonArray held = payload.m_tables.value(table).toArray();
         parsed = visitBatch(*SyncTables::find(table), rows, [&held](const SyncTables::Table &, const QJsonValue &row) {
             held.append(row);
@@ -70,7 +78,7 @@ SyncPayload SyncPayload::unpack(const QByteArray &packed, qsizetype limit)
     };
     visitor.otherTable = [&](const QString &table, const QByteArray &text) {
         QJsonValue value;
-        parsed = JsonMembers::parse(text, value);
+        parsed = JsonMembers::parse(text, value, rowsEnclosing);
         if (SyncTables::find(table))
             payload.m_tables.insert(table, value);
         return parsed;

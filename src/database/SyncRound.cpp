@@ -14,6 +14,8 @@
 #include <QSysInfo>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace {
 QString text(const char *source)
 {
@@ -35,6 +37,18 @@ QJsonObject SyncRound::merge(DatabaseLibrary &database, const SyncFolder::Readin
     report.computers = reading.others;
     if (!reading.folderProblem.isEmpty())
         return QJsonObject();
+    QList<SyncPayload> payloads;
+    for (const SyncFolder::Computer &computer : reading.others) {
+        if (computer.problem.isEmpty())
+            payloads.append(computer.payload);
+    }
+    const bool joining = !database.existsConfiguration(QStringLiteral("sync.joined"));
+    // A new profile joins the others' data before it writes its own (its defaults would
+    // come back to them); while their files cannot be read yet, it waits.
+    const bool othersLater = std::any_of(reading.others.cbegin(), reading.others.cend(),
+                                         [](const SyncFolder::Computer &computer) { return computer.mayReadLater; });
+    if (joining && payloads.isEmpty() && othersLater)
+        return QJsonObject();
     SyncPayload previousOwn = reading.previousOwn;
     if (reading.ownNameTaken) {
         // Two databases with one id would overwrite each other's file: this copy takes a new one.
@@ -42,13 +56,7 @@ QJsonObject SyncRound::merge(DatabaseLibrary &database, const SyncFolder::Readin
         previousOwn = SyncPayload();
         report.newDeviceId = true;
     }
-    QList<SyncPayload> payloads;
-    for (const SyncFolder::Computer &computer : reading.others) {
-        if (computer.problem.isEmpty())
-            payloads.append(computer.payload);
-    }
     const QString device = database.getConfiguration(QStringLiteral("device.id"));
-    const bool joining = !database.existsConfiguration(QStringLiteral("sync.joined"));
     const SyncMerge::Outcome outcome = SyncMerge(database.database(), device).run(payloads, previousOwn, now, joining);
     if (!outcome.ok) {
         report.mergeProblem = text(QT_TRANSLATE_NOOP(

@@ -2,15 +2,59 @@
 
 #include "database/DatabaseLibrary.h"
 #include "database/DayTotals.h"
+#include "insights/DayCourse.h"
 #include "insights/JsonTextWriter.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QEvent>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 
+#include <sqlite3.h>
+
 Q_LOGGING_CATEGORY(lcInsights, "tovelin.insights")
 
-InsightsLibrary::InsightsLibrary(DatabaseLibrary *database, QObject *parent) : QObject(parent), m_database(database) { }
+InsightsLibrary::InsightsLibrary(DatabaseLibrary *database, QObject *parent) : QObject(parent), m_database(database)
+{
+    // Names and sentences are translated into the results.
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
+    if (m_database)
+        connect(m_database, &DatabaseLibrary::databaseReloaded, this, [this] { m_kept.forget(); });
+}
+
+bool InsightsLibrary::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_kept.forget();
+    return QObject::eventFilter(watched, event);
+}
+
+std::optional<KeptResults::Stamp> InsightsLibrary::currentStamp() const
+{
+    const QSqlDatabase connection = database();
+    sqlite3 *handle = SqliteStatement::handleOf(connection);
+    if (!handle || !sqlite3_get_autocommit(handle) || !useDayTotals())
+        return std::nullopt;
+    const qint64 generation = DayTotals::generation(connection);
+    if (generation < 0)
+        return std::nullopt;
+    return KeptResults::Stamp{connection.databaseName(), handle, generation, QDate::currentDate()};
+}
+
+QString InsightsLibrary::kept(const QString &name, const std::function<QString()> &make) const
+{
+    const std::optional<KeptResults::Stamp> stamp = currentStamp();
+    if (!stamp)
+        return make();
+    m_kept.alignTo(*stamp);
+    if (const QString *found = m_kept.find(name))
+        return *found;
+    const QString text = make();
+    m_kept.keep(name, text);
+    return text;
+}
 
 QSqlDatabase InsightsLibrary::database() const
 {
@@ -111,29 +155,76 @@ double InsightsLibrary::roundOneDecimal(double value)
     return qRound(value * 10.0) / 10.0;
 }
 
-// The text is written first: the day series of a long period is too large to build as a
-// QJsonArray on every refresh. The report reads the same text back.
 QString InsightsLibrary::getStatistics(int days) const
 {
-    JsonTextWriter writer;
-    writer.beginObject();
-    writer.key(QLatin1String("days"));
+    return kept(QStringLiteral("statistics %1").arg(days), [this, days] { return statisticsText(days, 0); });
+}
+
+QString InsightsLibrary::getCourseStatistics(int days, int columns) const
+{
+    const int shown = qMax(1, columns);
+    return kept(QStringLiteral("course %1 %2").arg(days).arg(shown),
+                [this, days, shown] { return statisticsText(days, shown); });
+}
+
+// The text is written first: the day series of a long period is too large to build as a
+// QJsonArray on every refresh. The report reads the same text back.
+QString InsightsLibrary::statisticsText(int days, int columns) const
+{
     QString firstDay;
     QString lastDay;
     const bool totals = useDayTotals();
-    writeStatisticsDays(writer, days, totals, firstDay, lastDay);
-
+    const QList<DayValues> dayList = statisticsDays(days, totals, firstDay, lastDay);
     const QJsonObject summary = statisticsSummary(days, totals, firstDay, lastDay);
     const QDate today = QDate::currentDate();
     const QString todayText = today.toString(Qt::ISODate);
     const QString from = days >= 1 ? today.addDays(-(days - 1)).toString(Qt::ISODate)
                                    : summary.value(QLatin1String("firstMood")).toString(todayText);
+
+    JsonTextWriter writer;
+    writer.beginObject();
+    if (columns > 0) {
+        writeCourse(writer, dayList, from, todayText, columns);
+    } else {
+        writer.key(QLatin1String("days"));
+        writer.beginArray();
+        for (const DayValues &day : dayList)
+            writeDay(writer, day);
+        writer.endArray();
+    }
     writer.key(QLatin1String("from"));
     writer.value(from);
     writer.key(QLatin1String("periodDays"));
     writer.value(days);
     writer.key(QLatin1String("scales"));
     writer.encoded(toCompactJson(statisticsScales(days, totals)));
+    if (columns > 0) {
+        writer.key(QLatin1String("summaries"));
+        writer.beginObject();
+        const std::pair<QLatin1String, DayCourse::Series> series[]
+            = {{QLatin1String("energy"), DayCourse::Energy},
+               {QLatin1String("stress"), DayCourse::Stress},
+               {QLatin1String("wellbeing"), DayCourse::Wellbeing}};
+        for (const auto &[key, which] : series) {
+            const std::optional<DayCourse::Summary> found = DayCourse::summary(dayList, which);
+            if (!found)
+                continue;
+            writer.key(key);
+            writer.beginObject();
+            writer.key(QLatin1String("average"));
+            writer.value(found->average);
+            writer.key(QLatin1String("highest"));
+            writer.value(found->highest);
+            writer.key(QLatin1String("highestDay"));
+            writer.value(found->highestDay);
+            writer.key(QLatin1String("lowest"));
+            writer.value(found->lowest);
+            writer.key(QLatin1String("lowestDay"));
+            writer.value(found->lowestDay);
+            writer.endObject();
+        }
+        writer.endObject();
+    }
     writer.key(QLatin1String("summary"));
     writer.encoded(toCompactJson(summary));
     writer.key(QLatin1String("to"));
@@ -142,6 +233,40 @@ QString InsightsLibrary::getStatistics(int days) const
     writer.encoded(toCompactJson(statisticsTriggers(days, totals)));
     writer.endObject();
     return writer.text();
+}
+
+// Short periods keep their day objects as they are; "at" places a gathered point.
+void InsightsLibrary::writeCourse(JsonTextWriter &writer, const QList<DayValues> &dayList, const QString &from,
+                                  const QString &to, int columns) const
+{
+    writer.key(QLatin1String("dayCount"));
+    writer.value(int(dayList.size()));
+    writer.key(QLatin1String("days"));
+    writer.beginArray();
+    if (!DayCourse::needsThinning(dayList, columns)) {
+        for (const DayValues &day : dayList)
+            writeDay(writer, day);
+    } else {
+        for (const DayCourse::Point &point : DayCourse::thinned(dayList, from, to, columns)) {
+            writer.beginObject();
+            writer.key(QLatin1String("at"));
+            writer.value(point.at);
+            writer.key(QLatin1String("count"));
+            writer.value(point.count);
+            writer.key(QLatin1String("day"));
+            writer.value(point.firstDay);
+            writer.key(QLatin1String("emotion"));
+            writer.value(roundOneDecimal(point.emotion));
+            writer.key(QLatin1String("energy"));
+            writer.value(roundOneDecimal(point.energy));
+            writer.key(QLatin1String("stress"));
+            writer.value(roundOneDecimal(point.stress));
+            writer.key(QLatin1String("wellbeing"));
+            writer.value(roundOneDecimal(wellbeingOf(point.emotion)));
+            writer.endObject();
+        }
+    }
+    writer.endArray();
 }
 
 QJsonObject InsightsLibrary::statistics(int days) const
@@ -188,8 +313,7 @@ void InsightsLibrary::writeDay(JsonTextWriter &writer, const DayValues &day)
     writer.endObject();
 }
 
-void InsightsLibrary::writeStatisticsDays(JsonTextWriter &writer, int days, bool totals, QString &firstDay,
-                                          QString &lastDay) const
+QList<DayValues> InsightsLibrary::statisticsDays(int days, bool totals, QString &firstDay, QString &lastDay) const
 {
     SqliteStatement rows = query(
         totals ? QStringLiteral("SELECT day, CAST(emotion_sum AS REAL) / emotion_count, CAST(energy_sum AS REAL) / "
@@ -199,18 +323,17 @@ void InsightsLibrary::writeStatisticsDays(JsonTextWriter &writer, int days, bool
                : QStringLiteral("SELECT date(stamp), AVG(emotion), AVG(energy), AVG(stress), COUNT(*) "
                                 "FROM moods WHERE %1 GROUP BY date(stamp) ORDER BY date(stamp)")
                      .arg(dateCondition(QStringLiteral("stamp"), days)));
-    writer.beginArray();
+    QList<DayValues> dayList;
     while (rows.next()) {
-        const DayValues day = moodDay(rows);
+        dayList.append(moodDay(rows));
         // Stamps that are no date form a group without a day, which MIN and MAX leave out.
         if (!rows.isNull(0)) {
             if (firstDay.isNull())
-                firstDay = day.day;
-            lastDay = day.day;
+                firstDay = dayList.last().day;
+            lastDay = dayList.last().day;
         }
-        writeDay(writer, day);
     }
-    writer.endArray();
+    return dayList;
 }
 
 // The first and last day come from the day series, so that date() runs once per entry.

@@ -2,6 +2,7 @@
 
 #include "database/SqliteStatement.h"
 #include "insights/DayValues.h"
+#include "insights/KeptResults.h"
 #include "insights/PeriodAverages.h"
 
 #include <QJsonArray>
@@ -11,13 +12,17 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class DatabaseLibrary;
 class JsonTextWriter;
 class QDate;
 
 // Turns the current profile's moods, triggers and scales into figures and
-// sentences. Every call reads the database afresh, so a profile switch shows
-// on the next call.
+// sentences. A period's results are kept while the day totals' generation, the
+// database and the day stay the same; anything else reads the database afresh,
+// so a profile switch or any write shows on the next call.
 class InsightsLibrary : public QObject
 {
     Q_OBJECT
@@ -40,6 +45,10 @@ public:
 
     Q_INVOKABLE QString getStatistics(int days) const;
     QJsonObject statistics(int days) const;
+    // The statistics as the course chart of `columns` point columns shows them: without
+    // more days than columns ("dayCount" tells how many there are) and with what a
+    // screen reader says of each series over every day ("summaries").
+    Q_INVOKABLE QString getCourseStatistics(int days, int columns) const;
 
     Q_INVOKABLE QString getCorrelations(int days) const;
     QJsonObject correlations(int days) const;
@@ -52,8 +61,19 @@ public:
     Q_INVOKABLE QString getWeekReview(const QString &weekStart) const;
     Q_INVOKABLE QString getEarlyWarning() const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QSqlDatabase database() const;
+    // The stamp of the database's current state; empty when results cannot be kept
+    // (no day totals, or inside a transaction that could still be rolled back).
+    std::optional<KeptResults::Stamp> currentStamp() const;
+    QString kept(const QString &name, const std::function<QString()> &make) const;
+    // columns <= 0: every day, as getStatistics gives them.
+    QString statisticsText(int days, int columns) const;
+    void writeCourse(JsonTextWriter &writer, const QList<DayValues> &dayList, const QString &from, const QString &to,
+                     int columns) const;
     // Rows are read straight from SQLite; a statement that fails is logged once and has no more rows.
     SqliteStatement query(const QString &sql) const;
     SqliteStatement rangeQuery(const QString &sql, const QString &fromDay, const QString &toDay) const;
@@ -67,7 +87,7 @@ private:
     // Writes the day series and gives its first and last day, which are also the
     // first and last day with a mood entry (null when there is none).
     // With totals, the figures come from the day rows of DayTotals instead of every record.
-    void writeStatisticsDays(JsonTextWriter &writer, int days, bool totals, QString &firstDay, QString &lastDay) const;
+    QList<DayValues> statisticsDays(int days, bool totals, QString &firstDay, QString &lastDay) const;
     QJsonObject statisticsSummary(int days, bool totals, const QString &firstDay, const QString &lastDay) const;
     QJsonArray statisticsTriggers(int days, bool totals) const;
     QJsonArray statisticsScales(int days, bool totals) const;
@@ -85,4 +105,5 @@ private:
                               const PeriodAverages &previous) const;
 
     DatabaseLibrary *m_database;
+    mutable KeptResults m_kept;
 };

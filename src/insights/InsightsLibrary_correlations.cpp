@@ -441,7 +441,7 @@ QJsonObject correlationItem(const CorrelationFactor &factor, const Groups &group
 
 QString InsightsLibrary::getCorrelations(int days) const
 {
-    return toJson(correlations(days));
+    return kept(QStringLiteral("correlations %1").arg(days), [this, days] { return toJson(correlations(days)); });
 }
 
 QJsonObject InsightsLibrary::correlations(int days) const

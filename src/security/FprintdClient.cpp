@@ -15,6 +15,8 @@ const QString managerPath = QStringLiteral("/net/reactivated/Fprint/Manager");
 const QString managerInterface = QStringLiteral("net.reactivated.Fprint.Manager");
 const QString deviceInterface = QStringLiteral("net.reactivated.Fprint.Device");
 const QString errorPrefix = QStringLiteral("net.reactivated.Fprint.Error.");
+const QString claimMethod = QStringLiteral("Claim");
+const QString releaseMethod = QStringLiteral("Release");
 const char *busVariable = "TOVELIN_FPRINTD_BUS";
 // Short: the lock screen and the settings page ask while they open.
 constexpr int questionMilliseconds = 3000;
@@ -89,6 +91,7 @@ bool FprintdClient::verify()
     if (m_verifying)
         return false;
     m_verifying = true;
+    ++m_attempt;
     QString error;
     m_device = defaultDevice(&error);
     if (m_device.isEmpty()) {
@@ -101,7 +104,7 @@ bool FprintdClient::verify()
     m_watcher = new QDBusServiceWatcher(SERVICE, m_bus, QDBusServiceWatcher::WatchForUnregistration, this);
     connect(m_watcher, &QDBusServiceWatcher::serviceUnregistered, this,
             [this] { finish(false, tr("The fingerprint service stopped.")); });
-    askDevice(QStringLiteral("Claim"), currentUser, &FprintdClient::claimed);
+    askDevice(claimMethod, currentUser, &FprintdClient::claimed);
     m_timeout.start();
     return true;
 }
@@ -111,23 +114,33 @@ void FprintdClient::cancel()
     finish(false, QString());
 }
 
-// One step of the attempt: an error ends it, a reply to an attempt that has
-// ended meanwhile is dropped, success goes on with the next step.
+// One step of the attempt: an error ends it, success goes on with the next
+// step. A reply to an attempt that has ended meanwhile is dropped, but a
+// reader it claimed goes back, or the daemon would keep it ours.
 void FprintdClient::askDevice(const QString &method, const QString &argument, void (FprintdClient::*next)())
 {
     QDBusMessage call = QDBusMessage::createMethodCall(SERVICE, m_device, deviceInterface, method);
     call << argument;
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, questionMilliseconds), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, next](QDBusPendingCallWatcher *reply) {
+    const auto answered = [this, next, method, device = m_device, attempt = m_attempt](QDBusPendingCallWatcher *reply) {
         reply->deleteLater();
-        if (!m_verifying)
+        if (!m_verifying || attempt != m_attempt) {
+            if (method == claimMethod && !reply->isError())
+                tellDevice(device, releaseMethod);
             return;
+        }
         if (reply->isError()) {
             finish(false, errorText(reply->error().name(), reply->error().message()));
             return;
         }
         (this->*next)();
-    });
+    };
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, answered);
+}
+
+void FprintdClient::tellDevice(const QString &device, const QString &method)
+{
+    m_bus.call(QDBusMessage::createMethodCall(SERVICE, device, deviceInterface, method), QDBus::NoBlock);
 }
 
 void FprintdClient::claimed()
@@ -187,10 +200,8 @@ void FprintdClient::finish(bool success, const QString &message)
     m_watcher = nullptr;
     if (m_claimed) {
         if (m_started)
-            m_bus.call(QDBusMessage::createMethodCall(SERVICE, m_device, deviceInterface, QStringLiteral("VerifyStop")),
-                       QDBus::NoBlock);
-        m_bus.call(QDBusMessage::createMethodCall(SERVICE, m_device, deviceInterface, QStringLiteral("Release")),
-                   QDBus::NoBlock);
+            tellDevice(m_device, QStringLiteral("VerifyStop"));
+        tellDevice(m_device, releaseMethod);
     }
     m_claimed = false;
     m_started = false;

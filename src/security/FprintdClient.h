@@ -47,6 +47,7 @@ private:
     static QDBusConnection defaultBus();
     QString defaultDevice(QString *error) const;
     void askDevice(const QString &method, const QString &argument, void (FprintdClient::*next)());
+    void tellDevice(const QString &device, const QString &method);
     void claimed();
     void started();
     void finish(bool success, const QString &message);
@@ -57,6 +58,8 @@ private:
     QString m_device;
     QString m_listenedDevice;
     bool m_verifying = false;
+    // Tells a late reply from one to the attempt now running.
+    int m_attempt = 0;
     bool m_claimed = false;
     bool m_started = false;
     QTimer m_timeout;

@@ -4,7 +4,8 @@ Prints "ready" and then one line for each call ("claim", "verify-start any",
 "verify-stop", "release"). Lines on standard input make the reader answer:
 a verify status such as "verify-match" (done) or "verify-retry-scan" (not
 done); "quit" ends the daemon at once. --no-device, --no-fingers and --busy
-give the daemon's errors for those cases."""
+give the daemon's errors for those cases; with --hold-claim a claim waits for
+the line "answer-claim", as for a reader that is slow to open."""
 import sys
 
 import gi
@@ -37,7 +38,7 @@ NODE = Gio.DBusNodeInfo.new_for_xml("""
 </node>""")
 FINAL = {"verify-match", "verify-no-match", "verify-disconnected", "verify-unknown-error"}
 OPTIONS = set(sys.argv[1:])
-state = {"claimed": None, "verifying": False}
+state = {"claimed": None, "verifying": False, "held": None}
 connection_holder = []
 
 
@@ -67,6 +68,9 @@ def on_device(connection, sender, path, interface, method, parameters, invocatio
             invocation.return_dbus_error(ERROR + "AlreadyInUse", "Device was already claimed")
             return
         state["claimed"] = sender
+        if "--hold-claim" in OPTIONS:
+            state["held"] = invocation
+            return
     elif method == "VerifyStart":
         if state["claimed"] != sender:
             invocation.return_dbus_error(ERROR + "ClaimDevice", "Device was not claimed before use")
@@ -93,6 +97,9 @@ def on_input(channel, condition, loop):
     if not line or line == "quit":
         loop.quit()
         return False
+    if line == "answer-claim":
+        state.pop("held").return_value(None)
+        return True
     done = line in FINAL
     connection_holder[0].emit_signal(None, DEVICE_PATH, DEVICE, "VerifyStatus", GLib.Variant("(sb)", (line, done)))
     if done:

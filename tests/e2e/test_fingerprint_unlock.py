@@ -2,8 +2,10 @@
 the journey's own bus (a stand-in daemon that the journey makes answer):
 a match unlocks; no match, a disconnected reader, a busy reader and a daemon
 that goes away mid-verify leave the lock as it was with the reason shown, and
-the PIN still opens it; the reader asks again and then matches; without a
-device or an enrolled finger there is no fingerprint button at all."""
+the PIN still opens it; the reader asks again and then matches; a reader
+that the daemon hands over only after the PIN opened the lock goes back to
+it; without a device or an enrolled finger there is no fingerprint button at
+all; and the button is in sight in the smallest window."""
 import os
 import select
 import subprocess
@@ -110,6 +112,14 @@ class FingerprintJourneys(JourneyCase):
         self.assert_locked_saying(app, "Please put your finger on the reader again.")
         daemon.answer("verify-match")
         wait_unlocked(app)
+
+    def test_a_reader_claimed_after_the_pin_opened_the_lock_goes_back(self):
+        daemon, app = self.start("--hold-claim")
+        daemon.expect("claim")
+        enter_pin(app, PIN)
+        wait_unlocked(app)
+        daemon.answer("answer-claim")
+        daemon.expect("release")
 
     def test_failures_leave_the_lock_and_the_pin_opens_it(self):
         for case, options, answer, message in (

@@ -12,11 +12,13 @@ OUTPUT_DIR = os.environ.get("TOVELIN_SCREENSHOT_DIR",
                             os.path.join(SOURCE_DIR, "build", "test-output", "screenshots"))
 LARGEST_TEXT = 1.7
 LANGUAGES = {"en": ("C.UTF-8", {"More": "More", "Data for professionals": "Data for professionals",
-                                "Settings": "Settings", "Reminders": "Reminders", "Start": "Start",
+                                "Settings": "Settings", "Reminders": "Reminders",
+                                "Sync between computers": "Sync between computers", "Start": "Start",
                                 "overwhelmed": "I'm overwhelmed.*", "Plan": "Plan", "Energy plan": "Energy plan",
                                 "Routines": "Routines and checklists", "Morning": "Morning"}),
              "de": ("de_DE.UTF-8", {"More": "Mehr", "Data for professionals": "Daten für Fachleute",
-                                    "Settings": "Einstellungen", "Reminders": "Erinnerungen", "Start": "Start",
+                                    "Settings": "Einstellungen", "Reminders": "Erinnerungen",
+                                    "Sync between computers": "Zwischen Computern abgleichen", "Start": "Start",
                                     "overwhelmed": "Mir ist alles zu viel.*", "Plan": "Plan",
                                     "Energy plan": "Energieplan", "Routines": "Routinen und Checklisten",
                                     "Morning": "Morgen"})}
@@ -51,6 +53,11 @@ class LargeTextLayoutJourneys(JourneyCase):
         press_row(app, texts["Reminders"])
         app.wait_headline(texts["Reminders"])
         yield "reminders"
+        app.key("Escape")
+        app.wait_headline(texts["Settings"])
+        press_row(app, texts["Sync between computers"])
+        app.wait_headline(texts["Sync between computers"])
+        yield "sync"
         # The page for a crisis, and pages whose buttons share a row or a flow.
         app.press(app.tab(texts["Start"]))
         press_row(app, texts["overwhelmed"])

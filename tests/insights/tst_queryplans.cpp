@@ -79,14 +79,15 @@ void TestQueryPlans::boundedPeriodsUseIndexes_data()
     // while statements merged or split read the same tables.
     const QStringList moodsScalesTriggers{"moods", "moods_scales", "scales", "triggers", "triggers_data"};
     const QStringList moodsTriggers{"moods", "triggers", "triggers_data"};
-    // Statistics and correlations read the day totals, joined with the scales for their names.
-    const QStringList dayTotals{"derived_mood_days", "derived_scale_days", "derived_trigger_days",
-                                "derived_trigger_values", "scales"};
+    // Statistics and correlations read the day totals, joined with the scales for their names,
+    // and the totals' generation, which tells whether results they kept still hold.
+    const QStringList dayTotals{"derived_mood_days",    "derived_scale_days",     "derived_state",
+                                "derived_trigger_days", "derived_trigger_values", "scales"};
     QTest::newRow("statistics") << Operation([](InsightsLibrary &i, DatabaseLibrary &) { i.getStatistics(30); })
                                 << dayTotals;
     QTest::newRow("correlations") << Operation([](InsightsLibrary &i, DatabaseLibrary &) {
         i.getCorrelations(90);
-    }) << QStringList{"derived_mood_days", "derived_scale_days", "derived_trigger_values", "scales"};
+    }) << QStringList{"derived_mood_days", "derived_scale_days", "derived_state", "derived_trigger_values", "scales"};
     QTest::newRow("notes") << Operation([](InsightsLibrary &i, DatabaseLibrary &) { i.notes(30); })
                            << QStringList{"moods", "triggers"};
     QTest::newRow("early warning") << Operation([](InsightsLibrary &i, DatabaseLibrary &) { i.getEarlyWarning(); })

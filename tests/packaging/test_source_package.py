@@ -1,7 +1,9 @@
 """The Debian source package as a distribution would build it: a copy of the
 tree, dpkg-buildpackage -us -uc -b without a network, and then what Debian
 asks of the result: hardening flags, no private Qt symbol, no tie to one Qt
-version, clean lintian, valid desktop entry and metainfo."""
+version, clean lintian, valid desktop entry and metainfo, a QML module
+package in Depends for every module it loads and none besides, and the same
+run-time packages as `make package` names."""
 import glob
 import os
 import re
@@ -18,6 +20,9 @@ DESKTOP_ID = "com.harlenwick.Tovelin"
 # its capitals are the only thing the pedantic AppStream check remarks on.
 ACCEPTED_APPSTREAM_HINT = "cid-contains-uppercase-letter"
 LEFT_OUT = ("build", ".git", "node_modules")
+QML_DIR = "/usr/lib/x86_64-linux-gnu/qt6/qml"
+# `make package` names its dependencies in the configured CPack file.
+CPACK_CONFIG = os.environ.get("TOVELIN_CPACK_CONFIG")
 
 
 def run(command, cwd=None, env=None):
@@ -28,6 +33,60 @@ def offline(command):
     """The command in a network namespace of its own, where one can be made."""
     probe = run(["unshare", "--net", "--map-root-user", "true"])
     return (["unshare", "--net", "--map-root-user"] + command) if probe.returncode == 0 else command
+
+
+def imported_modules(folder):
+    """The QML modules that the QML files below the folder import by name."""
+    modules = set()
+    for path in glob.glob(os.path.join(folder, "**", "*.qml"), recursive=True):
+        with open(path, encoding="utf-8") as file:
+            for line in file:
+                found = re.match(r"\s*import\s+([A-Za-z][\w.]*)", line)
+                if found:
+                    modules.add(found.group(1))
+    return modules
+
+
+def our_module(module):
+    """A module the program builds (a URI in the build files) or registers
+    itself (its name as a string in the C++ sources)."""
+    for pattern, quoted in (("**/CMakeLists.txt", f"URI {module}"), ("src/**/*.cpp", f'"{module}"')):
+        for path in glob.glob(os.path.join(SOURCE, pattern), recursive=True):
+            if os.path.relpath(path, SOURCE).startswith(LEFT_OUT):
+                continue
+            with open(path, encoding="utf-8") as file:
+                if quoted in file.read():
+                    return True
+    return False
+
+
+def qmldir(module):
+    return os.path.join(QML_DIR, *module.split("."), "qmldir")
+
+
+def system_modules(modules):
+    """The modules with everything their qmldir files import or depend on."""
+    found, waiting = set(), [module for module in modules if os.path.exists(qmldir(module))]
+    while waiting:
+        module = waiting.pop()
+        if module in found or not os.path.exists(qmldir(module)):
+            continue
+        found.add(module)
+        with open(qmldir(module), encoding="utf-8") as file:
+            waiting += [words[1] for words in (line.split() for line in file)
+                        if len(words) >= 2 and words[0] in ("import", "depends")]
+    return found
+
+
+def owning_package(path):
+    owner = run(["dpkg-query", "-S", path])
+    return owner.stdout.split(":")[0] if owner.returncode == 0 else None
+
+
+def package_names(field):
+    """Each dependency of a control field, alternatives as a set of names."""
+    return [frozenset(re.sub(r"\s*\(.*?\)", "", name).strip() for name in entry.split("|"))
+            for entry in field.replace("\n", " ").split(",") if entry.strip()]
 
 
 def copy_tree(target):
@@ -70,6 +129,46 @@ class SourcePackage(unittest.TestCase):
         symbols = run(["objdump", "-T", self.installed("usr/bin/tovelin")])
         self.assertEqual(symbols.returncode, 0, symbols.stdout[-2000:])
         self.assertNotIn("Qt_6_PRIVATE_API", symbols.stdout)
+
+    def loaded_at_start(self):
+        """The modules the packaged program loads for its window and tabs
+        (Qt's own controls import some that no page names)."""
+        home = tempfile.mkdtemp(dir=self.folder)
+        env = dict(os.environ, HOME=home, TOVELIN_DATA_DIR=os.path.join(home, "data"), QT_QPA_PLATFORM="offscreen",
+                   QML_IMPORT_TRACE="1", TOVELIN_REPORT_FIRST_FRAME="1", TOVELIN_TIME_TAB_SWITCHES="1",
+                   TOVELIN_QUIT_AFTER_FIRST_FRAME="1", TOVELIN_FPRINTD_BUS="unix:path=/nonexistent/tovelin-no-fprintd")
+        start = subprocess.run([self.installed("usr/bin/tovelin")], env=env, text=True, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE, timeout=120)
+        self.assertEqual(start.returncode, 0, start.stderr[-3000:])
+        self.assertIn("tab-switch 0", start.stdout)
+        return {os.path.relpath(os.path.dirname(path), QML_DIR).replace(os.sep, ".")
+                for path in re.findall(r'"(' + re.escape(QML_DIR) + r'/[^"]*/qmldir)"', start.stderr)}
+
+    def test_depends_on_the_qml_modules_it_loads(self):
+        imported = imported_modules(os.path.join(SOURCE, "resources", "qml"))
+        unknown = sorted(module for module in imported if not os.path.exists(qmldir(module)) and not our_module(module))
+        self.assertEqual(unknown, [], "imported, but neither built in nor installed")
+        loaded = self.loaded_at_start()
+        self.assertIn("QtQuick", loaded)
+        needed = {module: owning_package(qmldir(module)) for module in system_modules(imported | loaded)}
+        self.assertNotIn(None, needed.values(), needed)
+        depends = run(["dpkg-deb", "-f", self.package, "Depends"]).stdout
+        named = {name for entry in package_names(depends) for name in entry if name.startswith("qml6-module-")}
+        self.assertEqual(sorted(named), sorted(set(needed.values())), f"the modules loaded: {needed}")
+
+    def test_make_package_names_the_same_packages(self):
+        self.assertTrue(CPACK_CONFIG and os.path.isfile(CPACK_CONFIG), "TOVELIN_CPACK_CONFIG names no file")
+        with open(CPACK_CONFIG, encoding="utf-8") as file:
+            config = dict(re.findall(r'set\((CPACK_DEBIAN_PACKAGE_\w+) "(.*?)"\)', file.read(), re.S))
+        with open(os.path.join(SOURCE, "debian", "control"), encoding="utf-8") as file:
+            program = file.read().split("\nPackage: tovelin\n", 1)[1]
+        for field in ("Depends", "Recommends"):
+            with self.subTest(field):
+                value = re.search(rf"^{field}:(.*(?:\n[ \t].*)*)", program, re.M).group(1)
+                # The rest of Depends is what the library scans add, in both builds alike.
+                control = [entry for entry in package_names(value) if not any("${" in name for name in entry)]
+                listed = package_names(config["CPACK_DEBIAN_PACKAGE_" + field.upper()])
+                self.assertEqual(sorted(map(sorted, control)), sorted(map(sorted, listed)))
 
     def test_built_with_debians_hardening(self):
         program = self.installed("usr/bin/tovelin")

@@ -198,7 +198,8 @@ void TestPackaging::debianPackage()
              qPrintable(symbols.output));
 
     const Run recommends = run(QStringLiteral("dpkg-deb"), {"--field", package, "Recommends"});
-    QCOMPARE(recommends.output.trimmed(), QStringLiteral("qt6-wayland, qt6-xdgdesktopportal-platformtheme"));
+    QCOMPARE(recommends.output.trimmed(),
+             QStringLiteral("qt6-wayland, xdg-desktop-portal, xdg-desktop-portal-gtk | xdg-desktop-portal-backend"));
 
     // The QML modules, the database driver and the secret store's library are loaded at run time and must be named.
     const Run depends = run(QStringLiteral("dpkg-deb"), {"--field", package, "Depends"});

@@ -183,6 +183,42 @@ TestCase {
         compare(Insights.showsDots(data.count), data.dots)
     }
 
+    function test_dayNumbers_data() {
+        return [
+            { tag: "days", days: [{ day: "1970-01-02" }, { day: "2024-03-01T10:00:00" }], numbers: [1, 19783] },
+            { tag: "a point that stands for days", days: [{ day: "2024-03-01", at: 19790.5 }], numbers: [19790.5] },
+            { tag: "mixed", days: [{ day: "1970-01-01" }, { day: "1970-01-05", at: 7.25 }], numbers: [0, 7.25] }
+        ]
+    }
+    function test_dayNumbers(data) {
+        compare(Insights.dayNumbers(data.days), data.numbers)
+    }
+
+    function test_pointColumns_data() {
+        return [
+            { tag: "normal", width: 300, height: 200, scale: 1, columns: 132 },
+            { tag: "large font", width: 300, height: 200, scale: 1.5, columns: 126 },
+            { tag: "odd width", width: 301, height: 200, scale: 1, columns: 133 },
+            { tag: "no room", width: 36, height: 200, scale: 1, columns: 0 }
+        ]
+    }
+    function test_pointColumns(data) {
+        compare(Insights.pointColumns(data.width, data.height, data.scale), data.columns)
+    }
+
+    function test_courseFetchedAgain_data() {
+        return [
+            { tag: "same width", dayCount: 3650, fetched: 130, now: 130, again: false },
+            { tag: "wider, thinned", dayCount: 3650, fetched: 130, now: 300, again: true },
+            { tag: "narrower, now thinned", dayCount: 100, fetched: 1200, now: 80, again: true },
+            { tag: "narrower, fits still", dayCount: 30, fetched: 1200, now: 80, again: false },
+            { tag: "wider, was whole", dayCount: 30, fetched: 80, now: 300, again: false }
+        ]
+    }
+    function test_courseFetchedAgain(data) {
+        compare(Insights.needsCourseAgain(data.dayCount, data.fetched, data.now), data.again)
+    }
+
     function test_seriesSummary() {
         const days = [{ day: "2024-01-01", stress: 20.4 }, { day: "2024-01-02" }, { day: "2024-01-03", stress: 80.6 },
                       { day: "2024-01-04", stress: 80.6 }]
@@ -365,6 +401,34 @@ TestCase {
         verify(chart.Accessible.description.indexOf("No curve is shown.") >= 0)
         named(page, "showEnergy").toggle()
         tryVerify(function() { return chart.paintedPoints === 5 })
+    }
+
+    // The page gets the day series thinned to its chart: what is said of it, and
+    // every short series, must be what the whole day series gives.
+    function test_courseAgreesWithTheDaySeries_data() {
+        return [
+            { tag: "a week, wide", days: 7, columns: 300 }, { tag: "everything, wide", days: 0, columns: 300 },
+            { tag: "a year, narrow", days: 365, columns: 12 }, { tag: "everything, narrow", days: 0, columns: 12 }
+        ]
+    }
+    function test_courseAgreesWithTheDaySeries(data) {
+        for (let day = 0; day < 40; ++day)
+            verify(databaseLibrary.createMood(daysAgo(day * 3, 8 + day % 10), day % 5, (day * 37) % 101,
+                                              (day * 53) % 101, "") > 0)
+        verify(databaseLibrary.createMood(daysAgo(3, 20), 0, 100, 0, "") > 0)
+        const whole = Constants.parseJson(insightsLibrary.getStatistics(data.days), {})
+        const course = Constants.parseJson(insightsLibrary.getCourseStatistics(data.days, data.columns), {})
+        compare(course.dayCount, whole.days.length)
+        compare([course.from, course.to, course.summary], [whole.from, whole.to, whole.summary])
+        for (const key of ["wellbeing", "energy", "stress"]) {
+            const expected = Insights.seriesSummary(whole.days, key)
+            delete expected.count
+            compare(course.summaries[key], expected, key)
+        }
+        if (whole.days.length <= data.columns)
+            compare(course.days, whole.days)
+        else
+            verify(course.days.length <= data.columns, course.days.length + " points")
     }
 
     function test_tenYearsPaintAtMostOnePointPerColumn() {

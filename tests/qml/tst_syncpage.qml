@@ -22,6 +22,7 @@ TestCase {
 
     function cleanup() {
         syncLibrary.setEnabled(false)
+        syncLibrary.setPassword("")
         for (const key of ["sync.folder", "sync.enabled", "sync.name"])
             databaseLibrary.removeConfiguration(key)
     }
@@ -100,6 +101,26 @@ TestCase {
         tryCompare(chooser, "visible", false)
         compare(syncLibrary.folder, parentFolder)
         compare(findChild(found, "folderField").text, parentFolder)
+    }
+
+    // The result of "Sync now" lies below the button, out of sight: a problem is told in a message.
+    function test_syncNowTellsAComputersDamagedFile() {
+        const damaged = testFolder + "/tovelin-sync-0d3c6a3e-1111-4222-8333-944455556666.json"
+        verify(shareLibrary.saveFile("{\"application\": \"Tovelin\", \"type\": \"sync\", ", damaged))
+        window.pushPage("SyncPageComponent")
+        const found = findPage()
+        found.useFolder(testFolder)
+        syncLibrary.setEnabled(true)
+        findChild(found, "syncPasswordField").text = "long enough"
+        findChild(found, "syncPasswordRepeat").text = "long enough"
+        found.usePassword()
+        const button = findChild(found, "syncNowButton")
+        tryVerify(function() { return !syncLibrary.busy && button.enabled }, 20000)
+        button.clicked()
+        const dialog = findChild(found, "messageDialog")
+        tryVerify(function() { return dialog.visible }, 20000)
+        verify(dialog.text.indexOf("0d3c6a3e: This computer's file is damaged or incomplete.") === 0, dialog.text)
+        dialog.close()
     }
 
     function findPage() {

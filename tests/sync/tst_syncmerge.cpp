@@ -73,6 +73,10 @@ private slots:
     void copiedDatabaseTakesANewDeviceId();
     void badFolders_data();
     void badFolders();
+    void fileGoneWhileRead_data();
+    void fileGoneWhileRead();
+    void joiningWaitsForFilesThatMayRead_data();
+    void joiningWaitsForFilesThatMayRead();
 };
 
 void TestSyncMerge::cases_data()
@@ -263,6 +267,21 @@ void TestSyncMerge::joiningTakesTheOthersDefaults()
     QCOMPARE(d.scalar("SELECT uuid FROM cards WHERE text = 'Yes'").toString(),
              SyncSeeds::seedUuid(QStringLiteral("cards"), QStringLiteral("Yes")));
     QCOMPARE(c.contents(), d.contents());
+
+    // A default removed after the first computer's first sync travels as a deletion
+    // record; the joining computer's own copy of it is newer, yet it stays removed.
+    QTemporaryDir third;
+    SyncComputer e(QStringLiteral("E"), third.path());
+    QVERIFY(e.sync().wrote);
+    QVERIFY(e.exec("DELETE FROM cards WHERE text = 'Yes'"));
+    QVERIFY(e.exec("DELETE FROM default_triggers WHERE name = (SELECT MIN(name) FROM default_triggers)"));
+    QVERIFY(e.sync().wrote);
+    SyncComputer f(QStringLiteral("F"), third.path());
+    QVERIFY(f.sync().wrote);
+    QVERIFY(e.sync().wrote);
+    QCOMPARE(e.scalar("SELECT COUNT(*) FROM cards WHERE text = 'Yes'").toInt(), 0);
+    QCOMPARE(e.scalar("SELECT COUNT(*) FROM default_triggers").toInt(), 5);
+    QCOMPARE(e.contents(), f.contents());
 }
 
 void TestSyncMerge::fileIsPrivateAndWhole()
@@ -458,6 +477,126 @@ void TestSyncMerge::badFolders()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), old);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+void TestSyncMerge::fileGoneWhileRead_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("joining");
+    QTest::addRow("removed, computer in step") << "remove" << false;
+    QTest::addRow("removed, computer joining") << "remove" << true;
+    QTest::addRow("replaced whole, computer in step") << "replace" << false;
+    QTest::addRow("replaced whole, computer joining") << "replace" << true;
+}
+
+// Between listing the folder and reading a file, a sync tool may remove it or
+// rename a new one over it. A file gone is told and changes nothing, not even a
+// joining computer's defaults; a file replaced is read as it is now.
+void TestSyncMerge::fileGoneWhileRead()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, joining);
+    QTemporaryDir folder;
+    SyncComputer a(QStringLiteral("A"), folder.path());
+    QVERIFY(a.sync().wrote);
+    QVERIFY(a.exec("DELETE FROM cards WHERE id = (SELECT MIN(id) FROM cards)"));
+    QVERIFY(a.exec("INSERT INTO moods (stamp, emotion, energy, stress, notes) VALUES ('2025-03-01T08:00:00', 1, 50, "
+                   "50, 'first')"));
+    QVERIFY(a.sync().wrote);
+    SyncComputer b(QStringLiteral("B"), folder.path());
+    if (!joining) {
+        QVERIFY(b.sync().wrote);
+        QVERIFY(a.exec("UPDATE moods SET notes = 'second'"));
+        QVERIFY(a.sync().wrote);
+    }
+    const QString aFile = QDir(folder.path()).filePath(SyncFile::fileName(a.deviceId()));
+    const QString bFile = QDir(folder.path()).filePath(SyncFile::fileName(b.deviceId()));
+    const QByteArray bFileBefore = [&] {
+        QFile file(bFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    const QString before = b.contents();
+
+    const QStringList names = SyncFolder::fileNames(folder.path());
+    QVERIFY(names.contains(SyncFile::fileName(a.deviceId())));
+    if (change == QStringLiteral("remove")) {
+        QVERIFY(QFile::remove(aFile));
+    } else {
+        QVERIFY(a.exec("UPDATE moods SET notes = 'replaced'"));
+        QVERIFY(a.sync().wrote);
+    }
+    const SyncFolder::Reading reading
+        = SyncFolder::readFiles(folder.path(), names, QStringLiteral("sync password"), b.deviceId(),
+                                SyncRound::originOf(b.path()), ApplicationInfo::VERSION, &b.cache());
+    SyncRound::Report report;
+    const QJsonObject payload
+        = SyncRound::merge(b.library(), reading, QStringLiteral("B"), QDateTime::currentMSecsSinceEpoch(), report);
+    QVERIFY(report.folderProblem.isEmpty() && report.mergeProblem.isEmpty());
+    QCOMPARE(report.computers.size(), 1);
+    const SyncFolder::Computer &other = report.computers.at(0);
+    QCOMPARE(other.device, a.deviceId());
+    if (change == QStringLiteral("replace")) {
+        QCOMPARE(other.problem, QString());
+        QCOMPARE(b.scalar("SELECT notes FROM moods").toString(), QStringLiteral("replaced"));
+        QVERIFY(!payload.isEmpty());
+        return;
+    }
+    QVERIFY2(other.problem.contains(QStringLiteral("changed while it was read")), qPrintable(other.problem));
+    QCOMPARE(b.contents(), before);
+    QCOMPARE(b.library().existsConfiguration(QStringLiteral("sync.joined")), !joining);
+    if (joining)
+        QVERIFY2(payload.isEmpty(), "a computer that has joined nobody writes nothing yet");
+    QFile file(bFile);
+    QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), bFileBefore);
+
+    // The next sync finds the file again: B joins without bringing back the card A removed.
+    QVERIFY(a.sync().wrote);
+    QVERIFY(b.sync().wrote);
+    QVERIFY(a.sync().wrote);
+    QCOMPARE(b.contents(), a.contents());
+    QCOMPARE(a.scalar("SELECT COUNT(*) FROM cards").toInt(), 8);
+}
+
+void TestSyncMerge::joiningWaitsForFilesThatMayRead_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("waits");
+    QTest::addRow("another password") << "password" << true;
+    QTest::addRow("a newer format") << "format" << true;
+    QTest::addRow("damaged for good") << "garbage" << false;
+}
+
+// A new profile whose only other file cannot be read yet changes and writes
+// nothing; a damaged file, which only its computer can mend, does not hold it back.
+void TestSyncMerge::joiningWaitsForFilesThatMayRead()
+{
+    QFETCH(QString, damage);
+    QFETCH(bool, waits);
+    QTemporaryDir folder;
+    SyncComputer a(QStringLiteral("A"), folder.path(),
+                   damage == QStringLiteral("password") ? QStringLiteral("another password")
+                                                        : QStringLiteral("sync password"));
+    QVERIFY(a.sync().wrote);
+    QFile file(QDir(folder.path()).filePath(SyncFile::fileName(a.deviceId())));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    if (damage == QStringLiteral("format"))
+        bytes.replace("\"format\": 1", "\"format\": 2");
+    if (damage == QStringLiteral("garbage"))
+        bytes = bytes.left(bytes.size() / 2);
+    QVERIFY(file.resize(0) && file.write(bytes) == bytes.size());
+    file.close();
+
+    SyncComputer b(QStringLiteral("B"), folder.path());
+    const QString before = b.contents();
+    const SyncRound::Report report = b.sync();
+    QCOMPARE(report.computers.size(), 1);
+    QVERIFY(!report.computers.at(0).problem.isEmpty());
+    QCOMPARE(report.wrote, !waits);
+    QCOMPARE(b.library().existsConfiguration(QStringLiteral("sync.joined")), !waits);
+    QCOMPARE(QFile::exists(QDir(folder.path()).filePath(SyncFile::fileName(b.deviceId()))), !waits);
+    if (waits)
+        QCOMPARE(b.contents(), before);
 }
 
 QTEST_GUILESS_MAIN(TestSyncMerge)

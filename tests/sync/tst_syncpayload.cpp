@@ -155,6 +155,18 @@ void TestSyncPayload::verdicts_data()
     QTest::newRow("a table missing") << payloadText(QByteArray(tablesText).replace(R"(,"cards":[])", "")) << false
                                      << true;
     QTest::newRow("unknown table") << payloadText(tablesText + R"(,"later":[{"a":1}])") << true << true;
+    QTest::newRow("unknown table does not parse")
+        << payloadText(tablesText + R"(,"later":[{"a":tru}])") << false << true;
+    // Qt refuses a document nested deeper than 1024 levels; a row read alone must not escape that.
+    const QByteArray deep = QByteArray(1021, '[') + QByteArray(1021, ']');
+    QTest::newRow("row nested too deep") << withMoods(
+        mood("m1").replace(R"("scales":[])", R"("scales":[],"x":)" + deep))
+                                         << false << true;
+    QTest::newRow("row nested deep") << withMoods(
+        mood("m1").replace(R"("scales":[])", R"("scales":[],"x":)" + deep.mid(1, deep.size() - 2)))
+                                     << true << true;
+    QTest::newRow("member nested too deep")
+        << payloadText(tablesText, R"("x":)" + QByteArray(1024, '[') + QByteArray(1024, ']') + ",") << false << true;
     QTest::newRow("row does not parse") << withMoods(mood("m1", "tru")) << false << true;
     QTest::newRow("row no object") << withMoods("1") << false << true;
     QTest::newRow("empty element") << withMoods(mood("m1") + ",," + mood("m2")) << false << true;

@@ -102,11 +102,15 @@ export function dayX(area, fromDay, toDay, day) {
     return area.left + area.width * daysBetween(fromDay, day) / span
 }
 
-// The day numbers of a day list, read once when the list changes.
+// The day numbers of a day list, read once when the list changes. A point that
+// stands for several days (a long period gathered by the back end) says where it
+// lies in `at`, in the same days since 1970.
 export function dayNumbers(days) {
     const numbers = new Array(days.length)
-    for (let i = 0; i < days.length; ++i)
-        numbers[i] = dayNumber(days[i].day)
+    for (let i = 0; i < days.length; ++i) {
+        const at = days[i].at
+        numbers[i] = at === undefined || at === null ? dayNumber(days[i].day) : Number(at)
+    }
     return numbers
 }
 
@@ -161,6 +165,24 @@ export function thinPoints(points, pixelWidth, step) {
 }
 
 export const CHART_POINT_STEP = 2
+
+// How many points a chart of this size can show apart; 0 when nothing fits.
+export function pointColumns(width, height, fontScale) {
+    const area = plotArea(width, height, chartFontSize(fontScale))
+    return area === null ? 0 : Math.ceil(area.width / CHART_POINT_STEP)
+}
+
+// The point columns to ask the back end for: before the chart has a size, as
+// many as a wide window shows.
+export function requestedColumns(columns) {
+    return columns > 0 ? columns : 1200
+}
+
+// A day series fetched for `fetched` columns must be fetched again for `now`
+// columns when one of the two is fewer than its days (it was, or would be, thinned).
+export function needsCourseAgain(dayCount, fetched, now) {
+    return fetched !== now && dayCount > Math.min(fetched, now)
+}
 
 export function showsDots(dayCount) {
     return dayCount === 1 || dayCount <= 60

@@ -4,7 +4,7 @@ import Constants
 
 // A switch whose track and knob read in both states in every palette: off is
 // an outlined track with the knob in the edge colour, on a filled track. Its
-// text is drawn as written, never as markup.
+// text wraps, and is drawn as written, never as markup.
 Switch {
     id: appSwitch
     contentItem: Label {
@@ -15,7 +15,7 @@ Switch {
         font: appSwitch.font
         color: Constants.text
         opacity: appSwitch.enabled ? 1 : 0.5
-        elide: Text.ElideRight
+        wrapMode: Text.WordWrap
         verticalAlignment: Text.AlignVCenter
         Accessible.ignored: true
     }

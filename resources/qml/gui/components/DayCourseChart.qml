@@ -11,6 +11,11 @@ ColumnLayout {
 
     // Day objects with `day` and the keys wellbeing, energy and stress.
     property var days: []
+    // When `days` are thinned: the figures of each series over every day, by key,
+    // and how many days there are.
+    property var summaries: null
+    property int dayCount: days.length
+    readonly property alias pointColumns: chart.pointColumns
     property string fromDay: ""
     property string toDay: ""
     property bool showWellbeing: true
@@ -25,7 +30,7 @@ ColumnLayout {
     spacing: 10
 
     function seriesSentence(entry) {
-        const found = Insights.seriesSummary(days, entry.key)
+        const found = summaries !== null ? (summaries[entry.key] || null) : Insights.seriesSummary(days, entry.key)
         if (found === null)
             return ""
         return qsTr("%1: on average %2 %, lowest %3 % on %4, highest %5 % on %6.")
@@ -37,7 +42,7 @@ ColumnLayout {
         if (days.length === 0)
             return ""
         const parts = [qsTr("%1 to %2. Days with entries: %3.").arg(Constants.formatDay(fromDay))
-                       .arg(Constants.formatDay(toDay)).arg(days.length)]
+                       .arg(Constants.formatDay(toDay)).arg(dayCount)]
         for (const entry of series) {
             if (entry.visible)
                 parts.push(seriesSentence(entry))
@@ -53,6 +58,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.preferredHeight: 200
         days: dayCourse.days
+        dayCount: dayCourse.dayCount
         fromDay: dayCourse.fromDay
         toDay: dayCourse.toDay
         series: dayCourse.series

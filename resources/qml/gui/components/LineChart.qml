@@ -9,6 +9,8 @@ Canvas {
     id: lineChart
 
     property var days: []
+    // How many days `days` stand for, when they are thinned.
+    property int dayCount: days.length
     // Objects { key, color, visible, name }; the name is what a screen reader hears.
     property var series: []
     property string fromDay: ""
@@ -17,6 +19,8 @@ Canvas {
     property string spokenSummary: ""
     // How many points the last paint drew, for the tests.
     property int paintedPoints: 0
+    // How many points the chart can show apart; longer series are thinned to these.
+    readonly property int pointColumns: Insights.pointColumns(width, height, Constants.fontScale)
 
     implicitHeight: 200
     Accessible.role: Accessible.Chart
@@ -66,20 +70,35 @@ Canvas {
         context.strokeStyle = entry.color
         context.fillStyle = entry.color
         context.lineWidth = 2.5
+        if (!Insights.showsDots(dayCount)) {
+            drawSegments(context, points)
+            return points.length
+        }
         context.lineJoin = "round"
         context.beginPath()
         context.moveTo(points[0].x, points[0].y)
         for (let i = 1; i < points.length; ++i)
             context.lineTo(points[i].x, points[i].y)
         context.stroke()
-        if (Insights.showsDots(days.length)) {
-            for (const point of points) {
-                context.beginPath()
-                context.arc(point.x, point.y, 3, 0, 2 * Math.PI)
-                context.fill()
-            }
+        for (const point of points) {
+            context.beginPath()
+            context.arc(point.x, point.y, 3, 0, 2 * Math.PI)
+            context.fill()
         }
         return points.length
+    }
+
+    // A long line stroked as one path costs the painter more with every point it
+    // crosses; stroked piece by piece with round ends it looks the same.
+    function drawSegments(context, points) {
+        context.lineCap = "round"
+        for (let i = 1; i < points.length; ++i) {
+            context.beginPath()
+            context.moveTo(points[i - 1].x, points[i - 1].y)
+            context.lineTo(points[i].x, points[i].y)
+            context.stroke()
+        }
+        context.lineCap = "butt"
     }
 
     function drawDayTexts(context, area) {

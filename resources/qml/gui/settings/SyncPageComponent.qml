@@ -47,6 +47,37 @@ PageComponent {
         repeatField.text = ""
     }
 
+    // What went wrong in the last sync: the folder's problem and each computer's.
+    function problemsText() {
+        const lines = syncLibrary.problem !== "" ? [syncLibrary.problem] : []
+        for (const row of SyncLogic.computerRows(syncLibrary.computers)) {
+            if (row.problem !== "")
+                lines.push(qsTr("%1: %2").arg(row.name).arg(row.problem))
+        }
+        return lines.join("\n\n")
+    }
+
+    // The result of "Sync now" shows below the button, often out of sight: a problem is told in a message.
+    property bool syncAsked: false
+    Connections {
+        target: syncLibrary
+        function onBusyChanged() {
+            if (syncLibrary.busy || !syncPage.syncAsked)
+                return
+            syncPage.syncAsked = false
+            const problems = syncPage.problemsText()
+            if (problems !== "")
+                syncPage.showMessage(problems)
+        }
+    }
+
+    // A long label (German, the largest text) wraps inside the window instead of widening the page.
+    component PageButton: AppButton {
+        Layout.fillWidth: true
+        Layout.maximumWidth: implicitWidth
+        wraps: true
+    }
+
     function when(text) {
         return text === "" ? "" : new Date(text).toLocaleString(Qt.locale(), Locale.ShortFormat)
     }
@@ -63,7 +94,7 @@ PageComponent {
     }
 
     SectionLabel { text: qsTr("Folder") }
-    TextField {
+    AppTextField {
         id: folderField
         objectName: "folderField"
         Layout.fillWidth: true
@@ -73,12 +104,12 @@ PageComponent {
         onAccepted: syncPage.useFolder(text)
         FocusFrame { control: folderField; radius_: 4 }
     }
-    AppButton {
+    PageButton {
         objectName: "chooseFolderButton"
         text: qsTr("Choose folder…")
         onClicked: folderChooser.ask()
     }
-    AppButton {
+    PageButton {
         text: qsTr("Use this folder")
         onClicked: syncPage.useFolder(folderField.text)
     }
@@ -150,7 +181,7 @@ PageComponent {
         id: showPasswordBox
         text: qsTr("Show password")
     }
-    AppButton {
+    PageButton {
         text: qsTr("Set password")
         onClicked: syncPage.usePassword()
     }
@@ -174,7 +205,7 @@ PageComponent {
     }
 
     SectionLabel { text: qsTr("This computer") }
-    TextField {
+    AppTextField {
         id: nameField
         objectName: "computerNameField"
         Layout.fillWidth: true
@@ -184,12 +215,15 @@ PageComponent {
         onEditingFinished: if (text.trim() !== syncLibrary.computerName) Constants.reported(syncLibrary.setComputerName(text))
         FocusFrame { control: nameField; radius_: 4 }
     }
-    AppButton {
+    PageButton {
         objectName: "syncNowButton"
         text: syncLibrary.busy ? qsTr("Syncing…") : qsTr("Sync now")
         primary: true
         enabled: !syncLibrary.busy && syncLibrary.enabled && syncLibrary.hasPassword && syncLibrary.folder !== ""
-        onClicked: syncLibrary.syncNow()
+        onClicked: {
+            syncPage.syncAsked = true
+            syncLibrary.syncNow()
+        }
     }
     TextBlock {
         objectName: "lastSyncText"

@@ -13,7 +13,10 @@ PageComponent {
 
     property var window: null
     property int periodDays: 30
-    property var statistics: ({ days: [], triggers: [], scales: [], summary: {}, from: "", to: "" })
+    property var statistics: ({ days: [], dayCount: 0, summaries: ({}), triggers: [], scales: [], summary: {},
+                                from: "", to: "" })
+    // The chart's point columns the day series was fetched for.
+    property int courseColumns: 0
     property var correlations: ({ items: [], evaluatedDays: 0, minimumDays: 3 })
     property var warning: ({ warning: false, reasons: [] })
     property bool showWarning: false
@@ -59,15 +62,7 @@ PageComponent {
     }
 
     function refresh() {
-        const read = Constants.parseJson(insightsLibrary.getStatistics(periodDays), {})
-        statistics = {
-            days: Array.isArray(read.days) ? read.days : [],
-            triggers: Array.isArray(read.triggers) ? read.triggers : [],
-            scales: Array.isArray(read.scales) ? read.scales : [],
-            summary: read.summary !== undefined && read.summary !== null ? read.summary : {},
-            from: read.from !== undefined ? String(read.from) : "",
-            to: read.to !== undefined ? String(read.to) : ""
-        }
+        readStatistics()
         const connections = Constants.parseJson(insightsLibrary.getCorrelations(periodDays), {})
         correlations = {
             items: Array.isArray(connections.items) ? connections.items : [],
@@ -76,6 +71,23 @@ PageComponent {
         }
         fillModels()
         readWarning()
+    }
+
+    // Years of days reach the page thinned to what the chart can show.
+    function readStatistics() {
+        courseColumns = Insights.requestedColumns(dayCourse.pointColumns)
+        const read = Constants.parseJson(insightsLibrary.getCourseStatistics(periodDays, courseColumns), {})
+        const days = Array.isArray(read.days) ? read.days : []
+        statistics = {
+            days: days,
+            dayCount: Number(read.dayCount) || days.length,
+            summaries: read.summaries !== undefined && read.summaries !== null ? read.summaries : {},
+            triggers: Array.isArray(read.triggers) ? read.triggers : [],
+            scales: Array.isArray(read.scales) ? read.scales : [],
+            summary: read.summary !== undefined && read.summary !== null ? read.summary : {},
+            from: read.from !== undefined ? String(read.from) : "",
+            to: read.to !== undefined ? String(read.to) : ""
+        }
     }
 
     function readWarning() {
@@ -166,8 +178,15 @@ PageComponent {
             id: dayCourse
             Layout.fillWidth: true
             days: insightsPage.statistics.days
+            dayCount: insightsPage.statistics.dayCount
+            summaries: insightsPage.statistics.summaries
             fromDay: insightsPage.statistics.from
             toDay: insightsPage.statistics.to
+            onPointColumnsChanged: {
+                if (Insights.needsCourseAgain(insightsPage.statistics.dayCount, insightsPage.courseColumns,
+                                              pointColumns))
+                    insightsPage.readStatistics()
+            }
         }
         TextBlock {
             textFormat: Text.PlainText
