@@ -13,10 +13,15 @@ OUTPUT_DIR = os.environ.get("TOVELIN_SCREENSHOT_DIR",
 LARGEST_TEXT = 1.7
 LANGUAGES = {"en": ("C.UTF-8", {"More": "More", "Data for professionals": "Data for professionals",
                                 "Settings": "Settings", "Reminders": "Reminders",
-                                "Sync between computers": "Sync between computers"}),
+                                "Sync between computers": "Sync between computers", "Start": "Start",
+                                "overwhelmed": "I'm overwhelmed.*", "Plan": "Plan", "Energy plan": "Energy plan",
+                                "Routines": "Routines and checklists", "Morning": "Morning"}),
              "de": ("de_DE.UTF-8", {"More": "Mehr", "Data for professionals": "Daten für Fachleute",
                                     "Settings": "Einstellungen", "Reminders": "Erinnerungen",
-                                    "Sync between computers": "Zwischen Computern abgleichen"})}
+                                    "Sync between computers": "Zwischen Computern abgleichen", "Start": "Start",
+                                    "overwhelmed": "Mir ist alles zu viel.*", "Plan": "Plan",
+                                    "Energy plan": "Energieplan", "Routines": "Routinen und Checklisten",
+                                    "Morning": "Morgen"})}
 ROLES = ("push button", "check box", "text", "password text", "combo box", "slider", "spin button", "label")
 
 
@@ -53,6 +58,18 @@ class LargeTextLayoutJourneys(JourneyCase):
         press_row(app, texts["Sync between computers"])
         app.wait_headline(texts["Sync between computers"])
         yield "sync"
+        # The page for a crisis, and pages whose buttons share a row or a flow.
+        app.press(app.tab(texts["Start"]))
+        press_row(app, texts["overwhelmed"])
+        app.wait_headline("Pause")
+        yield "overload"
+        app.press(app.tab(texts["Plan"]))
+        app.wait_headline(texts["Energy plan"])
+        yield "plan"
+        self.open_from_more(app, texts, "Routines")
+        press_row(app, texts["Morning"])
+        app.wait_headline(texts["Morning"])
+        yield "routine"
 
     def test_pages_fit_the_width(self):
         for language, (locale, texts) in LANGUAGES.items():

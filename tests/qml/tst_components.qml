@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import QtTest
 
 // The shared components: what they report and what a keyboard user gets.
@@ -15,9 +16,50 @@ Item {
         return component.createObject(root, properties === undefined ? {} : properties)
     }
 
+    Component {
+        id: narrowColumn
+        ColumnLayout { width: 200 }
+    }
+    Component {
+        id: narrowFlow
+        Flow { width: 200; spacing: 8 }
+    }
+
     TestCase {
         name: "Components"
         when: windowShown
+
+        // A button that does not fill its column keeps to the column with a long
+        // label (large text, long German words): it wraps instead of widening the page.
+        function test_appButtonKeepsToItsColumn_data() {
+            return [
+                { tag: "centred", fills: false, wraps: false },
+                { tag: "centred, wrapping", fills: false, wraps: true },
+                { tag: "filling", fills: true, wraps: false },
+                { tag: "in a flow", flow: true, wraps: false }
+            ]
+        }
+        function test_appButtonKeepsToItsColumn(data) {
+            const column = (data.flow ? narrowFlow : narrowColumn).createObject(root)
+            const small = create("AppButton", { text: "OK" })
+            const wide = create("AppButton", { text: "Kommunikationskarten öffnen und bearbeiten", wraps: data.wraps })
+            small.parent = column
+            // A symbol button made narrow on purpose keeps its symbol.
+            const symbol = create("AppButton", { text: "⏱️", implicitWidth: 44 })
+            symbol.parent = column
+            wide.parent = column
+            small.Layout.alignment = Qt.AlignHCenter
+            wide.Layout.alignment = Qt.AlignHCenter
+            wide.Layout.fillWidth = data.fills === true
+            waitForRendering(column)
+            verify(wide.implicitWidth > 200, "the label is not long enough to show it: " + wide.implicitWidth)
+            compare(column.width, 200)
+            verify(wide.x >= 0 && wide.x + wide.width <= 200, "the button lies at " + wide.x + ".." + (wide.x + wide.width))
+            verify(wide.height > small.height, "the label did not wrap: " + wide.height)
+            fuzzyCompare(small.width, small.implicitWidth, 1)
+            verify(!symbol.contentItem.truncated, "the symbol was cut away")
+            column.destroy()
+        }
 
         function test_roundToolButtonNames_data() {
             return [

@@ -162,11 +162,14 @@ Dialog {
                 onActivated: editDialog.cancel()
             }
 
+            // Labels of the form wrap: one wider than the dialog would widen the whole form.
             Label {
                 textFormat: Text.PlainText
+                Layout.fillWidth: true
                 text: editDialog.nameLabel
                 font: Constants.styleDescription
                 color: Constants.text
+                wrapMode: Text.WordWrap
             }
             AppTextField {
                 id: textField
@@ -243,6 +246,7 @@ Dialog {
             }
 
             WrappingCheckBox {
+                Layout.fillWidth: true
                 visible: editDialog.showTime
                 text: qsTr("At a fixed time")
                 checked: editDialog.hasTime
@@ -288,10 +292,12 @@ Dialog {
 
             Label {
                 textFormat: Text.PlainText
+                Layout.fillWidth: true
                 visible: editDialog.showSymbol
                 text: qsTr("Symbol (optional)")
                 font: Constants.styleDescription
                 color: Constants.text
+                wrapMode: Text.WordWrap
             }
             AppTextField {
                 visible: editDialog.showSymbol

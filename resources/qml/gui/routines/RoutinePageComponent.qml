@@ -167,8 +167,11 @@ PageComponent {
         Layout.fillWidth: true
         Layout.topMargin: 8
         spacing: 8
+        // Both keep their size while they fit and share the row, wrapping, when not.
         AppButton {
             objectName: "startAgain"
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
             text: qsTr("Start again")
             enabled: routinePage.doneCount > 0
             onClicked: routinePage.startAgain()
@@ -176,6 +179,8 @@ PageComponent {
         Item { Layout.fillWidth: true }
         AppButton {
             objectName: "editRoutine"
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
             text: qsTr("Edit")
             onClicked: routinePage.openPage("RoutineEditPageComponent", { routineId: routinePage.routineId })
         }

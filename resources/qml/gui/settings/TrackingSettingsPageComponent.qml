@@ -138,7 +138,10 @@ PageComponent {
             Accessible.name: qsTr("New trigger")
             onAccepted: trackingPage.addTrigger()
         }
+        // Its own size while it fits; with large text it shares the row and wraps.
         AppButton {
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
             text: qsTr("Add trigger")
             enabled: trackingPage.newTrigger !== "" && !databaseLibrary.existsDefaultTrigger(trackingPage.newTrigger)
             onClicked: trackingPage.addTrigger()
