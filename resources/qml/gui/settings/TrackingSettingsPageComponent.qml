@@ -100,12 +100,16 @@ PageComponent {
                 }
                 Label {
                     textFormat: Text.PlainText
+                    Layout.fillWidth: true
                     text: trackingPage.typeNames[Number(scaleRow.modelData.type) === 1 ? 1 : 0]
                     font: Constants.styleSmall
                     color: Constants.secondaryText
+                    wrapMode: Text.WordWrap
                 }
             }
             AppButton {
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
                 flat: true
                 text: qsTr("Edit")
                 Accessible.name: qsTr("Edit %1").arg(Constants.t(scaleRow.modelData.name))
