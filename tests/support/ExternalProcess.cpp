@@ -32,3 +32,13 @@ ExternalProcess::Result ExternalProcess::run(const QString &program, const QStri
     result.finished = result.exitCode == 0;
     return result;
 }
+
+void ExternalProcess::stop(QProcess &daemon)
+{
+    if (daemon.state() == QProcess::NotRunning)
+        return;
+    daemon.terminate();
+    if (!daemon.waitForFinished(5000))
+        daemon.kill();
+    daemon.waitForFinished(5000);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -21,4 +22,6 @@ public:
 
     static Result run(const QString &program, const QStringList &arguments, const QByteArray &input,
                       int timeoutMilliseconds);
+    // Ends a daemon the tests started: politely first, then by force.
+    static void stop(QProcess &daemon);
 };

@@ -1,5 +1,7 @@
 #include "PrivateKeyring.h"
 
+#include "ExternalProcess.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDir>
@@ -67,12 +69,7 @@ bool PrivateKeyring::start(const QString &busAddress)
 
 void PrivateKeyring::stop()
 {
-    if (m_daemon.state() == QProcess::NotRunning)
-        return;
-    m_daemon.terminate();
-    if (!m_daemon.waitForFinished(5000))
-        m_daemon.kill();
-    m_daemon.waitForFinished(5000);
+    ExternalProcess::stop(m_daemon);
 }
 
 QString PrivateKeyring::lookUp(const QString &service, const QString &key) const

@@ -1,5 +1,7 @@
 #include "PrivateSessionBus.h"
 
+#include "ExternalProcess.h"
+
 #include <QFile>
 
 #include <signal.h>
@@ -59,12 +61,7 @@ bool PrivateSessionBus::start()
 
 void PrivateSessionBus::stop()
 {
-    if (m_daemon.state() == QProcess::NotRunning)
-        return;
-    m_daemon.terminate();
-    if (!m_daemon.waitForFinished(5000))
-        m_daemon.kill();
-    m_daemon.waitForFinished(5000);
+    ExternalProcess::stop(m_daemon);
 }
 
 QString PrivateSessionBus::address() const
