@@ -216,7 +216,9 @@ class LatePanelJourneys(JourneyCase):
         # The panel restarts: the icon goes with it and comes back to the new one.
         host.stop()
         wait_until(lambda: "The panel's tray went away" in app.output(), what="the panel to go")
-        self.assertTrue(app.output().rstrip().endswith("Closing the window quits"), app.output())
+        # The decision is logged right after; the two lines may reach us apart.
+        wait_until(lambda: app.output().rstrip().endswith("Closing the window quits"),
+                   what="closing to quit again once the panel went")
         host = FakeService("fake_tray_host.py")
         menu = TrayMenu(host.read_line())
         wait_until(lambda: app.output().rstrip().endswith("Closing the window keeps running in the tray"),
