@@ -67,17 +67,24 @@ void scriptsFloor(const QString &path, const QStringList &scripts)
     sqlite3_close(db);
 }
 
+// The schema's own objects in the order they were made.
+sqlite3_stmt *schemaObjects(sqlite3 *db)
+{
+    sqlite3_stmt *objects = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite_%' "
+                       "ORDER BY rowid",
+                       -1, &objects, nullptr);
+    return objects;
+}
+
 // The finished schema and its rows as one script, taken from a database the program made.
 QByteArray schemaDump(const QString &path)
 {
     sqlite3 *db = nullptr;
     sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     QByteArray tables, rows, indexes, triggers;
-    sqlite3_stmt *objects = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite_%' "
-                       "ORDER BY rowid",
-                       -1, &objects, nullptr);
+    sqlite3_stmt *objects = schemaObjects(db);
     while (sqlite3_step(objects) == SQLITE_ROW) {
         const QByteArray type = reinterpret_cast<const char *>(sqlite3_column_text(objects, 0));
         const QByteArray name = reinterpret_cast<const char *>(sqlite3_column_text(objects, 1));
@@ -155,11 +162,7 @@ SchemaParts schemaParts(const QString &path)
     QList<QPair<QByteArray, QByteArray>> indexes, triggers;
     sqlite3 *db = nullptr;
     sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt *objects = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite_%' "
-                       "ORDER BY rowid",
-                       -1, &objects, nullptr);
+    sqlite3_stmt *objects = schemaObjects(db);
     while (sqlite3_step(objects) == SQLITE_ROW) {
         const QByteArray type = reinterpret_cast<const char *>(sqlite3_column_text(objects, 0));
         const QByteArray name = reinterpret_cast<const char *>(sqlite3_column_text(objects, 1));

@@ -191,7 +191,7 @@ void AggregationFloor::readTriggerDays()
     sqlite3_finalize(rows);
 }
 
-void AggregationFloor::readScaleDays()
+std::map<int, AggregationFloor::Scale> AggregationFloor::knownScales() const
 {
     sqlite3_stmt *scales = nullptr;
     sqlite3_prepare_v2(m_database, "SELECT id, name, type, position FROM scales", -1, &scales, nullptr);
@@ -203,6 +203,12 @@ void AggregationFloor::readScaleDays()
         scale.position = sqlite3_column_int(scales, 3);
     }
     sqlite3_finalize(scales);
+    return known;
+}
+
+void AggregationFloor::readScaleDays()
+{
+    const std::map<int, Scale> known = knownScales();
     sqlite3_stmt *rows = prepare("SELECT day, scales_id, value_sum, value_count FROM derived_scale_days",
                                  "SELECT day, scales_id, value_sum, value_count FROM derived_scale_days WHERE day > ?");
     while (sqlite3_step(rows) == SQLITE_ROW) {
@@ -252,16 +258,7 @@ void AggregationFloor::readTriggers()
 
 void AggregationFloor::readScales()
 {
-    sqlite3_stmt *scales = nullptr;
-    sqlite3_prepare_v2(m_database, "SELECT id, name, type, position FROM scales", -1, &scales, nullptr);
-    std::map<int, Scale> known;
-    while (sqlite3_step(scales) == SQLITE_ROW) {
-        Scale &scale = known[sqlite3_column_int(scales, 0)];
-        scale.name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(scales, 1)));
-        scale.type = sqlite3_column_int(scales, 2);
-        scale.position = sqlite3_column_int(scales, 3);
-    }
-    sqlite3_finalize(scales);
+    const std::map<int, Scale> known = knownScales();
     sqlite3_stmt *rows
         = prepare("SELECT moods.stamp, scales_id, value FROM moods_scales JOIN moods ON moods.id = moods_id",
                   "SELECT moods.stamp, scales_id, value FROM moods JOIN moods_scales ON moods.id = moods_id "

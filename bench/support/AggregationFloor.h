@@ -65,6 +65,7 @@ private:
 
     void readMoods();
     void readTriggers();
+    std::map<int, Scale> knownScales() const;
     void readScales();
     void readMoodDays();
     void readTriggerDays();
