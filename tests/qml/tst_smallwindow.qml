@@ -25,6 +25,26 @@ TestCase {
     }
     function cleanup() {
         settingsLibrary.remove("display/font_scale")
+        testLanguage.useEnglish()
+    }
+
+    function useLanguage(language) {
+        if (language === "de")
+            verify(testLanguage.useGerman(), "the German texts did not load")
+    }
+    // A text shows all of itself: no cut line, nothing painted past its box.
+    function shownWhole(text) {
+        return text.truncated !== true && text.paintedWidth <= text.width + 1 && text.paintedHeight <= text.height + 1
+    }
+    function describeText(text) {
+        return "\"" + text.text + "\" in " + Math.round(text.width) + " × " + Math.round(text.height) + ", painted "
+               + Math.round(text.paintedWidth) + " × " + Math.round(text.paintedHeight)
+    }
+    function leftEdge(item, page) {
+        return item.mapToItem(page, 0, 0).x
+    }
+    function rightEdge(item, page) {
+        return item.mapToItem(page, item.width, 0).x
     }
 
     function findStack(item) {
@@ -133,5 +153,157 @@ TestCase {
         verify(words.width + 8 <= drawn,
                "words " + Math.round(words.width) + " × " + Math.round(words.height) + " in a circle of " + Math.round(drawn))
         page.breathing = false
+    }
+
+    readonly property var bothLanguages: [ { tag: "English", language: "en" }, { tag: "German", language: "de" } ]
+
+    // A long day and month name wraps within the page.
+    function test_startDateStaysWhole() {
+        const stackView = findStack(window.contentItem)
+        const dashboard = activePage(stackView, "Tovelin")
+        dashboard.today = new Date(2026, 8, 30)
+        const date = findChild(dashboard, "startDate")
+        waitForRendering(dashboard)
+        verify(shownWhole(date), describeText(date))
+        verify(rightEdge(date, dashboard) <= dashboard.width + 1, describeText(date))
+        compare(date.Accessible.name, date.text)
+    }
+
+    // The dates of the week stay between the two arrows.
+    function test_weekRangeStaysBetweenTheArrows_data() {
+        return bothLanguages
+    }
+    function test_weekRangeStaysBetweenTheArrows(data) {
+        useLanguage(data.language)
+        const stackView = findStack(window.contentItem)
+        window.pushPage("WeekReviewPageComponent")
+        const page = activePage(stackView, data.language === "de" ? "Wochenrückblick" : "Week review")
+        page.weekStart = new Date(2026, 8, 28)
+        page.refresh()
+        const range = findChild(page, "weekRange")
+        const title = findChild(page, "weekTitle")
+        const previous = findChild(page, "previousWeek")
+        const next = findChild(page, "nextWeek")
+        waitForRendering(page)
+        for (const text of [title, range]) {
+            verify(shownWhole(text), describeText(text))
+            const drawnLeft = leftEdge(text, page) + (text.width - text.paintedWidth) / 2
+            verify(drawnLeft >= rightEdge(previous, page) && drawnLeft + text.paintedWidth <= leftEdge(next, page),
+                   describeText(text) + " between " + rightEdge(previous, page) + " and " + leftEdge(next, page))
+        }
+        verify(rightEdge(next, page) <= page.width + 1, "the next-week arrow ends at " + rightEdge(next, page))
+        verify(title.Accessible.name.endsWith(range.text), title.Accessible.name)
+    }
+
+    // The plan's budget line keeps its word and its numbers apart.
+    function test_planNumbersKeepAGap_data() {
+        return bothLanguages
+    }
+    function test_planNumbersKeepAGap(data) {
+        useLanguage(data.language)
+        const stackView = findStack(window.contentItem)
+        window.openTab(2)
+        const page = activePage(stackView, data.language === "de" ? "Energieplan" : "Energy plan")
+        const word = findChild(page, "budgetLabel")
+        const numbers = findChild(page, "budgetNumbers")
+        waitForRendering(page)
+        verify(shownWhole(word), describeText(word))
+        verify(shownWhole(numbers), describeText(numbers))
+        const wordEnd = leftEdge(word, page) + word.paintedWidth
+        const numbersStart = rightEdge(numbers, page) - numbers.paintedWidth
+        verify(numbersStart - wordEnd >= 8, describeText(word) + " ends at " + wordEnd + ", "
+               + describeText(numbers) + " starts at " + numbersStart)
+    }
+
+    // Every key's label lies inside its round key, the largest text too.
+    function test_pinKeysShowTheirLabels_data() {
+        return [
+            { tag: "usual text, small key", scale: 1.0, keySize: 52 },
+            { tag: "largest text, small key", scale: 1.7, keySize: 52 },
+            { tag: "largest text, usual key", scale: 1.7, keySize: 64 }
+        ]
+    }
+    function test_pinKeysShowTheirLabels(data) {
+        settingsLibrary.setValue("display/font_scale", data.scale)
+        const component = Qt.createComponent("qrc:/qml/gui/PinPad.qml")
+        verify(component.status === Component.Ready, component.errorString())
+        const pad = createTemporaryObject(component, window.contentItem, { keySize: data.keySize, pin: "1234" })
+        waitForRendering(pad)
+        for (const digit of ["1", "0", "OK"]) {
+            const key = findChild(pad, "pinKey_" + digit)
+            const label = key.contentItem
+            const corner = Math.hypot(label.contentWidth / 2, label.contentHeight / 2)
+            verify(corner <= key.width / 2 + 0.5, digit + ": " + Math.round(label.contentWidth) + " × "
+                   + Math.round(label.contentHeight) + " in a key of " + key.width)
+            verify(label.contentWidth > key.width / 5, digit + " is drawn too small: " + label.contentWidth)
+        }
+    }
+
+    // A menu is as wide as its longest entry, within the window.
+    function test_menusShowWholeEntries_data() {
+        return [
+            { tag: "plan, English", language: "en", menu: "activityMenu" },
+            { tag: "plan, German", language: "de", menu: "activityMenu" },
+            { tag: "profiles, German", language: "de", menu: "profileMenu" }
+        ]
+    }
+    function test_menusShowWholeEntries(data) {
+        useLanguage(data.language)
+        const stackView = findStack(window.contentItem)
+        let menu = null
+        if (data.menu === "activityMenu") {
+            window.openTab(2)
+            const page = activePage(stackView, data.language === "de" ? "Energieplan" : "Energy plan")
+            const shown = Constants.parseJson(databaseLibrary.getActivities(Constants.isoDay(page.day)), [])
+            for (const activity of shown)
+                databaseLibrary.removeActivity(activity.id)
+            verify(databaseLibrary.addActivity(Constants.isoDay(page.day), "Shopping", 2, "", 0) > 0)
+            page.refresh()
+            const row = findChild(page, "activityRow0")
+            tryVerify(function() { return row !== null || findChild(page, "activityRow0") !== null })
+            page.openActions(page.activities[0], findChild(findChild(page, "activityRow0"), "moreActions"))
+            tryVerify(function() { return findChild(page, "activityMenu") !== null && findChild(page, "activityMenu").opened })
+            menu = findChild(page, "activityMenu")
+        } else {
+            window.pushPage("ProfilesPageComponent")
+            const page = activePage(stackView, "Profile")
+            menu = findChild(page, "profileMenu")
+            menu.popup()
+            tryCompare(menu, "opened", true)
+        }
+        waitForRendering(menu.contentItem)
+        verify(menu.width <= window.width - 8, "the menu is " + menu.width + " wide")
+        const shownLeft = menu.contentItem.mapToItem(window.contentItem, 0, 0).x
+        verify(shownLeft >= 0 && shownLeft + menu.contentItem.width <= window.width, "the menu lies at " + shownLeft)
+        for (let i = 0; i < menu.count; ++i) {
+            const entry = menu.itemAt(i)
+            verify(shownWhole(entry.contentItem), describeText(entry.contentItem))
+            verify(entry.height >= entry.contentItem.paintedHeight, entry.text + " is " + entry.height + " high")
+        }
+        menu.close()
+    }
+
+    // A title of two lines fits the header, whole, at every text size.
+    function test_twoLineTitleFitsTheHeader_data() {
+        return [
+            { tag: "usual text", scale: 1.0 },
+            { tag: "larger text", scale: 1.3 },
+            { tag: "largest text", scale: 1.7 }
+        ]
+    }
+    function test_twoLineTitleFitsTheHeader(data) {
+        useLanguage("de")
+        settingsLibrary.setValue("display/font_scale", data.scale)
+        const stackView = findStack(window.contentItem)
+        window.pushPage("SyncPageComponent")
+        activePage(stackView, "Zwischen Computern abgleichen")
+        const title = findChild(window.header, "headerTitle")
+        tryCompare(title, "text", "Zwischen Computern abgleichen")
+        waitForRendering(window.header)
+        verify(shownWhole(title), describeText(title))
+        const top = title.mapToItem(window.header, 0, (title.height - title.paintedHeight) / 2).y
+        verify(top >= 0 && top + title.paintedHeight <= window.header.height + 1,
+               describeText(title) + " drawn from " + top + " in a header of " + window.header.height)
+        compare(title.Accessible.name, "Zwischen Computern abgleichen")
     }
 }

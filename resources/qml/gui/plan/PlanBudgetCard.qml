@@ -25,21 +25,29 @@ Card {
 
     Layout.fillWidth: true
 
+    // The word and the numbers keep a gap; when the row is too narrow the
+    // word wraps and the numbers keep their line.
     RowLayout {
         Layout.fillWidth: true
+        spacing: 12
         Label {
             textFormat: Text.PlainText
+            objectName: "budgetLabel"
             Layout.fillWidth: true
             text: qsTr("Planned")
             font: Constants.styleDescription
             color: Constants.text
+            wrapMode: Text.Wrap
         }
         Label {
             textFormat: Text.PlainText
             objectName: "budgetNumbers"
+            Layout.minimumWidth: Math.min(implicitWidth, (budgetCard.width - 2 * budgetCard.padding) / 2)
+            horizontalAlignment: Text.AlignRight
             text: qsTr("%1 of %2").arg(budgetCard.net).arg(budgetCard.effectiveBudget)
             font: Constants.styleSubHeadline
             color: budgetCard.overBudget ? Constants.warning : Constants.text
+            wrapMode: Text.Wrap
         }
     }
     Rectangle {
