@@ -209,9 +209,12 @@ TestCase {
         waitForRendering(page)
         verify(shownWhole(word), describeText(word))
         verify(shownWhole(numbers), describeText(numbers))
+        // One word is never broken; the numbers stand beside it with a gap, or below it.
+        compare(word.lineCount, 1, describeText(word))
         const wordEnd = leftEdge(word, page) + word.paintedWidth
-        const numbersStart = rightEdge(numbers, page) - numbers.paintedWidth
-        verify(numbersStart - wordEnd >= 8, describeText(word) + " ends at " + wordEnd + ", "
+        const numbersStart = leftEdge(numbers, page)
+        const below = numbers.mapToItem(page, 0, 0).y >= word.mapToItem(page, 0, word.paintedHeight).y
+        verify(below || numbersStart - wordEnd >= 8, describeText(word) + " ends at " + wordEnd + ", "
                + describeText(numbers) + " starts at " + numbersStart)
     }
 
@@ -305,5 +308,165 @@ TestCase {
         verify(top >= 0 && top + title.paintedHeight <= window.header.height + 1,
                describeText(title) + " drawn from " + top + " in a header of " + window.header.height)
         compare(title.Accessible.name, "Zwischen Computern abgleichen")
+    }
+
+    // Every kind of dialog in German with the largest text: within the window,
+    // no text cut or run past the dialog's sides, and a name to be announced by.
+    function pushed(name) {
+        const page = window.pushPage(name)
+        tryVerify(function() { return page.StackView.status === StackView.Active }, 5000, name)
+        return page
+    }
+    function opened(popup) {
+        verify(popup !== null, "no dialog")
+        tryCompare(popup, "opened", true)
+        return popup
+    }
+    function openDialog(kind) {
+        const stackView = findStack(window.contentItem)
+        if (kind === "activity" || kind === "remove question" || kind === "discard question") {
+            window.openTab(2)
+            tryVerify(function() { return stackView.currentItem.objectName === "energyPlanPage"
+                                   && stackView.currentItem.StackView.status === StackView.Active }, 5000)
+            const plan = stackView.currentItem
+            plan.openNewActivity()
+            const dialog = opened(findChild(plan, "activityDialog"))
+            dialog.hasTime = true
+            dialog.removable = true
+            if (kind === "activity")
+                return dialog
+            if (kind === "remove question") {
+                const question = findChild(dialog, "editRemoveQuestion")
+                question.open()
+                return opened(question)
+            }
+            dialog.name = "Einkaufen"
+            dialog.cancel()
+            return opened(dialog.discardQuestion)
+        }
+        if (kind === "card") {
+            const page = pushed("CardsSettingsPageComponent")
+            page.openEditor(null)
+            return opened(findChild(page, "cardDialog"))
+        }
+        if (kind === "strategy") {
+            const page = pushed("OverloadSettingsPageComponent")
+            page.openEditor(null)
+            return opened(findChild(page, "strategyDialog"))
+        }
+        if (kind === "suggestion") {
+            const page = pushed("EnergySettingsPageComponent")
+            page.openTemplate(null)
+            return opened(findChild(page, "templateDialog"))
+        }
+        if (kind === "routine templates") {
+            const page = pushed("RoutinesPageComponent")
+            const dialog = findChild(page, "templateDialog")
+            dialog.open()
+            return opened(dialog)
+        }
+        if (kind === "PIN") {
+            const page = pushed("SecuritySettingsPageComponent")
+            const dialog = findChild(page, "pinDialog")
+            dialog.start()
+            return opened(dialog)
+        }
+        if (kind === "restore question" || kind === "backup password" || kind === "file chooser") {
+            const page = pushed("ExportPageComponent")
+            if (kind === "restore question") {
+                page.askRestore()
+                return opened(findChild(page, "restoreQuestion"))
+            }
+            const dialog = findChild(page, kind === "backup password" ? "passwordDialog" : "backupSaveDialog")
+            if (kind === "backup password") {
+                dialog.note = "Das Passwort war falsch."
+                dialog.open()
+            } else {
+                dialog.mode = "save"
+                dialog.suggestedFileName = "Tovelin-Sicherung-2026-12-31.json"
+                dialog.show()
+            }
+            return opened(dialog)
+        }
+        if (kind === "share password") {
+            const page = pushed("TrustedSharePageComponent")
+            const dialog = findChild(page, "receivedPasswordDialog")
+            dialog.open()
+            return opened(dialog)
+        }
+        if (kind === "no mail program") {
+            window.openTab(4)
+            tryVerify(function() { return findChild(stackView.currentItem, "noMailDialog") !== null
+                                   && stackView.currentItem.StackView.status === StackView.Active }, 5000)
+            const dialog = findChild(stackView.currentItem, "noMailDialog")
+            dialog.open()
+            return opened(dialog)
+        }
+        if (kind === "date chooser") {
+            const page = pushed("DataExportPageComponent")
+            const popup = findWhere(page, function(item) { return item.shownMonth !== undefined && item.picked !== undefined })
+            verify(popup !== null, "no date chooser")
+            popup.open()
+            return opened(popup)
+        }
+        fail("no dialog " + kind)
+    }
+    function findWhere(item, accept) {
+        if (accept(item))
+            return item
+        const kids = item.children === undefined ? [] : item.children
+        for (let i = 0; i < kids.length; ++i) {
+            const found = findWhere(kids[i], accept)
+            if (found !== null)
+                return found
+        }
+        // Popups are no children of an item; they are its resources.
+        const held = item.resources === undefined ? [] : item.resources
+        for (let i = 0; i < held.length; ++i) {
+            if (held[i] !== null && held[i] !== undefined && held[i].shownMonth !== undefined && accept(held[i]))
+                return held[i]
+        }
+        return null
+    }
+    function textProblems(item, box, found) {
+        if (!item.visible || item.opacity === 0 || item.width <= 0 || item.height <= 0)
+            return found
+        const at = item.mapToItem(box, 0, 0)
+        const label = (item.text !== undefined ? "\"" + item.text + "\"" : (item.objectName || String(item).split("(")[0]))
+        if (at.x < -1 || at.x + item.width > box.width + 1)
+            found.push(label + " runs across from " + Math.round(at.x) + " to " + Math.round(at.x + item.width)
+                       + " in a dialog of " + box.width)
+        else if (item.truncated !== undefined && item.paintedWidth !== undefined && !shownWhole(item))
+            found.push("cut: " + describeText(item))
+        for (let i = 0; i < item.children.length; ++i)
+            textProblems(item.children[i], box, found)
+        return found
+    }
+    function test_dialogsFitTheWindow_data() {
+        return ["activity", "remove question", "discard question", "card", "strategy", "suggestion",
+                "routine templates", "PIN", "restore question", "backup password", "file chooser",
+                "share password", "no mail program", "date chooser"].map(function(kind) { return { tag: kind, kind: kind } })
+    }
+    function test_dialogsFitTheWindow(data) {
+        useLanguage("de")
+        const popup = openDialog(data.kind)
+        const box = popup.contentItem.parent
+        waitForRendering(box)
+        const at = box.mapToItem(null, 0, 0)
+        verify(at.x >= -0.5 && at.y >= -0.5 && at.x + box.width <= window.width + 0.5 && at.y + box.height <= window.height + 0.5,
+               "the dialog lies at " + Math.round(at.x) + ", " + Math.round(at.y) + ", " + Math.round(box.width) + " × "
+               + Math.round(box.height) + " in a window of " + window.width + " × " + window.height)
+        compare(textProblems(box, box, []), [])
+        // The content has the room it asks for: nothing lies under the buttons.
+        const content = popup.contentItem
+        for (let i = 0; i < content.children.length; ++i) {
+            const part = content.children[i]
+            if (part.visible && part.height > 0)
+                verify(part.y + part.height <= content.height + 1, String(part).split("(")[0] + " ends at "
+                       + Math.round(part.y + part.height) + " of " + Math.round(content.height))
+        }
+        // A dialog's title is its name; the others name themselves.
+        verify(box.Accessible.name !== "" || (popup.title !== undefined && popup.title !== ""), "the dialog has no name")
+        popup.close()
     }
 }

@@ -194,7 +194,7 @@ Dialog {
     }
     header: Label {
         text: chooserDialog.title
-        font: Constants.styleHeadline
+        font: Constants.styleSubHeadline
         color: Constants.text
         padding: 12
         bottomPadding: 0
@@ -202,7 +202,8 @@ Dialog {
     }
 
     contentItem: ColumnLayout {
-        spacing: 8
+        // Closer together in a short window, where every line counts.
+        spacing: chooserDialog.height < 560 ? 4 : 8
         // Backspace reaches here from every control that does not edit text.
         Keys.onPressed: (event) => {
             if (event.key === Qt.Key_Backspace || (event.key === Qt.Key_Up && (event.modifiers & Qt.AltModifier))) {
@@ -211,12 +212,16 @@ Dialog {
             }
         }
 
-        // Side by side where they fit, one below the other with large text.
-        Flow {
+        // Side by side, sharing the width: with large text their labels wrap
+        // rather than take a row each, which left no room for the list.
+        RowLayout {
             Layout.fillWidth: true
             spacing: 4
             AppButton {
                 objectName: "fileChooserUp"
+                Layout.fillWidth: true
+                Layout.preferredWidth: implicitWidth
+                wraps: true
                 flat: true
                 text: qsTr("Up")
                 Accessible.name: qsTr("Up to the parent folder")
@@ -225,6 +230,9 @@ Dialog {
             }
             AppButton {
                 objectName: "fileChooserHome"
+                Layout.fillWidth: true
+                Layout.preferredWidth: implicitWidth
+                wraps: true
                 flat: true
                 text: qsTr("Home folder")
                 onClicked: chooserDialog.openFolder(folderListing.homeFolder())
@@ -247,7 +255,8 @@ Dialog {
             objectName: "fileChooserList"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.minimumHeight: 88
+            // Room for a row at least, the largest text in the smallest window too.
+            Layout.minimumHeight: 44
             clip: true
             activeFocusOnTab: true
             keyNavigationEnabled: true
@@ -364,21 +373,33 @@ Dialog {
         }
     }
 
-    footer: RowLayout {
-        spacing: 8
-        Item { Layout.fillWidth: true }
+    // The buttons share a row at the right where they fit and stand one above
+    // the other at the full width where not (German with large text).
+    footer: GridLayout {
+        id: footerButtons
+        readonly property bool oneRow: cancelButton.implicitWidth + acceptButton.implicitWidth + 2 * columnSpacing + 12
+                                       <= width - 24
+        columns: oneRow ? 3 : 1
+        columnSpacing: 8
+        rowSpacing: 8
+        Item { Layout.fillWidth: true; visible: footerButtons.oneRow }
         AppButton {
+            id: cancelButton
             objectName: "fileChooserCancel"
-            Layout.bottomMargin: 12
+            Layout.fillWidth: !footerButtons.oneRow
+            Layout.leftMargin: footerButtons.oneRow ? 0 : 12
+            Layout.rightMargin: footerButtons.oneRow ? 0 : 12
             flat: true
             text: qsTr("Cancel")
             onClicked: chooserDialog.reject()
         }
         AppButton {
+            id: acceptButton
             objectName: "fileChooserAccept"
+            Layout.fillWidth: !footerButtons.oneRow
+            Layout.leftMargin: footerButtons.oneRow ? 0 : 12
             Layout.bottomMargin: 12
             Layout.rightMargin: 12
-            Layout.maximumWidth: chooserDialog.availableWidth * 0.6
             primary: true
             text: chooserDialog.acceptLabel
             onClicked: chooserDialog.acceptTyped()

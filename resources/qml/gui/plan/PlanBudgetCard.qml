@@ -25,12 +25,17 @@ Card {
 
     Layout.fillWidth: true
 
-    // The word and the numbers keep a gap; when the row is too narrow the
-    // word wraps and the numbers keep their line.
-    RowLayout {
+    // The word and the numbers keep a gap; where both do not fit on one
+    // line the numbers go below the word rather than into it.
+    GridLayout {
+        id: budgetLine
+        readonly property bool oneLine: budgetWord.implicitWidth + columnSpacing + budgetNumbers.implicitWidth <= width
         Layout.fillWidth: true
-        spacing: 12
+        columns: oneLine ? 2 : 1
+        columnSpacing: 12
+        rowSpacing: 2
         Label {
+            id: budgetWord
             textFormat: Text.PlainText
             objectName: "budgetLabel"
             Layout.fillWidth: true
@@ -40,10 +45,10 @@ Card {
             wrapMode: Text.Wrap
         }
         Label {
+            id: budgetNumbers
             textFormat: Text.PlainText
             objectName: "budgetNumbers"
-            Layout.minimumWidth: Math.min(implicitWidth, (budgetCard.width - 2 * budgetCard.padding) / 2)
-            horizontalAlignment: Text.AlignRight
+            Layout.fillWidth: !budgetLine.oneLine
             text: qsTr("%1 of %2").arg(budgetCard.net).arg(budgetCard.effectiveBudget)
             font: Constants.styleSubHeadline
             color: budgetCard.overBudget ? Constants.warning : Constants.text
