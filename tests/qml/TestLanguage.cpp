@@ -3,11 +3,7 @@
 #include <QCoreApplication>
 #include <QQmlEngine>
 
-TestLanguage::TestLanguage(QQmlEngine *engine)
-    : QObject(engine)
-    , m_engine(engine)
-{
-}
+TestLanguage::TestLanguage(QQmlEngine *engine) : QObject(engine), m_engine(engine) { }
 
 bool TestLanguage::useGerman()
 {

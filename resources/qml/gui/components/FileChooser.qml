@@ -171,7 +171,9 @@ Dialog {
     // Sized by the window, not by the page it is declared in.
     parent: Overlay.overlay
     modal: true
-    padding: 12
+    // A short window leaves each line of the form less room around it.
+    readonly property bool short_: height < 560
+    padding: short_ ? 8 : 12
     anchors.centerIn: Overlay.overlay
     width: Math.min((parent ? parent.width : 360) - 16, 560)
     height: Math.min((parent ? parent.height : 520) - 16, 640)
@@ -196,14 +198,13 @@ Dialog {
         text: chooserDialog.title
         font: Constants.styleSubHeadline
         color: Constants.text
-        padding: 12
+        padding: chooserDialog.padding
         bottomPadding: 0
         wrapMode: Text.Wrap
     }
 
     contentItem: ColumnLayout {
-        // Closer together in a short window, where every line counts.
-        spacing: chooserDialog.height < 560 ? 4 : 8
+        spacing: chooserDialog.short_ ? 4 : 8
         // Backspace reaches here from every control that does not edit text.
         Keys.onPressed: (event) => {
             if (event.key === Qt.Key_Backspace || (event.key === Qt.Key_Up && (event.modifiers & Qt.AltModifier))) {
@@ -212,16 +213,12 @@ Dialog {
             }
         }
 
-        // Side by side, sharing the width: with large text their labels wrap
-        // rather than take a row each, which left no room for the list.
-        RowLayout {
+        // Side by side where they fit, one below the other with large text.
+        Flow {
             Layout.fillWidth: true
             spacing: 4
             AppButton {
                 objectName: "fileChooserUp"
-                Layout.fillWidth: true
-                Layout.preferredWidth: implicitWidth
-                wraps: true
                 flat: true
                 text: qsTr("Up")
                 Accessible.name: qsTr("Up to the parent folder")
@@ -230,9 +227,6 @@ Dialog {
             }
             AppButton {
                 objectName: "fileChooserHome"
-                Layout.fillWidth: true
-                Layout.preferredWidth: implicitWidth
-                wraps: true
                 flat: true
                 text: qsTr("Home folder")
                 onClicked: chooserDialog.openFolder(folderListing.homeFolder())
@@ -256,7 +250,7 @@ Dialog {
             Layout.fillWidth: true
             Layout.fillHeight: true
             // Room for a row at least, the largest text in the smallest window too.
-            Layout.minimumHeight: 44
+            Layout.minimumHeight: 40
             clip: true
             activeFocusOnTab: true
             keyNavigationEnabled: true
@@ -377,18 +371,20 @@ Dialog {
     // the other at the full width where not (German with large text).
     footer: GridLayout {
         id: footerButtons
-        readonly property bool oneRow: cancelButton.implicitWidth + acceptButton.implicitWidth + 2 * columnSpacing + 12
-                                       <= width - 24
+        readonly property bool oneRow: cancelButton.implicitWidth + acceptButton.implicitWidth + 2 * columnSpacing
+                                       <= width - 2 * chooserDialog.padding
         columns: oneRow ? 3 : 1
         columnSpacing: 8
-        rowSpacing: 8
+        rowSpacing: chooserDialog.short_ ? 4 : 8
         Item { Layout.fillWidth: true; visible: footerButtons.oneRow }
         AppButton {
             id: cancelButton
             objectName: "fileChooserCancel"
+            // Set with the row, not flipped by each width on the way.
+            wraps: !footerButtons.oneRow
             Layout.fillWidth: !footerButtons.oneRow
-            Layout.leftMargin: footerButtons.oneRow ? 0 : 12
-            Layout.rightMargin: footerButtons.oneRow ? 0 : 12
+            Layout.leftMargin: footerButtons.oneRow ? 0 : chooserDialog.padding
+            Layout.rightMargin: footerButtons.oneRow ? 0 : chooserDialog.padding
             flat: true
             text: qsTr("Cancel")
             onClicked: chooserDialog.reject()
@@ -396,10 +392,11 @@ Dialog {
         AppButton {
             id: acceptButton
             objectName: "fileChooserAccept"
+            wraps: !footerButtons.oneRow
             Layout.fillWidth: !footerButtons.oneRow
-            Layout.leftMargin: footerButtons.oneRow ? 0 : 12
-            Layout.bottomMargin: 12
-            Layout.rightMargin: 12
+            Layout.leftMargin: footerButtons.oneRow ? 0 : chooserDialog.padding
+            Layout.bottomMargin: chooserDialog.padding
+            Layout.rightMargin: chooserDialog.padding
             primary: true
             text: chooserDialog.acceptLabel
             onClicked: chooserDialog.acceptTyped()
