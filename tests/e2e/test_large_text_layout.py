@@ -15,13 +15,15 @@ LANGUAGES = {"en": ("C.UTF-8", {"More": "More", "Data for professionals": "Data 
                                 "Settings": "Settings", "Reminders": "Reminders",
                                 "Sync between computers": "Sync between computers", "Start": "Start",
                                 "overwhelmed": "I'm overwhelmed.*", "Plan": "Plan", "Energy plan": "Energy plan",
-                                "Routines": "Routines and checklists", "Morning": "Morning"}),
+                                "Routines": "Routines and checklists", "Morning": "Morning",
+                                "Other activity": "Other activity", "New activity": "New activity"}),
              "de": ("de_DE.UTF-8", {"More": "Mehr", "Data for professionals": "Daten für Fachleute",
                                     "Settings": "Einstellungen", "Reminders": "Erinnerungen",
                                     "Sync between computers": "Zwischen Computern abgleichen", "Start": "Start",
                                     "overwhelmed": "Mir ist alles zu viel.*", "Plan": "Plan",
                                     "Energy plan": "Energieplan", "Routines": "Routinen und Checklisten",
-                                    "Morning": "Morgen"})}
+                                    "Morning": "Morgen", "Other activity": "Andere Aktivität",
+                                    "New activity": "Neue Aktivität"})}
 ROLES = ("push button", "check box", "text", "password text", "combo box", "slider", "spin button", "label")
 
 
@@ -30,14 +32,18 @@ class LargeTextLayoutJourneys(JourneyCase):
         os.makedirs(OUTPUT_DIR, exist_ok=True)
 
     def off_the_right_edge(self, app):
+        """What runs off the page's right edge, or off either side of an open dialog."""
         left, _, width, _ = app._geometry()
-        page = app.current_page()
+        dialogs = app.find_all("dialog")
+        scope = dialogs[-1] if dialogs else app.current_page()
         found = []
         for role_ in ROLES:
-            for acc in find_all(page, role_):
+            for acc in find_all(scope, role_):
                 x, _, w, h = extents(acc)
                 if w > 0 and h > 0 and x + w > left + width + 1:
                     found.append(f"{role_} {acc.name!r} ends at {x + w - left} of {width}")
+                elif w > 0 and h > 0 and dialogs and x < left - 1:
+                    found.append(f"{role_} {acc.name!r} starts at {x - left}")
         return found
 
     def open_from_more(self, app, texts, row):
@@ -66,6 +72,12 @@ class LargeTextLayoutJourneys(JourneyCase):
         app.press(app.tab(texts["Plan"]))
         app.wait_headline(texts["Energy plan"])
         yield "plan"
+        # An edit dialog with its longest labels and a row of buttons.
+        app.press(app.find("push button", texts["Other activity"], only_showing=False))
+        app.find("dialog", texts["New activity"])
+        yield "plan-activity-dialog"
+        app.key("Escape")
+        app.wait_gone("dialog", texts["New activity"])
         self.open_from_more(app, texts, "Routines")
         press_row(app, texts["Morning"])
         app.wait_headline(texts["Morning"])

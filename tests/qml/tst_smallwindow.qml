@@ -344,6 +344,25 @@ TestCase {
             dialog.cancel()
             return opened(dialog.discardQuestion)
         }
+        if (kind === "day getting full" || kind === "message") {
+            window.openTab(2)
+            tryVerify(function() { return stackView.currentItem.objectName === "energyPlanPage"
+                                   && stackView.currentItem.StackView.status === StackView.Active }, 5000)
+            const plan = stackView.currentItem
+            if (kind === "message") {
+                plan.showProblem("")
+                return opened(plan.problemDialog)
+            }
+            for (const activity of Constants.parseJson(databaseLibrary.getActivities(plan.dayString), []))
+                databaseLibrary.removeActivity(activity.id)
+            plan.refresh()
+            for (let i = 0; i < 4 && plan.fullDayDialog === null; ++i)
+                plan.addAndCheck("Umzug vorbereiten", 5, "", 0)
+            const dialog = opened(plan.fullDayDialog)
+            for (const activity of Constants.parseJson(databaseLibrary.getActivities(plan.dayString), []))
+                databaseLibrary.removeActivity(activity.id)
+            return dialog
+        }
         if (kind === "card") {
             const page = pushed("CardsSettingsPageComponent")
             page.openEditor(null)
@@ -443,7 +462,7 @@ TestCase {
         return found
     }
     function test_dialogsFitTheWindow_data() {
-        return ["activity", "remove question", "discard question", "card", "strategy", "suggestion",
+        return ["activity", "remove question", "discard question", "day getting full", "message", "card", "strategy", "suggestion",
                 "routine templates", "PIN", "restore question", "backup password", "file chooser",
                 "share password", "no mail program", "date chooser"].map(function(kind) { return { tag: kind, kind: kind } })
     }

@@ -29,27 +29,48 @@ Dialog {
     }
     // The heading sits in the content: a header label made the dialog's height loop.
     header: Item { visible: false }
-    contentItem: Column {
-        spacing: 12
-        Text {
-            textFormat: Text.PlainText
-            width: parent.width
-            text: fullDayDialog.title
-            font: Constants.styleHeadline
-            color: Constants.text
-            wrapMode: Text.WordWrap
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
+    // With large text in a short window the note scrolls and the answers stay in view.
+    contentItem: ScrollView {
+        id: scroll
+        contentWidth: availableWidth
+        implicitHeight: Math.min(note.implicitHeight,
+                                 Math.max(60, (fullDayDialog.parent ? fullDayDialog.parent.height : 600) - 32
+                                              - fullDayDialog.implicitFooterHeight
+                                              - fullDayDialog.topPadding - fullDayDialog.bottomPadding
+                                              - fullDayDialog.spacing))
+        ScrollBar.horizontal: ScrollBar {
+            id: acrossBar
+            policy: ScrollBar.AlwaysOff
+            Component.onCompleted: acrossBar.Accessible.ignored = true
         }
-        Label {
-            textFormat: Text.PlainText
-            objectName: "fullDayText"
-            width: parent.width
-            text: qsTr("With \"%1\" you have planned more than your energy for this day (%2 of %3). Maybe you can move something or plan a break.")
-                  .arg(fullDayDialog.activityName).arg(fullDayDialog.net).arg(fullDayDialog.budget)
-            font: Constants.styleText
-            color: Constants.text
-            wrapMode: Text.WordWrap
+        ScrollBar.vertical: ScrollBar {
+            id: noteBar
+            Component.onCompleted: noteBar.Accessible.ignored = true
+        }
+        Column {
+            id: note
+            width: scroll.availableWidth
+            spacing: 12
+            Text {
+                textFormat: Text.PlainText
+                width: parent.width
+                text: fullDayDialog.title
+                font: Constants.styleHeadline
+                color: Constants.text
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            Label {
+                textFormat: Text.PlainText
+                objectName: "fullDayText"
+                width: parent.width
+                text: qsTr("With \"%1\" you have planned more than your energy for this day (%2 of %3). Maybe you can move something or plan a break.")
+                      .arg(fullDayDialog.activityName).arg(fullDayDialog.net).arg(fullDayDialog.budget)
+                font: Constants.styleText
+                color: Constants.text
+                wrapMode: Text.Wrap
+            }
         }
     }
     // Right-aligned, and wrapped on a narrow window; the primary answer comes first.
