@@ -191,8 +191,8 @@ int stepOfTen(int value)
 QVariantMap floorData()
 {
     sqlite3 *db = programWindow->floorConnection(false);
-    QVariantMap properties{{QStringLiteral("emotion"), 2}, {QStringLiteral("energy"), 50},
-                           {QStringLiteral("stress"), 50}};
+    QVariantMap properties{
+        {QStringLiteral("emotion"), 2}, {QStringLiteral("energy"), 50}, {QStringLiteral("stress"), 50}};
     sqlite3_stmt *statement = nullptr;
     sqlite3_prepare_v2(db, "SELECT energy, stress FROM moods ORDER BY stamp DESC, id DESC LIMIT 1", -1, &statement,
                        nullptr);
@@ -205,9 +205,9 @@ QVariantMap floorData()
     sqlite3_prepare_v2(db, "SELECT name, type FROM scales WHERE active = 1 ORDER BY position, id", -1, &statement,
                        nullptr);
     while (sqlite3_step(statement) == SQLITE_ROW) {
-        scales.append(QVariantMap{
-            {QStringLiteral("name"), QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)))},
-            {QStringLiteral("yesNo"), sqlite3_column_int(statement, 1) == 1}});
+        scales.append(QVariantMap{{QStringLiteral("name"), QString::fromUtf8(reinterpret_cast<const char *>(
+                                                               sqlite3_column_text(statement, 0)))},
+                                  {QStringLiteral("yesNo"), sqlite3_column_int(statement, 1) == 1}});
     }
     sqlite3_finalize(statement);
     properties[QStringLiteral("scales")] = scales;
@@ -218,7 +218,8 @@ double pushFloorPage(bool settled)
 {
     const double milliseconds = programWindow->shown(
         [] {
-            QMetaObject::invokeMethod(floorPages.get(), "push", Q_ARG(QVariant, QVariant::fromValue(programWindow->stackView())),
+            QMetaObject::invokeMethod(floorPages.get(), "push",
+                                      Q_ARG(QVariant, QVariant::fromValue(programWindow->stackView())),
                                       Q_ARG(QVariant, floorData()));
         },
         [settled] {
