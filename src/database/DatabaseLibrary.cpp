@@ -4,6 +4,7 @@
 
 #include "database/DayTotals.h"
 #include "database/SqlFailureLog.h"
+#include "database/UuidFunction.h"
 
 #include "database/Version.h"
 #include "foundation/ApplicationInfo.h"
@@ -99,6 +100,10 @@ ErrorStackLibrary DatabaseLibrary::loadUpdateOrCreateDatabase(const QString &pat
         return errors;
     }
 
+    // The migrations fill the keys of sync with it.
+    if (!UuidFunction::install(SqliteStatement::handleOf(m_database)))
+        errors.add(ErrorStackLibrary::ErrorStackType::Error,
+                   QStringLiteral("Could not prepare the database functions"));
     if (!statement(QStringLiteral("PRAGMA foreign_keys = ON;")).execute())
         errors.add(ErrorStackLibrary::ErrorStackType::Error, QStringLiteral("Could not enable foreign keys"));
     useWriteAheadLog();

@@ -1,6 +1,7 @@
 #include "QmlTestSetup.h"
 
 #include "ResourceProbe.h"
+#include "TestLanguage.h"
 #include "app/BackEndObjects.h"
 #include "app/StartUp.h"
 #include "foundation/ApplicationInfo.h"
@@ -47,6 +48,7 @@ void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
     engine->addImageProvider(QStringLiteral("probe"), probe);
     engine->rootContext()->setContextProperty(QStringLiteral("resourceProbe"), probe);
     engine->rootContext()->setContextProperty(QStringLiteral("testDataFolderLock"), m_folderLock.get());
+    engine->rootContext()->setContextProperty(QStringLiteral("testLanguage"), new TestLanguage(engine));
 }
 
 void QmlTestSetup::cleanupTestCase()

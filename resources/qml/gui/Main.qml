@@ -323,7 +323,8 @@ ThemedWindow {
                 visible: applicationWindow.brandHeader
                 // A picture of about the drawn size: decoding the large icon cost every start.
                 source: "qrc:/images/system/Icon128.png"
-                Layout.preferredHeight: Math.round(headerTitle.implicitHeight * 1.15)
+                // Sized by the title's full font: the title's own height follows its width.
+                Layout.preferredHeight: Math.round(titleFullMetrics.height * 1.15)
                 Layout.preferredWidth: Layout.preferredHeight
                 sourceSize: Qt.size(Layout.preferredWidth * 2, Layout.preferredHeight * 2)
                 fillMode: Image.PreserveAspectFit
@@ -334,34 +335,36 @@ ThemedWindow {
                 spacing: 0
                 // A Text keeps its heading role; a Label loses it in Qt 6.4.
                 // A long title first takes a smaller size on its one line and only
-                // then a second line; the accessible name keeps all of it.
+                // then wraps at the smallest size; the header grows with its lines
+                // and the accessible name keeps all of it. (Text.Fit with wrapping
+                // chose sizes whose lines overflowed the header.)
                 Text {
                     textFormat: Text.PlainText
                     id: headerTitle
                     objectName: "headerTitle"
-                    readonly property int smallestPointSize: Math.max(9, Math.round(font.pointSize * 0.7))
+                    readonly property font fullFont: applicationWindow.brandHeader ? Constants.styleBrand : Constants.styleTitle
+                    readonly property int smallestPointSize: Math.max(9, Math.round(fullFont.pointSize * 0.7))
+                    readonly property real fittingPointSize: width <= 0 || titleAtFull.width <= width
+                        ? fullFont.pointSize
+                        : Math.max(smallestPointSize, Math.floor(fullFont.pointSize * width / titleAtFull.width))
                     Layout.fillWidth: true
-                    Layout.preferredHeight: Math.ceil(titleMetrics.lineSpacing * (titleAtSmallest.width > width ? 2 : 1))
                     text: qsTr("Tovelin")
-                    font: applicationWindow.brandHeader ? Constants.styleBrand : Constants.styleTitle
+                    font.family: fullFont.family
+                    font.weight: fullFont.weight
+                    font.letterSpacing: fullFont.letterSpacing
+                    font.wordSpacing: fullFont.wordSpacing
+                    font.pointSize: fittingPointSize
                     color: Constants.text
                     wrapMode: Text.WordWrap
-                    fontSizeMode: Text.Fit
-                    minimumPointSize: smallestPointSize
                     verticalAlignment: Text.AlignVCenter
-                    clip: true
-                    FontMetrics {
-                        id: titleMetrics
-                        font: headerTitle.font
-                    }
                     TextMetrics {
-                        id: titleAtSmallest
-                        font.family: headerTitle.font.family
-                        font.weight: headerTitle.font.weight
-                        font.letterSpacing: headerTitle.font.letterSpacing
-                        font.wordSpacing: headerTitle.font.wordSpacing
-                        font.pointSize: headerTitle.smallestPointSize
+                        id: titleAtFull
+                        font: headerTitle.fullFont
                         text: headerTitle.text
+                    }
+                    FontMetrics {
+                        id: titleFullMetrics
+                        font: headerTitle.fullFont
                     }
                     Accessible.role: Accessible.Heading
                     Accessible.name: text

@@ -14,7 +14,7 @@ ALTER TABLE default_triggers ADD COLUMN modified_at INTEGER;
 ALTER TABLE default_triggers ADD COLUMN modified_by TEXT;
 --X
 UPDATE default_triggers SET
-    uuid = lower(hex(randomblob(4))) || '-' || lower(hex(randomblob(2))) || '-4' || substr(lower(hex(randomblob(2))), 2) || '-' || substr('89ab', 1 + (abs(random()) % 4), 1) || substr(lower(hex(randomblob(2))), 2) || '-' || lower(hex(randomblob(6))),
+    uuid = new_uuid(),
     modified_at = CAST(ROUND((julianday('now') - 2440587.5) * 86400000) AS INTEGER),
     modified_by = (SELECT content FROM preferences WHERE configuration = 'device.id');
 --X
@@ -55,7 +55,7 @@ ALTER TABLE scales ADD COLUMN modified_at INTEGER;
 ALTER TABLE scales ADD COLUMN modified_by TEXT;
 --X
 UPDATE scales SET
-    uuid = lower(hex(randomblob(4))) || '-' || lower(hex(randomblob(2))) || '-4' || substr(lower(hex(randomblob(2))), 2) || '-' || substr('89ab', 1 + (abs(random()) % 4), 1) || substr(lower(hex(randomblob(2))), 2) || '-' || lower(hex(randomblob(6))),
+    uuid = new_uuid(),
     modified_at = CAST(ROUND((julianday('now') - 2440587.5) * 86400000) AS INTEGER),
     modified_by = (SELECT content FROM preferences WHERE configuration = 'device.id');
 --X
@@ -96,7 +96,7 @@ ALTER TABLE moods ADD COLUMN modified_at INTEGER;
 ALTER TABLE moods ADD COLUMN modified_by TEXT;
 --X
 UPDATE moods SET
-    uuid = lower(hex(randomblob(4))) || '-' || lower(hex(randomblob(2))) || '-4' || substr(lower(hex(randomblob(2))), 2) || '-' || substr('89ab', 1 + (abs(random()) % 4), 1) || substr(lower(hex(randomblob(2))), 2) || '-' || lower(hex(randomblob(6))),
+    uuid = new_uuid(),
     modified_at = CAST(ROUND((julianday('now') - 2440587.5) * 86400000) AS INTEGER),
     modified_by = (SELECT content FROM preferences WHERE configuration = 'device.id');
 --X
@@ -137,7 +137,7 @@ ALTER TABLE triggers ADD COLUMN modified_at INTEGER;
 ALTER TABLE triggers ADD COLUMN modified_by TEXT;
 --X
 UPDATE triggers SET
-    uuid = lower(hex(randomblob(4))) || '-' || lower(hex(randomblob(2))) || '-4' || substr(lower(hex(randomblob(2))), 2) || '-' || substr('89ab', 1 + (abs(random()) % 4), 1) || substr(lower(hex(randomblob(2))), 2) || '-' || lower(hex(randomblob(6))),
+    uuid = new_uuid(),
     modified_at = CAST(ROUND((julianday('now') - 2440587.5) * 86400000) AS INTEGER),
     modified_by = (SELECT content FROM preferences WHERE configuration = 'device.id');
 --X
@@ -178,7 +178,7 @@ ALTER TABLE strategies ADD COLUMN modified_at INTEGER;
 ALTER TABLE strategies ADD COLUMN modified_by TEXT;
 --X
 UPDATE strategies SET
-    uuid = lower(hex(randomblob(4))) || '-' || lower(hex(randomblob(2))) || '-4' || substr(lower(hex(randomblob(2))), 2) || '-' || substr('89ab', 1 + (abs(random()) % 4), 1) || substr(lower(hex(randomblob(2))), 2) || '-' || lower(hex(randomblob(6))),
+    uuid = new_uuid(),
     modified_at = CAST(ROUND((julianday('now') - 2440587.5) * 86400000) AS INTEGER),
     modified_by = (SELECT content FROM preferences WHERE configuration = 'device.id');
 --X
@@ -219,7 +219,7 @@ ALTER TABLE activity_templates ADD COLUMN modified_at INTEGER;
 ALTER TABLE activity_templates ADD COLUMN modified_by TEXT;
 --X
 UPDATE activity_templates SET
-    uuid = lower(hex(randomblob(4))) || '-' || lower(hex(randomblob(2))) || '-4' || substr(lower(hex(randomblob(2))), 2) || '-' || substr('89ab', 1 + (abs(random()) % 4), 1) || substr(lower(hex(randomblob(2))), 2) || '-' || lower(hex(randomblob(6))),
+    uuid = new_uuid(),
     modified_at = CAST(ROUND((julianday('now') - 2440587.5) * 86400000) AS INTEGER),
     modified_by = (SELECT content FROM preferences WHERE configuration = 'device.id');
 --X
@@ -260,7 +260,7 @@ ALTER TABLE activities ADD COLUMN modified_at INTEGER;
 ALTER TABLE activities ADD COLUMN modified_by TEXT;
 --X
 UPDATE activities SET
-    uuid = lower(hex(randomblob(4))) || '-' || lower(hex(randomblob(2))) || '-4' || substr(lower(hex(randomblob(2))), 2) || '-' || substr('89ab', 1 + (abs(random()) % 4), 1) || substr(lower(hex(randomblob(2))), 2) || '-' || lower(hex(randomblob(6))),
+    uuid = new_uuid(),
     modified_at = CAST(ROUND((julianday('now') - 2440587.5) * 86400000) AS INTEGER),
     modified_by = (SELECT content FROM preferences WHERE configuration = 'device.id');
 --X
@@ -301,7 +301,7 @@ ALTER TABLE routines ADD COLUMN modified_at INTEGER;
 ALTER TABLE routines ADD COLUMN modified_by TEXT;
 --X
 UPDATE routines SET
-    uuid = lower(hex(randomblob(4))) || '-' || lower(hex(randomblob(2))) || '-4' || substr(lower(hex(randomblob(2))), 2) || '-' || substr('89ab', 1 + (abs(random()) % 4), 1) || substr(lower(hex(randomblob(2))), 2) || '-' || lower(hex(randomblob(6))),
+    uuid = new_uuid(),
     modified_at = CAST(ROUND((julianday('now') - 2440587.5) * 86400000) AS INTEGER),
     modified_by = (SELECT content FROM preferences WHERE configuration = 'device.id');
 --X
@@ -342,7 +342,7 @@ ALTER TABLE routine_steps ADD COLUMN modified_at INTEGER;
 ALTER TABLE routine_steps ADD COLUMN modified_by TEXT;
 --X
 UPDATE routine_steps SET
-    uuid = lower(hex(randomblob(4))) || '-' || lower(hex(randomblob(2))) || '-4' || substr(lower(hex(randomblob(2))), 2) || '-' || substr('89ab', 1 + (abs(random()) % 4), 1) || substr(lower(hex(randomblob(2))), 2) || '-' || lower(hex(randomblob(6))),
+    uuid = new_uuid(),
     modified_at = CAST(ROUND((julianday('now') - 2440587.5) * 86400000) AS INTEGER),
     modified_by = (SELECT content FROM preferences WHERE configuration = 'device.id');
 --X
@@ -383,7 +383,7 @@ ALTER TABLE cards ADD COLUMN modified_at INTEGER;
 ALTER TABLE cards ADD COLUMN modified_by TEXT;
 --X
 UPDATE cards SET
-    uuid = lower(hex(randomblob(4))) || '-' || lower(hex(randomblob(2))) || '-4' || substr(lower(hex(randomblob(2))), 2) || '-' || substr('89ab', 1 + (abs(random()) % 4), 1) || substr(lower(hex(randomblob(2))), 2) || '-' || lower(hex(randomblob(6))),
+    uuid = new_uuid(),
     modified_at = CAST(ROUND((julianday('now') - 2440587.5) * 86400000) AS INTEGER),
     modified_by = (SELECT content FROM preferences WHERE configuration = 'device.id');
 --X

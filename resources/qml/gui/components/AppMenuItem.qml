@@ -13,7 +13,8 @@ MenuItem {
         text: appMenuItem.text
         font: appMenuItem.font
         color: appMenuItem.palette.windowText
-        elide: Text.ElideRight
+        // Only an entry wider than the window takes a second line.
+        wrapMode: Text.Wrap
         verticalAlignment: Text.AlignVCenter
         Accessible.ignored: true
     }

@@ -81,6 +81,7 @@ Popup {
                 text: Constants.getMonthName(calendarPopup.shownMonth) + " " + calendarPopup.shownYear
                 font: Constants.styleSection
                 color: Constants.text
+                wrapMode: Text.Wrap
                 Accessible.role: Accessible.Heading
             }
             AppButton {
@@ -105,9 +106,13 @@ Popup {
                             textFormat: Text.PlainText
                             required property int modelData
                             Layout.preferredWidth: 40
+                            Layout.maximumWidth: 40
                             horizontalAlignment: Text.AlignHCenter
                             text: Qt.locale().dayName(modelData, Locale.ShortFormat)
                             font: Constants.styleSmall
+                            // The column keeps the day buttons' width; large text shrinks to it.
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPointSize: 7
                             color: Constants.secondaryText
                             Accessible.ignored: true
                         }

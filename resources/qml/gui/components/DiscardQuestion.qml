@@ -51,23 +51,25 @@ Dialog {
         color: Constants.text
         padding: 16
         bottomPadding: 0
-        elide: Text.ElideRight
         Accessible.role: Accessible.Heading
+        wrapMode: Text.Wrap
     }
     contentItem: Label {
         width: discardQuestion.availableWidth
         text: qsTr("What you entered here has not been saved.")
         font: Constants.styleText
         color: Constants.text
-        wrapMode: Text.WordWrap
+        wrapMode: Text.Wrap
     }
     // A plain row: Qt 6.4 reads a DialogButtonBox as an unnamed tab list.
+    // The buttons share a row where they fit and stand one above the other where not.
     footer: Item {
-        implicitWidth: buttons.implicitWidth + 32
-        implicitHeight: buttons.implicitHeight + 16
-        RowLayout {
+        implicitHeight: buttons.height + 16
+        Flow {
             id: buttons
+            anchors.left: parent.left
             anchors.right: parent.right
+            anchors.leftMargin: 16
             anchors.rightMargin: 16
             anchors.top: parent.top
             spacing: 8

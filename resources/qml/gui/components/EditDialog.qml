@@ -108,7 +108,7 @@ Dialog {
         color: Constants.text
         padding: 16
         bottomPadding: 0
-        elide: Text.ElideRight
+        wrapMode: Text.Wrap
     }
 
     // Tab may reach a control below the dialog's edge (Remove, at the end).
@@ -169,7 +169,7 @@ Dialog {
                 text: editDialog.nameLabel
                 font: Constants.styleDescription
                 color: Constants.text
-                wrapMode: Text.WordWrap
+                wrapMode: Text.Wrap
             }
             AppTextField {
                 id: textField
@@ -201,7 +201,7 @@ Dialog {
                 text: editDialog.errorText
                 font: Constants.styleSmall
                 color: Constants.danger
-                wrapMode: Text.WordWrap
+                wrapMode: Text.Wrap
             }
 
             Label {
@@ -211,7 +211,7 @@ Dialog {
                 text: editDialog.valueLabel
                 font: Constants.styleDescription
                 color: Constants.text
-                wrapMode: Text.WordWrap
+                wrapMode: Text.Wrap
             }
             RowLayout {
                 visible: editDialog.showValue
@@ -297,7 +297,7 @@ Dialog {
                 text: qsTr("Symbol (optional)")
                 font: Constants.styleDescription
                 color: Constants.text
-                wrapMode: Text.WordWrap
+                wrapMode: Text.Wrap
             }
             AppTextField {
                 visible: editDialog.showSymbol
@@ -381,6 +381,7 @@ Dialog {
     }
     QuestionDialog {
         id: removeQuestionDialog
+        objectName: "editRemoveQuestion"
         parent: Overlay.overlay
         text: editDialog.removeQuestion
         onAnswered: (yes) => {

@@ -171,7 +171,9 @@ Dialog {
     // Sized by the window, not by the page it is declared in.
     parent: Overlay.overlay
     modal: true
-    padding: 12
+    // A short window leaves each line of the form less room around it.
+    readonly property bool short_: height < 560
+    padding: short_ ? 8 : 12
     anchors.centerIn: Overlay.overlay
     width: Math.min((parent ? parent.width : 360) - 16, 560)
     height: Math.min((parent ? parent.height : 520) - 16, 640)
@@ -194,15 +196,15 @@ Dialog {
     }
     header: Label {
         text: chooserDialog.title
-        font: Constants.styleHeadline
+        font: Constants.styleSubHeadline
         color: Constants.text
-        padding: 12
+        padding: chooserDialog.padding
         bottomPadding: 0
         wrapMode: Text.Wrap
     }
 
     contentItem: ColumnLayout {
-        spacing: 8
+        spacing: chooserDialog.short_ ? 4 : 8
         // Backspace reaches here from every control that does not edit text.
         Keys.onPressed: (event) => {
             if (event.key === Qt.Key_Backspace || (event.key === Qt.Key_Up && (event.modifiers & Qt.AltModifier))) {
@@ -247,7 +249,8 @@ Dialog {
             objectName: "fileChooserList"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.minimumHeight: 88
+            // Room for a row at least, the largest text in the smallest window too.
+            Layout.minimumHeight: 40
             clip: true
             activeFocusOnTab: true
             keyNavigationEnabled: true
@@ -364,21 +367,36 @@ Dialog {
         }
     }
 
-    footer: RowLayout {
-        spacing: 8
-        Item { Layout.fillWidth: true }
+    // The buttons share a row at the right where they fit and stand one above
+    // the other at the full width where not (German with large text).
+    footer: GridLayout {
+        id: footerButtons
+        readonly property bool oneRow: cancelButton.implicitWidth + acceptButton.implicitWidth + 2 * columnSpacing
+                                       <= width - 2 * chooserDialog.padding
+        columns: oneRow ? 3 : 1
+        columnSpacing: 8
+        rowSpacing: chooserDialog.short_ ? 4 : 8
+        Item { Layout.fillWidth: true; visible: footerButtons.oneRow }
         AppButton {
+            id: cancelButton
             objectName: "fileChooserCancel"
-            Layout.bottomMargin: 12
+            // Set with the row, not flipped by each width on the way.
+            wraps: !footerButtons.oneRow
+            Layout.fillWidth: !footerButtons.oneRow
+            Layout.leftMargin: footerButtons.oneRow ? 0 : chooserDialog.padding
+            Layout.rightMargin: footerButtons.oneRow ? 0 : chooserDialog.padding
             flat: true
             text: qsTr("Cancel")
             onClicked: chooserDialog.reject()
         }
         AppButton {
+            id: acceptButton
             objectName: "fileChooserAccept"
-            Layout.bottomMargin: 12
-            Layout.rightMargin: 12
-            Layout.maximumWidth: chooserDialog.availableWidth * 0.6
+            wraps: !footerButtons.oneRow
+            Layout.fillWidth: !footerButtons.oneRow
+            Layout.leftMargin: footerButtons.oneRow ? 0 : chooserDialog.padding
+            Layout.bottomMargin: chooserDialog.padding
+            Layout.rightMargin: chooserDialog.padding
             primary: true
             text: chooserDialog.acceptLabel
             onClicked: chooserDialog.acceptTyped()

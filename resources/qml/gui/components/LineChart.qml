@@ -17,8 +17,10 @@ Canvas {
     property string toDay: ""
     // Set by the page: the sentence a screen reader says instead of the picture.
     property string spokenSummary: ""
-    // How many points the last paint drew, for the tests.
+    // How many points the last paint drew, and which ones (lists of {x, y}, one
+    // for each series drawn), for the tests.
     property int paintedPoints: 0
+    property var paintedSeries: []
     // How many points the chart can show apart; longer series are thinned to these.
     readonly property int pointColumns: Insights.pointColumns(width, height, Constants.fontScale)
 
@@ -62,9 +64,10 @@ Canvas {
         }
     }
 
-    function drawSeries(context, area, entry) {
+    function drawSeries(context, area, entry, painted) {
         const points = Insights.thinPoints(Insights.seriesPoints(area, days, entry.key, fromDay, toDay, dayNumbers),
                                            area.width, Insights.CHART_POINT_STEP)
+        painted.push(points)
         if (points.length === 0)
             return 0
         context.strokeStyle = entry.color
@@ -120,6 +123,7 @@ Canvas {
         const context = getContext("2d")
         context.reset()
         paintedPoints = 0
+        paintedSeries = []
         const fontSize = Insights.chartFontSize(Constants.fontScale)
         const area = Insights.plotArea(width, height, fontSize)
         if (area === null)
@@ -128,11 +132,13 @@ Canvas {
         if (days.length === 0 || fromDay === "" || toDay === "")
             return
         let painted = 0
+        const lists = []
         for (const entry of series) {
             if (entry.visible)
-                painted += drawSeries(context, area, entry)
+                painted += drawSeries(context, area, entry, lists)
         }
         paintedPoints = painted
+        paintedSeries = lists
         drawDayTexts(context, area)
     }
 }

@@ -57,8 +57,11 @@ AbstractButton {
                 symbol: menuRow.builtInSymbol ? menuRow.symbol : ""
             }
         }
+        // Long titles wrap: large text and German would cut them otherwise.
         ColumnLayout {
             Layout.fillWidth: true
+            Layout.topMargin: 4
+            Layout.bottomMargin: 4
             spacing: 2
             Label {
                 textFormat: Text.PlainText
@@ -66,7 +69,7 @@ AbstractButton {
                 text: menuRow.title
                 font: Constants.styleDescription
                 color: Constants.text
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 Accessible.ignored: true
             }
             Label {
@@ -76,7 +79,7 @@ AbstractButton {
                 text: menuRow.subtitle
                 font: Constants.styleSmall
                 color: Constants.secondaryText
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 Accessible.ignored: true
             }
         }

@@ -26,22 +26,29 @@ Dialog {
         border.width: Constants.cardBorderWidth
         border.color: Constants.cardBorder
     }
-    header: Label {
-        textFormat: Text.PlainText
-        text: messageDialog.title
-        visible: text !== ""
-        font: Constants.styleHeadline
-        color: Constants.text
-        padding: 16
-        bottomPadding: 0
-    }
-    contentItem: Label {
-        textFormat: Text.PlainText
-        width: messageDialog.availableWidth
-        text: messageDialog.text
-        font: Constants.styleText
-        color: Constants.text
-        wrapMode: Text.WordWrap
+    // The title shows in the content: a wrapping header label made the
+    // dialog's height loop.
+    header: Item { visible: false }
+    contentItem: Column {
+        spacing: 12
+        Label {
+            textFormat: Text.PlainText
+            objectName: "messageTitle"
+            width: parent.width
+            visible: messageDialog.title !== ""
+            text: messageDialog.title
+            font: Constants.styleHeadline
+            color: Constants.text
+            wrapMode: Text.Wrap
+        }
+        Label {
+            textFormat: Text.PlainText
+            width: parent.width
+            text: messageDialog.text
+            font: Constants.styleText
+            color: Constants.text
+            wrapMode: Text.Wrap
+        }
     }
     footer: DialogButtons {
         AppButton {

@@ -72,34 +72,56 @@ Dialog {
         visible: text !== ""
         font: Constants.styleHeadline
         color: Constants.text
-        wrapMode: Text.WordWrap
         padding: 16
         bottomPadding: 0
+        wrapMode: Text.Wrap
     }
-    contentItem: ColumnLayout {
-        spacing: 10
-        Label {
-            textFormat: Text.PlainText
-            Layout.fillWidth: true
-            text: passwordDialog.text
-            font: Constants.styleText
-            color: Constants.text
-            wrapMode: Text.WordWrap
+    // With large text in a short window the form scrolls and the buttons stay in view.
+    contentItem: ScrollView {
+        id: scroll
+        contentWidth: availableWidth
+        ScrollBar.horizontal: ScrollBar {
+            id: acrossBar
+            policy: ScrollBar.AlwaysOff
+            Component.onCompleted: acrossBar.Accessible.ignored = true
         }
-        PasswordField {
-            id: passwordField
-            Layout.fillWidth: true
-            accessibleName: passwordDialog.fieldName
-            onAccepted: passwordDialog.confirm()
+        // Tab and the arrows move through the form; the bar is for the mouse.
+        ScrollBar.vertical: ScrollBar {
+            id: formBar
+            Component.onCompleted: formBar.Accessible.ignored = true
         }
-        Label {
-            textFormat: Text.PlainText
-            Layout.fillWidth: true
-            visible: passwordDialog.note !== ""
-            text: passwordDialog.note
-            font: Constants.styleSmall
-            color: Constants.warning
-            wrapMode: Text.WordWrap
+        implicitHeight: Math.min(form.implicitHeight,
+                                 Math.max(60, (passwordDialog.parent ? passwordDialog.parent.height : 600) - 32
+                                              - passwordDialog.implicitHeaderHeight - passwordDialog.implicitFooterHeight
+                                              - passwordDialog.topPadding - passwordDialog.bottomPadding
+                                              - passwordDialog.spacing * 2))
+        ColumnLayout {
+            id: form
+            width: scroll.availableWidth
+            spacing: 10
+            Label {
+                textFormat: Text.PlainText
+                Layout.fillWidth: true
+                text: passwordDialog.text
+                font: Constants.styleText
+                color: Constants.text
+                wrapMode: Text.Wrap
+            }
+            PasswordField {
+                id: passwordField
+                Layout.fillWidth: true
+                accessibleName: passwordDialog.fieldName
+                onAccepted: passwordDialog.confirm()
+            }
+            Label {
+                textFormat: Text.PlainText
+                Layout.fillWidth: true
+                visible: passwordDialog.note !== ""
+                text: passwordDialog.note
+                font: Constants.styleSmall
+                color: Constants.warning
+                wrapMode: Text.Wrap
+            }
         }
     }
     footer: DialogButtons {

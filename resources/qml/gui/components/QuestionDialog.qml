@@ -36,7 +36,7 @@ Dialog {
             text: questionDialog.title
             font: Constants.styleHeadline
             color: Constants.text
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
         }
         Label {
             textFormat: Text.PlainText
@@ -44,7 +44,7 @@ Dialog {
             text: questionDialog.text
             font: Constants.styleText
             color: Constants.text
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
         }
     }
     footer: DialogButtons {

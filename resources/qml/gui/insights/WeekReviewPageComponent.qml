@@ -57,6 +57,7 @@ PageComponent {
         spacing: 8
         AppButton {
             objectName: "previousWeek"
+            Layout.minimumWidth: implicitWidth
             text: "‹"
             Accessible.name: qsTr("Previous week")
             onClicked: weekReviewPage.moveWeeks(-1)
@@ -72,6 +73,7 @@ PageComponent {
                 text: weekReviewPage.isCurrentWeek ? qsTr("This week") : qsTr("Week")
                 font: Constants.styleSubHeadline
                 color: Constants.text
+                wrapMode: Text.Wrap
                 Accessible.role: Accessible.Heading
                 Accessible.name: text + ", " + weekRange.text
             }
@@ -84,11 +86,14 @@ PageComponent {
                 text: qsTr("%1 to %2").arg(Constants.formatDay(weekReviewPage.fromText)).arg(Constants.formatDay(weekReviewPage.toText))
                 font: Constants.styleText
                 color: Constants.secondaryText
+                // Between the arrows the range takes two lines rather than running under one.
+                wrapMode: Text.Wrap
                 Accessible.ignored: true
             }
         }
         AppButton {
             objectName: "nextWeek"
+            Layout.minimumWidth: implicitWidth
             text: "›"
             enabled: !weekReviewPage.isCurrentWeek
             Accessible.name: qsTr("Next week")

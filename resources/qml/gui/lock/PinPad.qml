@@ -146,10 +146,16 @@ FocusScope {
                         border.color: Constants.cardBorder
                         FocusFrame { objectName: "focusRing"; control: key; radius_: width / 2 }
                     }
+                    // The label keeps to the square inside the round key and
+                    // takes a smaller size where large text would not fit.
+                    padding: Math.ceil(width * (1 - Math.SQRT1_2) / 2)
                     contentItem: Label {
                         textFormat: Text.PlainText
+                        objectName: "pinKeyLabel"
                         text: key.text
                         font: Constants.styleHeadline
+                        fontSizeMode: Text.Fit
+                        minimumPointSize: 6
                         color: key.modelData === "OK" ? Constants.accentText : Constants.text
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter

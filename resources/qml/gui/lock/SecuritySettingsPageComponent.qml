@@ -164,7 +164,7 @@ PageComponent {
         width: Math.min((parent ? parent.width : 360) - 32, 360)
         modal: true
         focus: true
-        padding: 16
+        padding: parent && parent.height < 640 ? 12 : 16
         closePolicy: Popup.CloseOnEscape
         onOpened: dialogPad.forceActiveFocus()
         background: Rectangle {
@@ -179,6 +179,9 @@ PageComponent {
                 id: dialogPad
                 objectName: "dialogPinPad"
                 Layout.alignment: Qt.AlignHCenter
+                // A short window (360 × 520) keeps the Cancel button in view below the keys.
+                keySize: pinDialog.parent && pinDialog.parent.height < 640 ? 52 : 64
+                spacing: pinDialog.parent && pinDialog.parent.height < 640 ? 8 : 12
                 title: pinDialog.firstPin === "" ? qsTr("Choose a PIN (4 to 8 digits)") : qsTr("Please enter the PIN again")
                 onSubmitted: (pin) => securityPage.pinEntered(pin)
             }

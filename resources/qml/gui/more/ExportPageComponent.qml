@@ -231,15 +231,6 @@ PageComponent {
         id: restoreQuestion
         objectName: "restoreQuestion"
         title: qsTr("Restore backup")
-        header: Label {
-            textFormat: Text.PlainText
-            text: restoreQuestion.title
-            font: Constants.styleHeadline
-            color: Constants.text
-            elide: Text.ElideRight
-            padding: 16
-            bottomPadding: 0
-        }
         onAnswered: (yes) => { if (yes) openDialog.ask() }
     }
     PasswordDialog {

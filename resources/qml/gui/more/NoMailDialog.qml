@@ -29,7 +29,7 @@ Dialog {
         color: Constants.text
         padding: 16
         bottomPadding: 0
-        elide: Text.ElideRight
+        wrapMode: Text.Wrap
     }
     contentItem: ColumnLayout {
         spacing: 8
@@ -38,7 +38,7 @@ Dialog {
             text: qsTr("No email app was found. Please write to: %1").arg(noMailDialog.address)
             font: Constants.styleText
             color: Constants.text
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
         }
         // Selectable, so the address can be copied into any mail program.
         TextField {
@@ -53,12 +53,14 @@ Dialog {
             Accessible.name: qsTr("Email address")
         }
     }
+    // The buttons share a row where they fit and stand one above the other where not.
     footer: Item {
-        implicitWidth: buttons.implicitWidth + 32
-        implicitHeight: buttons.implicitHeight + 16
-        RowLayout {
+        implicitHeight: buttons.height + 16
+        Flow {
             id: buttons
+            anchors.left: parent.left
             anchors.right: parent.right
+            anchors.leftMargin: 16
             anchors.rightMargin: 16
             anchors.top: parent.top
             spacing: 8

@@ -25,21 +25,34 @@ Card {
 
     Layout.fillWidth: true
 
-    RowLayout {
+    // The word and the numbers keep a gap; where both do not fit on one
+    // line the numbers go below the word rather than into it.
+    GridLayout {
+        id: budgetLine
+        readonly property bool oneLine: budgetWord.implicitWidth + columnSpacing + budgetNumbers.implicitWidth <= width
         Layout.fillWidth: true
+        columns: oneLine ? 2 : 1
+        columnSpacing: 12
+        rowSpacing: 2
         Label {
+            id: budgetWord
             textFormat: Text.PlainText
+            objectName: "budgetLabel"
             Layout.fillWidth: true
             text: qsTr("Planned")
             font: Constants.styleDescription
             color: Constants.text
+            wrapMode: Text.Wrap
         }
         Label {
+            id: budgetNumbers
             textFormat: Text.PlainText
             objectName: "budgetNumbers"
+            Layout.fillWidth: !budgetLine.oneLine
             text: qsTr("%1 of %2").arg(budgetCard.net).arg(budgetCard.effectiveBudget)
             font: Constants.styleSubHeadline
             color: budgetCard.overBudget ? Constants.warning : Constants.text
+            wrapMode: Text.Wrap
         }
     }
     Rectangle {

@@ -156,9 +156,9 @@ PageComponent {
             color: Constants.text
             padding: 16
             bottomPadding: 0
-            wrapMode: Text.WordWrap
             Accessible.role: Accessible.Heading
             Accessible.name: text
+            wrapMode: Text.Wrap
         }
         function reveal(row) {
             const flick = templateFlick

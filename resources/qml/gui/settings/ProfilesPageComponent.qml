@@ -96,8 +96,9 @@ PageComponent {
         color: Constants.secondaryText
     }
 
-    Menu {
+    AppMenu {
         id: profileMenu
+        objectName: "profileMenu"
         readonly property PopupName spoken: PopupName {
             popup: profileMenu
             role: Accessible.PopupMenu

@@ -311,6 +311,7 @@ PageComponent {
             color: Constants.text
             padding: 16
             bottomPadding: 0
+            wrapMode: Text.Wrap
         }
         contentItem: PasswordField {
             id: receivedPassword

@@ -184,14 +184,18 @@ PageComponent {
         Accessible.role: Accessible.Heading
         Accessible.name: text
     }
+    // Long day and month names wrap rather than run past the edge.
     Label {
         textFormat: Text.PlainText
+        objectName: "startDate"
         Layout.fillWidth: true
         Layout.maximumWidth: cardsArea.width
         Layout.alignment: Qt.AlignHCenter
         text: dashboard.today.toLocaleDateString(Qt.locale(), "dddd, d. MMMM")
         font: Constants.styleText
         color: Constants.secondaryText
+        wrapMode: Text.Wrap
+        Accessible.name: text
     }
 
     GridLayout {

@@ -423,7 +423,7 @@ PageComponent {
     // The menu and the dialogs are built the first time they are needed.
     Component {
         id: activityMenuComponent
-        Menu {
+        AppMenu {
             id: activityMenuPopup
             objectName: "activityMenu"
             property var activity: null

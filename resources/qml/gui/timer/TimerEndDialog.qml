@@ -35,6 +35,7 @@ Dialog {
         color: Constants.text
         padding: 16
         bottomPadding: 0
+        wrapMode: Text.Wrap
     }
     // The text lines up with the title; the symbol in its own label can be drawn in colour.
     padding: 16
