@@ -183,6 +183,8 @@ private:
     static QString firstDayOfMonth(int year, int month);
     // A monthly aggregate whose %1 takes the year and month filter.
     SqliteStatement monthlyStatement(const QString &sql, const QString &stampColumn, int year, int month) const;
+    // Whether the per-day sums give the trigger averages of the days :first to before :end.
+    bool dayTotalsServeTriggerDays(const QVariantMap &days) const;
 
     QString triggerEntriesAsJson(const QString &sql, const QVariantList &values) const;
     bool isScaleValueInRange(int scale, int value) const;

@@ -216,6 +216,11 @@ const QString monthsSql = QStringLiteral(
     "triggers_data.triggers_id = triggers.id %1 GROUP BY strftime('%Y-%m', triggers.stamp), "
     "triggers_data.default_triggers_name ORDER BY stamp DESC, name");
 
+const QString monthsFromDayTotalsSql = QStringLiteral(
+    "SELECT 0 AS id, substr(day, 1, 7) || '-01' AS stamp, name, "
+    "ROUND(CAST(SUM(value_sum) AS REAL) / SUM(value_count), 0) AS position FROM derived_trigger_values "
+    "WHERE day >= :first AND day < :end GROUP BY substr(day, 1, 7), name ORDER BY stamp DESC, name");
+
 bool isIsoDay(const QString &text)
 {
     return text.size() == 10 && QDate::fromString(text, Qt::ISODate).isValid();
@@ -229,14 +234,27 @@ QString DatabaseLibrary::getTriggersMonths(int year, int month) const
     return query.hasFailed() ? QStringLiteral("[]") : jsonText(entries);
 }
 
+// The per-day sums hold one row a day and trigger instead of every entry's
+// rows; they give SQLite's own average only while the values are plain whole numbers.
+bool DatabaseLibrary::dayTotalsServeTriggerDays(const QVariantMap &days) const
+{
+    if (!m_dayTotals)
+        return false;
+    SqliteStatement mixed = statement(QStringLiteral("SELECT EXISTS (SELECT 1 FROM derived_trigger_values "
+                                                     "WHERE NOT plain AND day >= :first AND day < :end)"),
+                                      days);
+    return mixed.next() && mixed.integer(0) == 0;
+}
+
 QString DatabaseLibrary::getTriggersMonthsBetween(const QString &firstDay, const QString &endDay) const
 {
     if (!isIsoDay(firstDay) || !isIsoDay(endDay))
         return QStringLiteral("[]");
+    const QVariantMap days{{QStringLiteral(":first"), firstDay}, {QStringLiteral(":end"), endDay}};
     // The day index finds the range without reading the rest of the history.
-    SqliteStatement query = statement(
-        monthsSql.arg(QStringLiteral("WHERE date(triggers.stamp) >= :first AND date(triggers.stamp) < :end")),
-        {{QStringLiteral(":first"), firstDay}, {QStringLiteral(":end"), endDay}});
+    const QString fromEntries
+        = monthsSql.arg(QStringLiteral("WHERE date(triggers.stamp) >= :first AND date(triggers.stamp) < :end"));
+    SqliteStatement query = statement(dayTotalsServeTriggerDays(days) ? monthsFromDayTotalsSql : fromEntries, days);
     const QJsonArray entries = groupTriggerEntries(query);
     return query.hasFailed() ? QStringLiteral("[]") : jsonText(entries);
 }

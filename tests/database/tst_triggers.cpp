@@ -3,6 +3,8 @@
 #include "TestJson.h"
 
 #include <QDate>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 using RB = LibraryRecords;
@@ -63,6 +65,8 @@ private slots:
     void monthlyAverages();
     void monthsBetween_data();
     void monthsBetween();
+    void monthsBetweenFollowTheEntries_data();
+    void monthsBetweenFollowTheEntries();
     void statistic_data();
     void statistic();
     void oldestYearAndRemoval();
@@ -291,6 +295,58 @@ void TestTriggers::monthsBetween()
     TestDatabase db;
     addCalendarFixture(db.library());
     QCOMPARE(summaryOf(db.library().getTriggersMonthsBetween(firstDay, endDay)), months);
+}
+
+namespace {
+// The months' averages straight from the entries, by SQL of the test's own.
+QStringList averagesOfEntries(const TestDatabase &db)
+{
+    QSqlQuery query(db.database());
+    if (!query.exec("SELECT substr(date(t.stamp), 1, 7) || '-01' AS month, d.default_triggers_name, "
+                    "IFNULL(CAST(ROUND(AVG(d.position)) AS INTEGER), 0) FROM triggers t JOIN triggers_data d ON "
+                    "d.triggers_id = t.id WHERE date(t.stamp) IS NOT NULL GROUP BY month, d.default_triggers_name "
+                    "ORDER BY month DESC, d.default_triggers_name"))
+        return {query.lastError().text()};
+    QStringList months;
+    QString open;
+    QStringList items;
+    while (query.next()) {
+        if (query.value(0).toString() != open && !open.isEmpty()) {
+            months << open + ":" + items.join(",");
+            items.clear();
+        }
+        open = query.value(0).toString();
+        items << QStringLiteral("%1=%2").arg(query.value(1).toString()).arg(query.value(2).toInt());
+    }
+    if (!open.isEmpty())
+        months << open + ":" + items.join(",");
+    return months;
+}
+}
+
+// Values the program never writes itself (a fraction, a number as text, none)
+// still give the averages of the entries.
+void TestTriggers::monthsBetweenFollowTheEntries_data()
+{
+    QTest::addColumn<QString>("change");
+
+    QTest::newRow("whole numbers") << "";
+    QTest::newRow("a fraction") << "UPDATE triggers_data SET position = 4.5 WHERE triggers_id = 6";
+    QTest::newRow("a number as text") << "UPDATE triggers_data SET position = '9' WHERE triggers_id = 5";
+    QTest::newRow("no value") << "UPDATE triggers_data SET position = NULL WHERE triggers_id = 1";
+    QTest::newRow("an entry moved to another month")
+        << "UPDATE triggers SET stamp = '2023-06-30T23:00:00' WHERE id = 2";
+}
+
+void TestTriggers::monthsBetweenFollowTheEntries()
+{
+    QFETCH(QString, change);
+    TestDatabase db;
+    addCalendarFixture(db.library());
+    QVERIFY(change.isEmpty() || db.exec(change));
+    const QStringList expected = averagesOfEntries(db);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(summaryOf(db.library().getTriggersMonthsBetween("2000-01-01", "2100-01-01")), expected);
 }
 
 void TestTriggers::statistic_data()

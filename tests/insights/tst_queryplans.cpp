@@ -107,6 +107,10 @@ void TestQueryPlans::boundedPeriodsUseIndexes_data()
     QTest::newRow("month of triggers") << Operation([](InsightsLibrary &, DatabaseLibrary &d) {
         d.getTriggersMonths(2024, 3);
     }) << QStringList{"triggers", "triggers_data"};
+    // The triggers list reads half a year of averages at a time from the day sums.
+    QTest::newRow("trigger months between two days") << Operation([](InsightsLibrary &, DatabaseLibrary &d) {
+        d.getTriggersMonthsBetween(QStringLiteral("2024-01-01"), QStringLiteral("2024-07-01"));
+    }) << QStringList{"derived_trigger_values"};
 }
 
 void TestQueryPlans::boundedPeriodsUseIndexes()

@@ -43,6 +43,10 @@ Item {
                 { tag: "home", key: "home", y: 300, expected: 0 },
                 { tag: "end", key: "end", y: 0, expected: 600 },
                 { tag: "page up at the top", key: "pageup", y: 100, expected: 0 },
+                { tag: "down a line", key: "down", y: 100, expected: 140 },
+                { tag: "up a line", key: "up", y: 100, expected: 60 },
+                { tag: "down at the end", key: "down", y: 590, expected: 600 },
+                { tag: "up at the top", key: "up", y: 20, expected: 0 },
                 { tag: "other key", key: "left", y: 100, expected: -1 }
             ]
         }

@@ -9,13 +9,15 @@ function clamp(y, viewHeight, contentHeight) {
     return Math.max(0, Math.min(y, Math.max(0, contentHeight - viewHeight)))
 }
 
-// The offset after a key, or -1 for a key that does not scroll. A page
-// moves by the view's height less one line, so the last line stays in sight.
-// (The arrows are the scroll view's own.)
+// The offset after a key, or -1 for a key that does not scroll. An arrow
+// moves by a line; a page by the view's height less one line, so the last
+// line stays in sight.
 export function afterKey(key, contentY, viewHeight, contentHeight) {
     const page = Math.max(lineStep, viewHeight - lineStep)
     let target
     switch (key) {
+    case "up": target = contentY - lineStep; break
+    case "down": target = contentY + lineStep; break
     case "pageup": target = contentY - page; break
     case "pagedown": target = contentY + page; break
     case "home": target = 0; break

@@ -59,24 +59,30 @@ AbstractButton {
             height: 1
             color: Constants.listSeparator
         }
-        FocusFrame { control: listElement; radius_: Constants.smallRadius }
-    }
-    contentItem: RowLayout {
-        spacing: 8
-        RowLayout {
-            id: row
-            Layout.fillWidth: true
-            Layout.leftMargin: 8
-            spacing: 8
-        }
-        Label {
+        // Beside the row rather than in a layout of its own: lists build many rows at once.
+        Text {
+            id: chevron
             textFormat: Text.PlainText
             visible: listElement.showChevron
-            Layout.rightMargin: 4
+            anchors.right: parent.right
+            anchors.rightMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
             text: "›"
             font.pointSize: Constants.chevronSize
             color: Constants.secondaryText
             Accessible.ignored: true
         }
+        FocusFrame { control: listElement; radius_: Constants.smallRadius }
+    }
+    leftPadding: 8
+    rightPadding: showChevron ? Math.ceil(chevronMetrics.advanceWidth) + 12 : 0
+    TextMetrics {
+        id: chevronMetrics
+        font.pointSize: Constants.chevronSize
+        text: "›"
+    }
+    contentItem: RowLayout {
+        id: row
+        spacing: 8
     }
 }

@@ -13,7 +13,7 @@ Page {
     required property var stackView
     default property alias content: column.data
     property alias contentSpacing: column.spacing
-    property alias flickable: scrollView.contentItem
+    property alias flickable: pageFlickable
     property bool scrolls: true
     // A page of reading: when it is longer than the window, the text itself
     // is a Tab stop, so that it can be scrolled without a control to hold.
@@ -51,18 +51,18 @@ Page {
 
     // Keeps the control that Tab reached inside the visible part of the page.
     function revealFocus(item) {
-        const flick = scrollView.contentItem
-        if (item === null || flick === null || flick.contentY === undefined || !isInColumn(item))
+        const flick = pageFlickable
+        if (item === null || !isInColumn(item))
             return
         const top = item.mapToItem(column, 0, 0).y
         flick.contentY = Scrolling.revealing(top, top + item.height, flick.contentY, flick.height, flick.contentHeight)
     }
 
-    // Page Up/Down, Home and End move the page unless the control that has
-    // the keyboard uses them itself; the scroll view takes the arrows.
+    // The arrows, Page Up/Down, Home and End move the page unless the control
+    // that has the keyboard uses them itself.
     function scrollByKey(key) {
-        const flick = scrollView.contentItem
-        if (flick === null || flick.contentY === undefined || flick.contentHeight <= flick.height)
+        const flick = pageFlickable
+        if (flick.contentHeight <= flick.height)
             return false
         const target = Scrolling.afterKey(key, flick.contentY, flick.height, flick.contentHeight)
         if (target < 0)
@@ -72,7 +72,7 @@ Page {
     }
 
     readonly property var scrollKeys: ({
-        [Qt.Key_PageUp]: "pageup",
+        [Qt.Key_Up]: "up", [Qt.Key_Down]: "down", [Qt.Key_PageUp]: "pageup",
         [Qt.Key_PageDown]: "pagedown", [Qt.Key_Home]: "home", [Qt.Key_End]: "end"
     })
     Keys.onPressed: (event) => {
@@ -89,47 +89,56 @@ Page {
         }
     }
 
-    ScrollView {
-        id: scrollView
+    // A plain Flickable, not a ScrollView: every page is built with it, and the
+    // view's two style bars cost more than the rest of an empty page.
+    Flickable {
+        id: pageFlickable
         anchors.fill: parent
-        contentWidth: availableWidth
-        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
-        // Tab scrolls the page to each control, so the bar is only for the mouse;
-        // a screen reader would meet an unnamed control it cannot use.
-        ScrollBar.vertical: ScrollBar {
-            id: pageBar
-            parent: scrollView
-            x: scrollView.mirrored ? 0 : scrollView.width - width
-            height: scrollView.availableHeight
-            active: scrollView.ScrollBar.horizontal.active
-            Accessible.name: qsTr("Page position")
-            // Set once the bar has its place: declared, Qt 6.4 forgets it.
-            Component.onCompleted: pageBar.Accessible.ignored = true
-        }
+        contentWidth: width
+        contentHeight: column.height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        Accessible.role: Accessible.Pane
+        Accessible.name: pageComponent.headline
+        Accessible.focusable: true
+        activeFocusOnTab: pageComponent.textPage && pageComponent.overflows
+        onContentYChanged: pageComponent.showBar()
 
         ColumnLayout {
             id: column
-            width: scrollView.availableWidth
+            width: pageFlickable.width
             spacing: 12
+        }
+
+        HoverHandler {
+            enabled: pageFlickable.ScrollBar.vertical === null
+            onHoveredChanged: pageComponent.showBar()
         }
     }
 
-    readonly property bool overflows: column.height > scrollView.height + 1
-    Binding {
-        target: scrollView.contentItem
-        property: "activeFocusOnTab"
-        value: pageComponent.textPage && pageComponent.overflows
+    // Tab scrolls the page to each control, so the bar is only for the mouse;
+    // a screen reader would meet an unnamed control it cannot use. It shows only
+    // while the page moves or is hovered, so it is made the first time that happens.
+    Component {
+        id: pageBar
+        ScrollBar {
+            Accessible.name: qsTr("Page position")
+        }
     }
-    Component.onCompleted: {
-        const flick = scrollView.contentItem
-        flick.Accessible.role = Accessible.Pane
-        flick.Accessible.name = Qt.binding(function() { return pageComponent.headline })
-        flick.Accessible.focusable = true
+    function showBar() {
+        if (pageFlickable.ScrollBar.vertical !== null)
+            return
+        const bar = pageBar.createObject(pageFlickable)
+        pageFlickable.ScrollBar.vertical = bar
+        // Set once the bar has its place: declared, Qt 6.4 forgets it.
+        bar.Accessible.ignored = true
     }
+
+    readonly property bool overflows: column.height > pageFlickable.height + 1
     FocusFrame {
-        anchors.fill: scrollView
+        anchors.fill: pageFlickable
         anchors.margins: -3
-        control: scrollView.contentItem
+        control: pageFlickable
         radius_: Constants.smallRadius
     }
 }

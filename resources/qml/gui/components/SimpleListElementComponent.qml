@@ -9,7 +9,7 @@ ListElementComponent {
 
     spokenText: model !== null && model.name !== undefined ? String(model.name) : ""
 
-    Label {
+    Text {
         textFormat: Text.PlainText
         Layout.fillWidth: true
         text: simpleElement.spokenText

@@ -19,6 +19,8 @@ PageComponent {
     property bool layoutPending: true
     // Just built and read: becoming active at once needs no second read.
     property bool freshlyRead: false
+    // The first screen comes first: the rows below it are added once it is drawn.
+    property bool firstScreenShown: false
 
     headline: qsTr("Triggers")
 
@@ -72,13 +74,27 @@ PageComponent {
 
     function showMoreWhenNear() {
         const view = triggersPage.flickable
-        if (view === null || layoutPending || view.height <= 0
+        if (!firstScreenShown || layoutPending || view.height <= 0
                 || !Triggers.wantsMore(view.contentY, view.height, view.contentHeight))
             return
         const rows = nextRows()
         for (const row of rows)
             monthsModel.append(rowOf(row))
         layoutPending = rows.length > 0
+    }
+
+    Connections {
+        target: triggersPage.Window.window
+        enabled: !triggersPage.firstScreenShown && !afterFirstScreen.running
+        function onAfterAnimating() { afterFirstScreen.start() }
+    }
+    Timer {
+        id: afterFirstScreen
+        interval: 30
+        onTriggered: {
+            triggersPage.firstScreenShown = true
+            triggersPage.showMoreWhenNear()
+        }
     }
 
     Connections {
@@ -126,7 +142,8 @@ PageComponent {
 
     Repeater {
         model: monthsModel
-        delegate: ColumnLayout {
+        // A column, not a layout: ten years of these rows come as the list is scrolled.
+        delegate: Column {
             id: monthRow
             required property int year
             required property int month
@@ -134,19 +151,19 @@ PageComponent {
             required property bool firstInSection
             required property bool lastInSection
             Layout.fillWidth: true
-            spacing: 0
-            Label {
+            Text {
                 textFormat: Text.PlainText
                 visible: monthRow.firstInSection
-                Layout.topMargin: 14
-                Layout.bottomMargin: 6
+                topPadding: 14
+                bottomPadding: 6
                 text: monthRow.year
                 font: Constants.styleSection
                 color: Constants.secondaryText
                 Accessible.role: Accessible.Heading
+                Accessible.name: text
             }
             TriggerListElementComponent {
-                Layout.fillWidth: true
+                width: monthRow.width
                 heading: Constants.getMonthName(monthRow.month) + " - " + qsTr("Average")
                 items: Constants.parseJson(monthRow.itemsJson, [])
                 firstInSection: monthRow.firstInSection
