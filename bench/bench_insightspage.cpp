@@ -11,9 +11,9 @@
 // for the floor, and the period read or stored through the C API.
 // The floor then shows what the page shows, the plainest fast way: a minimal page
 // of plain Text items (the page's visible texts, each in its font, width and
-// colour) and one Canvas that draws the same points per series (short pieces for
-// long series, as the raster painter strokes those fastest; one path of dots for
-// short ones), plus the grid, its values and the first and last day. Opening
+// colour) and one Canvas that draws the same points per series (pieces of eight
+// for long series, as the raster painter strokes those fastest; one path of dots
+// for short ones), plus the grid, its values and the first and last day. Opening
 // pushes it with the period's figures; a switch gives the page already showing
 // the previous period the new texts and points in place. The texts and points
 // are taken once from the program's page for each period, and every timed frame
@@ -147,10 +147,11 @@ QtObject {
                             context.fillStyle = c.colors[s]
                             if (!c.dots) {
                                 // The painter strokes short pieces faster than one long line.
-                                for (let i = 1; i < points.length; ++i) {
+                                for (let start = 0; start + 1 < points.length; start += 8) {
                                     context.beginPath()
-                                    context.moveTo(points[i - 1].x, points[i - 1].y)
-                                    context.lineTo(points[i].x, points[i].y)
+                                    context.moveTo(points[start].x, points[start].y)
+                                    for (let i = start + 1; i < Math.min(points.length, start + 9); ++i)
+                                        context.lineTo(points[i].x, points[i].y)
                                     context.stroke()
                                 }
                                 continue
@@ -653,19 +654,19 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("insights-page/open-everything", openEverything)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(7);
+        ->Iterations(15);
     const char *names[] = {"7", "30", "90", "365", "everything"};
     for (int index = 0; index < 5; ++index) {
         benchmark::RegisterBenchmark((std::string("insights-page/switch-to-") + names[index]).c_str(),
                                      [index](benchmark::State &state) { switchPeriod(state, index); })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(7);
+            ->Iterations(15);
     }
     benchmark::RegisterBenchmark("insights-page/switch-to-everything-after-a-write", switchAfterWrite)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(7);
+        ->Iterations(15);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     reporter.addPairedRatio("insights page opened on everything, to its first frame / floor (target <= 1.50)",

@@ -20,6 +20,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <optional>
 
 Q_LOGGING_CATEGORY(lcDatabase, "tovelin.database")
 
@@ -181,10 +182,29 @@ bool DatabaseLibrary::runMigration(const QString &name, const QString &script)
     return false;
 }
 
+namespace {
+// The connection's page cache setting, or nothing when it cannot be read.
+std::optional<int> cacheSizeOf(const QSqlDatabase &database)
+{
+    SqliteStatement size(database, QStringLiteral("PRAGMA cache_size"));
+    return size.next() ? std::optional<int>(size.integer(0)) : std::nullopt;
+}
+}
+
+// The check reads every record once: pages kept from it would be read by nothing
+// else, so it runs with a small cache and leaves the cache as it was.
 void DatabaseLibrary::verifyDayTotals()
 {
-    if (m_dayTotals)
-        m_dayTotals = DayTotals::verify(m_database);
+    if (!m_dayTotals)
+        return;
+    const std::optional<int> kept = cacheSizeOf(m_database);
+    if (kept)
+        statement(QStringLiteral("PRAGMA cache_size = -256")).execute();
+    const bool trusted = DayTotals::isTrustworthy(m_database);
+    if (kept)
+        statement(QStringLiteral("PRAGMA cache_size = %1").arg(*kept)).execute();
+    if (!trusted)
+        rebuildDayTotals();
 }
 
 bool DatabaseLibrary::rebuildDayTotals()

@@ -77,6 +77,7 @@ private slots:
     void rebuiltWhenUntrustworthy();
     void restoreRebuildsAndBackupLeavesThemOut();
     void mixedValuesAreReadFromRecords();
+    void checkLeavesTheCacheAsItWas();
 
 private:
     std::unique_ptr<TestDatabase> m_db;
@@ -220,6 +221,24 @@ void TestDayTotals::mixedValuesAreReadFromRecords()
     QVERIFY(m_db->exec(QStringLiteral("UPDATE triggers_data SET position = position + 0.3 WHERE id % 17 = 0")));
     QVERIFY(DayTotals::hasMixedValues(m_db->database()));
     QCOMPARE(insightsOf(m_db->library()), fromRecords(*m_db));
+}
+
+// The full check after the first frame runs with a small cache of its own; what
+// the connection was set to before stays set, on the trusted and on the rebuilt path.
+void TestDayTotals::checkLeavesTheCacheAsItWas()
+{
+    QVERIFY(m_db->exec(QStringLiteral("PRAGMA cache_size = -3000")));
+    m_db->library().verifyDayTotals();
+    QCOMPARE(m_db->scalar(QStringLiteral("PRAGMA cache_size")).toInt(), -3000);
+    QVERIFY(m_db->library().hasDayTotals());
+
+    QVERIFY(m_db->exec(QStringLiteral("UPDATE derived_mood_days SET emotion_sum = emotion_sum + 1 WHERE rowid = 2")));
+    const QList<QJsonObject> expected = fromRecords(*m_db);
+    m_db->library().verifyDayTotals();
+    QCOMPARE(m_db->scalar(QStringLiteral("PRAGMA cache_size")).toInt(), -3000);
+    QVERIFY(DayTotals::isTrustworthy(m_db->database()));
+    QVERIFY(m_db->library().hasDayTotals());
+    QCOMPARE(insightsOf(m_db->library()), expected);
 }
 
 QTEST_GUILESS_MAIN(TestDayTotals)

@@ -328,6 +328,31 @@ TestCase {
         compare(triggers.monthsModel.count, 15)
     }
 
+    // Before the page is first drawn only the rows that reach into the window are
+    // built; the ones below it follow at once after, and the list reads no more meanwhile.
+    function test_firstScreenIsBuiltFirst() {
+        for (let month = 0; month < 12; ++month)
+            verify(databaseLibrary.createOrUpdateTrigger([{ name: "Volume", position: 3 }, { name: "Light", position: 5 },
+                                                          { name: "Health", position: 1 }],
+                                                         new Date(2024, month, 3, 9, 0), -1, "") > 0)
+        const triggers = window.pushPage("TriggersPageComponent")
+        compare(triggers.monthsModel.count, Triggers.MONTHS_PER_STEP)
+        const built = function() {
+            let count = 0
+            for (let i = 0; i < triggers.monthsModel.count; ++i)
+                if (triggers.monthsModel.get(i).built)
+                    ++count
+            return count
+        }
+        verify(built() > 0 && built() < Triggers.MONTHS_PER_STEP, "built before the first frame: " + built())
+        for (let i = 0; i < built(); ++i)
+            verify(triggers.monthsModel.get(i).built, "row " + i + " is built in order")
+        tryVerify(function() { return built() === triggers.monthsModel.count })
+        activePage("Triggers")
+        const view = triggers.flickable
+        tryVerify(function() { return view.contentHeight > view.height })
+    }
+
     function test_missingEntry() {
         const overview = window.pushPage("TriggerOverviewPageComponent", { model: { year: 2024, month: 1 } })
         compare(overview.openEntry(987654), null)

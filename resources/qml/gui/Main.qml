@@ -485,20 +485,22 @@ ThemedWindow {
     }
     // A change that could not be stored: say so, and show again what is stored.
     onVisibleChanged: if (defaultTransitions.pushEnter !== undefined) applyReduceMotion()
+    // Built the first time a change fails: most starts never need it.
+    property var saveFailedDialog: null
     function saveFailed() {
-        if (saveFailedDialog.visible)
+        if (saveFailedDialog === null)
+            saveFailedDialog = createDialog("MessageDialog", {
+                objectName: "saveFailedDialog",
+                title: qsTr("Not saved"),
+                text: qsTr("Your change could not be saved, so the setting stays as it was. The disk may be full or not writable.")
+            })
+        if (saveFailedDialog === null || saveFailedDialog.visible)
             return
         saveFailedDialog.open()
         Qt.callLater(function() {
             if (stackView.currentItem && stackView.currentItem.reload)
                 stackView.currentItem.reload()
         })
-    }
-    MessageDialog {
-        id: saveFailedDialog
-        objectName: "saveFailedDialog"
-        title: qsTr("Not saved")
-        text: qsTr("Your change could not be saved, so the setting stays as it was. The disk may be full or not writable.")
     }
 
     Component.onCompleted: {

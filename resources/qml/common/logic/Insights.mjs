@@ -165,6 +165,8 @@ export function thinPoints(points, pixelWidth, step) {
 }
 
 export const CHART_POINT_STEP = 2
+// Points in each piece a long line is stroked in.
+export const CHART_PIECE_POINTS = 8
 
 // How many points a chart of this size can show apart; 0 when nothing fits.
 export function pointColumns(width, height, fontScale) {

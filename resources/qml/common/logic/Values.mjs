@@ -54,13 +54,18 @@ export function parseJson(text, fallback) {
 }
 
 export function synchronize(data, model, get) {
+    // New rows go in at once, so that a view builds them in one pass.
+    const added = []
+    const kept = model.count
     for (let i = 0; i < data.length; ++i) {
-        const row = get(i, data[i], i < model.count ? model.get(i) : undefined)
-        if (i < model.count)
+        const row = get(i, data[i], i < kept ? model.get(i) : undefined)
+        if (i < kept)
             model.set(i, row)
         else
-            model.append(row)
+            added.push(row)
     }
+    if (added.length > 0)
+        model.append(added)
     if (model.count > data.length)
         model.remove(data.length, model.count - data.length)
 }

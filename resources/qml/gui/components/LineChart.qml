@@ -83,22 +83,28 @@ Canvas {
         for (let i = 1; i < points.length; ++i)
             context.lineTo(points[i].x, points[i].y)
         context.stroke()
+        // Every dot in one path, filled once.
+        context.beginPath()
         for (const point of points) {
-            context.beginPath()
+            context.moveTo(point.x + 3, point.y)
             context.arc(point.x, point.y, 3, 0, 2 * Math.PI)
-            context.fill()
         }
+        context.fill()
         return points.length
     }
 
     // A long line stroked as one path costs the painter more with every point it
-    // crosses; stroked piece by piece with round ends it looks the same.
+    // crosses; stroked in short pieces with round ends and joins it looks the same.
     function drawSegments(context, points) {
         context.lineCap = "round"
-        for (let i = 1; i < points.length; ++i) {
+        context.lineJoin = "round"
+        const piece = Insights.CHART_PIECE_POINTS
+        for (let start = 0; start + 1 < points.length; start += piece) {
+            const end = Math.min(points.length, start + piece + 1)
             context.beginPath()
-            context.moveTo(points[i - 1].x, points[i - 1].y)
-            context.lineTo(points[i].x, points[i].y)
+            context.moveTo(points[start].x, points[start].y)
+            for (let i = start + 1; i < end; ++i)
+                context.lineTo(points[i].x, points[i].y)
             context.stroke()
         }
         context.lineCap = "butt"

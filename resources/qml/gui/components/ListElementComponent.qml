@@ -28,27 +28,24 @@ AbstractButton {
     Keys.onEnterPressed: execute(model)
     onClicked: execute(model)
 
-    background: Item {
+    background: Rectangle {
+        id: shape
+        color: listElement.pressed ? Constants.cardPressed : Constants.card
+        radius: Constants.smallRadius
+        // Square corners where the row meets its neighbours.
         Rectangle {
-            id: shape
-            anchors.fill: parent
-            color: listElement.pressed ? Constants.cardPressed : Constants.card
-            radius: Constants.smallRadius
-            // Square corners where the row meets its neighbours.
-            Rectangle {
-                visible: !listElement.firstInSection
-                anchors.top: parent.top
-                width: parent.width
-                height: parent.radius
-                color: parent.color
-            }
-            Rectangle {
-                visible: !listElement.lastInSection
-                anchors.bottom: parent.bottom
-                width: parent.width
-                height: parent.radius
-                color: parent.color
-            }
+            visible: !listElement.firstInSection
+            anchors.top: parent.top
+            width: parent.width
+            height: parent.radius
+            color: parent.color
+        }
+        Rectangle {
+            visible: !listElement.lastInSection
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: parent.radius
+            color: parent.color
         }
         Rectangle {
             visible: !listElement.lastInSection

@@ -247,11 +247,24 @@ PageComponent {
             Layout.columnSpan: dashboard.columns
             Layout.fillWidth: true
             asynchronous: true
-            Component.onCompleted: setSource("qrc:/qml/gui/StartSmallCards.qml", { dashboard: dashboard })
+            property bool requested: false
+            function build() {
+                if (requested)
+                    return
+                requested = true
+                setSource("qrc:/qml/gui/StartSmallCards.qml", { dashboard: dashboard })
+            }
             onLoaded: {
                 dashboard.cardsReady = true
                 dashboard.readCardData()
             }
+        }
+        // Below the first screen: built once the page has been shown, so that
+        // neither their building nor their data delays its first frame.
+        Connections {
+            target: dashboard.Window.window
+            enabled: !smallCardsLoader.requested
+            function onFrameSwapped() { smallCardsLoader.build() }
         }
     }
 }

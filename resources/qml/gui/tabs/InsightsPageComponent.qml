@@ -225,21 +225,25 @@ PageComponent {
         }
         Repeater {
             model: notableModel
-            delegate: RowLayout {
+            // Rows without layouts of their own: a page of them is built on every visit.
+            delegate: Item {
                 id: notableRow
                 required property string outcome
                 required property string sentence
                 Layout.fillWidth: true
-                spacing: 10
+                implicitHeight: sentenceText.height
                 Rectangle {
-                    Layout.preferredWidth: 6
-                    Layout.fillHeight: true
+                    width: 6
+                    height: parent.height
                     radius: 3
                     color: insightsPage.outcomeColor(notableRow.outcome)
                     Accessible.ignored: true
                 }
                 TextBlock {
+                    id: sentenceText
                     textFormat: Text.PlainText
+                    x: 16
+                    width: notableRow.width - x
                     text: notableRow.sentence
                 }
             }
@@ -290,37 +294,41 @@ PageComponent {
         }
         Repeater {
             model: triggerModel
-            delegate: ColumnLayout {
+            delegate: Item {
                 id: triggerRow
                 required property string name
                 required property real average
                 readonly property string averageText: average.toLocaleString(Qt.locale(), "f", 1)
                 Layout.fillWidth: true
-                spacing: 4
+                implicitHeight: bar.y + bar.height
                 Accessible.role: Accessible.StaticText
                 Accessible.name: Constants.t(name) + ": " + averageText
-                RowLayout {
-                    Layout.fillWidth: true
-                    Label {
-                        textFormat: Text.PlainText
-                        Layout.fillWidth: true
-                        text: Constants.t(triggerRow.name)
-                        font: Constants.styleText
-                        color: Constants.text
-                        elide: Text.ElideRight
-                        Accessible.ignored: true
-                    }
-                    Label {
-                        textFormat: Text.PlainText
-                        text: triggerRow.averageText
-                        font: Constants.styleText
-                        color: Constants.text
-                        Accessible.ignored: true
-                    }
+                Text {
+                    id: averageLabel
+                    textFormat: Text.PlainText
+                    anchors.right: parent.right
+                    text: triggerRow.averageText
+                    font: Constants.styleText
+                    color: Constants.text
+                    Accessible.ignored: true
+                }
+                Text {
+                    id: nameLabel
+                    textFormat: Text.PlainText
+                    anchors.left: parent.left
+                    anchors.right: averageLabel.left
+                    anchors.rightMargin: 5
+                    text: Constants.t(triggerRow.name)
+                    font: Constants.styleText
+                    color: Constants.text
+                    elide: Text.ElideRight
+                    Accessible.ignored: true
                 }
                 Rectangle {
-                    Layout.fillWidth: true
-                    implicitHeight: 10
+                    id: bar
+                    y: Math.max(nameLabel.height, averageLabel.height) + 4
+                    width: parent.width
+                    height: 10
                     radius: 5
                     color: Constants.grid
                     Accessible.ignored: true

@@ -26,7 +26,26 @@ PageComponent {
 
     function rowOf(row) {
         return { year: row.year, month: row.month, itemsJson: JSON.stringify(row.element.items || []),
-                 firstInSection: row.firstInSection, lastInSection: row.lastInSection }
+                 firstInSection: row.firstInSection, lastInSection: row.lastInSection, built: firstScreenShown }
+    }
+
+    // The rows become items in order until they fill the first screen; the
+    // ones below it follow once it is drawn.
+    function buildFirstScreen() {
+        const screen = stackView !== null && stackView.height > 0 ? stackView.height - topPadding - bottomPadding
+                                                                    : Infinity
+        let filled = addTriggerRow.height + contentSpacing
+        for (let i = 0; i < monthsModel.count && filled < screen; ++i) {
+            monthsModel.setProperty(i, "built", true)
+            const row = monthRows.itemAt(i)
+            filled += row !== null ? row.builtHeight() : 0
+        }
+    }
+
+    function buildAll() {
+        for (let i = 0; i < monthsModel.count; ++i)
+            if (!monthsModel.get(i).built)
+                monthsModel.setProperty(i, "built", true)
     }
 
     // The months of one step, their year sections joined to the rows before.
@@ -39,16 +58,23 @@ PageComponent {
         return rows
     }
 
+    // Read when the list goes past its first step: most visits never do.
+    function oldest() {
+        if (oldestDay === "")
+            oldestDay = databaseLibrary.getTriggersOldestYear() + "-01-01"
+        return oldestDay
+    }
+
     function refresh() {
         const newest = databaseLibrary.getTriggersNewestDay()
-        oldestDay = databaseLibrary.getTriggersOldestYear() + "-01-01"
+        oldestDay = ""
         const wanted = Triggers.rowsWanted(monthsModel.count)
         let rows = []
         pendingRows = []
         if (newest !== "") {
             let step = Triggers.firstStep(newest)
             rows = readStep(step, rows)
-            while (Triggers.keepReading(readFrom, oldestDay, rows.length, wanted))
+            while (rows.length < wanted && Triggers.keepReading(readFrom, oldest(), rows.length, wanted))
                 rows = rows.concat(readStep(Triggers.stepBefore(readFrom), rows))
         }
         pendingRows = rows.slice(wanted)
@@ -56,11 +82,13 @@ PageComponent {
         Constants.synchronizeModelWithDatabase(rows.slice(0, wanted), monthsModel,
                                                function(index, row) { return triggersPage.rowOf(row) })
         layoutPending = monthsModel.count !== before
+        if (!firstScreenShown)
+            buildFirstScreen()
         showMoreWhenNear()
     }
 
     function nextRows() {
-        while (pendingRows.length === 0 && readFrom !== "" && readFrom > oldestDay) {
+        while (pendingRows.length === 0 && readFrom !== "" && readFrom > oldest()) {
             const last = monthsModel.count > 0 ? monthsModel.get(monthsModel.count - 1) : null
             const rows = readStep(Triggers.stepBefore(readFrom), last === null ? [] : [{ year: last.year }])
             if (last !== null && rows.length > 0 && last.year === rows[0].year)
@@ -93,6 +121,7 @@ PageComponent {
         interval: 30
         onTriggered: {
             triggersPage.firstScreenShown = true
+            triggersPage.buildAll()
             triggersPage.showMoreWhenNear()
         }
     }
@@ -135,12 +164,14 @@ PageComponent {
     ListModel { id: monthsModel }
 
     SimpleListElementComponent {
+        id: addTriggerRow
         objectName: "addTrigger"
         model: ({ name: qsTr("Add new trigger") })
         onExecute: triggersPage.addTrigger()
     }
 
     Repeater {
+        id: monthRows
         model: monthsModel
         // A column, not a layout: ten years of these rows come as the list is scrolled.
         delegate: Column {
@@ -150,25 +181,48 @@ PageComponent {
             required property string itemsJson
             required property bool firstInSection
             required property bool lastInSection
+            required property bool built
             Layout.fillWidth: true
-            Text {
-                textFormat: Text.PlainText
-                visible: monthRow.firstInSection
-                topPadding: 14
-                bottomPadding: 6
-                text: monthRow.year
-                font: Constants.styleSection
-                color: Constants.secondaryText
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
+
+            function builtHeight() {
+                const built = monthElement.count > 0 ? monthElement.itemAt(0) : null
+                return built !== null ? built.builtHeight() : 0
             }
-            TriggerListElementComponent {
-                width: monthRow.width
-                heading: Constants.getMonthName(monthRow.month) + " - " + qsTr("Average")
-                items: Constants.parseJson(monthRow.itemsJson, [])
-                firstInSection: monthRow.firstInSection
-                lastInSection: monthRow.lastInSection
-                onExecute: triggersPage.openMonth(monthRow.year, monthRow.month)
+
+            // The row's own items, once it is built.
+            Repeater {
+                id: monthElement
+                model: monthRow.built ? 1 : 0
+                delegate: Column {
+                    id: builtRow
+                    width: monthRow.width
+
+                    function builtHeight() {
+                        return (yearHeading.visible ? yearHeading.height : 0) + element.height
+                    }
+
+                    Text {
+                        id: yearHeading
+                        textFormat: Text.PlainText
+                        visible: monthRow.firstInSection
+                        topPadding: 14
+                        bottomPadding: 6
+                        text: monthRow.year
+                        font: Constants.styleSection
+                        color: Constants.secondaryText
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
+                    }
+                    TriggerListElementComponent {
+                        id: element
+                        width: builtRow.width
+                        heading: Constants.getMonthName(monthRow.month) + " - " + qsTr("Average")
+                        items: Constants.parseJson(monthRow.itemsJson, [])
+                        firstInSection: monthRow.firstInSection
+                        lastInSection: monthRow.lastInSection
+                        onExecute: triggersPage.openMonth(monthRow.year, monthRow.month)
+                    }
+                }
             }
         }
     }
