@@ -94,4 +94,20 @@ TestCase {
     function test_limitSymbol(data) {
         compare(CardLayout.limitSymbol(data.text), data.limited)
     }
+
+    function test_pictureSymbols_data() {
+        return [
+            { tag: "a suggested symbol", text: "🫧", pictures: ["🫧"] },
+            { tag: "with the emoji selector", text: "✍️❤️", pictures: ["✍️", "❤️"] },
+            { tag: "cut to three", text: "✋✋✋✋", pictures: ["✋", "✋", "✋"] },
+            { tag: "one of a person's own", text: "🫧🦄", pictures: [] },
+            { tag: "a person's own alone", text: "🦄", pictures: [] },
+            { tag: "a letter", text: "🫧A", pictures: [] },
+            { tag: "a word", text: "Hi", pictures: [] },
+            { tag: "empty", text: "", pictures: [] }
+        ]
+    }
+    function test_pictureSymbols(data) {
+        compare(CardLayout.pictureSymbols(data.text), data.pictures)
+    }
 }

@@ -223,7 +223,7 @@ ThemedWindow {
         const page = pushPage("MoodPageComponent")
         if (page === null)
             return
-        page.insert(databaseLibrary.getMoodsOldestYear())
+        page.insert(0)
         page.prefill(emotion, lastMood.energy !== undefined ? lastMood.energy : 50,
                      lastMood.stress !== undefined ? lastMood.stress : 50)
     }

@@ -96,3 +96,15 @@ export const SYMBOL_LIMIT = 3
 export function limitSymbol(text, limit) {
     return graphemes(text).slice(0, limit === undefined ? SYMBOL_LIMIT : limit).join("")
 }
+
+// The symbols the cards editor suggests (the first cards have them too).
+export const SUGGESTED_SYMBOLS = ["✋", "🔇", "✍️", "🤐", "🐢", "🚪", "👍", "👎", "💬", "🫧", "💧", "🍎",
+                                  "🚻", "😴", "🤕", "🆘", "❤️", "⏰"]
+
+// A card's symbols to show as kept pictures, one each: only when all of them
+// are the interface's own, so that the picture cache never holds a symbol a
+// person chose themselves. Otherwise none, and the symbol is drawn as text.
+export function pictureSymbols(text, limit) {
+    const symbols = graphemes(text).slice(0, limit === undefined ? SYMBOL_LIMIT : limit)
+    return symbols.every(function(symbol) { return SUGGESTED_SYMBOLS.indexOf(symbol) >= 0 }) ? symbols : []
+}

@@ -76,13 +76,16 @@ FocusScope {
             id: wheelLabel
             textFormat: Text.PlainText
             required property int index
+            // Read once the wheel has placed the item: one built in the background
+            // has no parent at first, and Tumbler's attached values need one.
+            readonly property real displacement: wheelLabel.parent !== null ? wheelLabel.Tumbler.displacement : 0
             text: Constants.prependTimeZero(index)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            font.pointSize: Math.abs(Tumbler.displacement) < 0.5 ? Constants.styleHeadline.pointSize : Constants.styleText.pointSize
-            font.bold: Math.abs(Tumbler.displacement) < 0.5
+            font.pointSize: Math.abs(displacement) < 0.5 ? Constants.styleHeadline.pointSize : Constants.styleText.pointSize
+            font.bold: Math.abs(displacement) < 0.5
             color: Constants.text
-            opacity: 1.0 - Math.abs(Tumbler.displacement) / (tumbler.visibleItemCount / 2 + 0.5)
+            opacity: 1.0 - Math.abs(displacement) / (tumbler.visibleItemCount / 2 + 0.5)
             Accessible.ignored: true
             TapHandler {
                 onTapped: timeWheel.choose(wheelLabel.index)

@@ -40,7 +40,7 @@ PageComponent {
         if (parts === null)
             return null
         const page = stackView.push("qrc:/qml/gui/MoodPageComponent.qml", { stackView: stackView })
-        page.update(Number(mood.id), mood.emotion, mood.energy, mood.stress, mood.notes, databaseLibrary.getMoodsOldestYear(),
+        page.update(Number(mood.id), mood.emotion, mood.energy, mood.stress, mood.notes, 0,
                     parts.year, parts.month, parts.day, parts.hour, parts.minute)
         return page
     }

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -22,8 +21,11 @@ PageComponent {
     // The values as the page opened them; going back asks before they are lost.
     property string entryAsOpened: ""
 
-    readonly property alias removeQuestion: removeQuestion
-    readonly property alias message: message
+    // What lies below the first screen is built in the background once the page
+    // has shown its first frame, and completed when the page is active.
+    property bool lowerPartsWanted: false
+    property QuestionDialog removeQuestion: null
+    property MessageDialog message: null
 
     signal saved(int id, date date, string type, bool error)
 
@@ -73,9 +75,8 @@ PageComponent {
 
     function loadScales(stored) {
         const rows = Checkin.scaleRows(Constants.parseJson(databaseLibrary.getScales(false), []), stored)
-        scalesModel.clear()
-        for (const row of rows)
-            scalesModel.append(row)
+        // In place: the rows built when the page was created stay.
+        Constants.synchronizeModelWithDatabase(rows, scalesModel, function(index, row) { return row })
     }
 
     function scaleRows() {
@@ -99,7 +100,8 @@ PageComponent {
         const problem = RecordChecks.momentProblem(stamp, new Date())
         if (problem === "")
             return false
-        message.show(problem === "future" ? qsTr("This day is still ahead. Please choose today or an earlier day.")
+        finishBuilding()
+        moodPage.message.show(problem === "future" ? qsTr("This day is still ahead. Please choose today or an earlier day.")
                                           : qsTr("Please choose a day from 1 January 2000 on."))
         return true
     }
@@ -125,17 +127,19 @@ PageComponent {
                 error = !databaseLibrary.setMoodScales(settedId, Checkin.scaleValues(scaleRows()))
         }
         saved(settedId, stamp, type, error)
+        finishBuilding()
         if (error)
-            message.show(qsTr("Could not save mood data."))
+            moodPage.message.show(qsTr("Could not save mood data."))
         else
             close()
     }
 
     function remove() {
+        finishBuilding()
         if (databaseLibrary.removeMood(settedId))
             close()
         else
-            message.show(qsTr("Could not remove mood data."))
+            moodPage.message.show(qsTr("Could not remove mood data."))
     }
 
     function close() {
@@ -143,12 +147,27 @@ PageComponent {
             stackView.pop()
     }
 
+    function finishBuilding() {
+        notesPart.asynchronous = false
+        lowerPart.asynchronous = false
+        dateTime.finishBuilding()
+        lowerPartsWanted = true
+    }
+    Connections {
+        target: moodPage.Window.window
+        enabled: !moodPage.lowerPartsWanted
+        function onFrameSwapped() { moodPage.lowerPartsWanted = true }
+    }
+
     Component.onCompleted: {
         dateTime.insert(0)
         loadScales([])
         keepAsOpened()
     }
-    onReload: stackView.actionToolButton.setExecution(1, "qrc:/images/icons/ok.svg", moodPage.save)
+    onReload: {
+        finishBuilding()
+        stackView.actionToolButton.setExecution(1, "qrc:/images/icons/ok.svg", moodPage.save)
+    }
 
     ListModel { id: scalesModel }
 
@@ -170,12 +189,16 @@ PageComponent {
             smileyRow.selection = Qt.binding(function() { return moodPage.emotion })
         }
     }
-    SmileyComboBox {
-        objectName: "moodWords"
+    // Only for those who read words rather than faces.
+    Loader {
         Layout.fillWidth: true
-        visible: moodPage.emotionAsText
-        currentIndex: moodPage.emotion
-        onSelected: (index) => moodPage.emotion = index
+        active: moodPage.emotionAsText
+        visible: active
+        sourceComponent: SmileyComboBox {
+            objectName: "moodWords"
+            currentIndex: moodPage.emotion
+            onSelected: (index) => moodPage.emotion = index
+        }
     }
 
     PercentSlider {
@@ -205,61 +228,84 @@ PageComponent {
         }
     }
 
-    Label {
-        textFormat: Text.PlainText
-        Layout.topMargin: 8
-        text: qsTr("Notes")
-        font: Constants.styleDescription
-        color: Constants.text
-    }
-    AppTextArea {
-        objectName: "moodNotes"
+    Loader {
+        id: notesPart
         Layout.fillWidth: true
-        Layout.preferredHeight: 100
-        text: moodPage.notes
-        font: Constants.styleText
-        color: Constants.text
-        wrapMode: TextEdit.Wrap
-        Accessible.name: qsTr("Notes")
-        onTextChanged: moodPage.notes = text
-        background: Rectangle {
-            color: Constants.card
-            radius: Constants.smallRadius
-            border.width: Constants.cardBorderWidth
-            border.color: parent.activeFocus ? Constants.focus : Constants.cardBorder
+        Layout.topMargin: 8
+        active: moodPage.lowerPartsWanted
+        asynchronous: true
+        sourceComponent: ColumnLayout {
+            spacing: 12
+            Label {
+                textFormat: Text.PlainText
+                text: qsTr("Notes")
+                font: Constants.styleDescription
+                color: Constants.text
+            }
+            AppTextArea {
+                objectName: "moodNotes"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 100
+                text: moodPage.notes
+                font: Constants.styleText
+                color: Constants.text
+                wrapMode: TextEdit.Wrap
+                Accessible.name: qsTr("Notes")
+                onTextChanged: moodPage.notes = text
+                background: Rectangle {
+                    color: Constants.card
+                    radius: Constants.smallRadius
+                    border.width: Constants.cardBorderWidth
+                    border.color: parent.activeFocus ? Constants.focus : Constants.cardBorder
+                }
+                Keys.onTabPressed: (event) => { nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason); event.accepted = true }
+                Keys.onBacktabPressed: (event) => { nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason); event.accepted = true }
+            }
         }
-        Keys.onTabPressed: (event) => { nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason); event.accepted = true }
-        Keys.onBacktabPressed: (event) => { nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason); event.accepted = true }
     }
 
     DateTimeComponent {
         id: dateTime
         Layout.topMargin: 8
+        controlsWanted: moodPage.lowerPartsWanted
+        buildInBackground: true
     }
 
-    RemoveButton {
-        objectName: "moodRemove"
-        visible: moodPage.settedId > 0
+    Loader {
+        id: lowerPart
+        Layout.fillWidth: true
         Layout.topMargin: 8
-        Layout.alignment: Qt.AlignHCenter
-        onClicked: removeQuestion.open()
-    }
+        visible: moodPage.settedId > 0
+        active: moodPage.lowerPartsWanted
+        asynchronous: true
+        sourceComponent: ColumnLayout {
+            Component.onCompleted: {
+                moodPage.removeQuestion = removeQuestion
+                moodPage.message = message
+            }
+            RemoveButton {
+                objectName: "moodRemove"
+                Layout.alignment: Qt.AlignHCenter
+                onClicked: removeQuestion.open()
+            }
 
-    QuestionDialog {
-        id: removeQuestion
-        objectName: "moodRemoveQuestion"
-        parent: Overlay.overlay
-        title: qsTr("Remove mood")
-        text: qsTr("Do you really want to remove this mood?")
-        onAnswered: (yes) => { if (yes) moodPage.remove() }
-    }
-    MessageDialog {
-        id: message
-        objectName: "moodMessage"
-        parent: Overlay.overlay
-        function show(text) {
-            message.text = text
-            open()
+            QuestionDialog {
+                id: removeQuestion
+                objectName: "moodRemoveQuestion"
+                parent: Overlay.overlay
+                title: qsTr("Remove mood")
+                text: qsTr("Do you really want to remove this mood?")
+                onAnswered: (yes) => { if (yes) moodPage.remove() }
+            }
+            MessageDialog {
+                id: message
+                objectName: "moodMessage"
+                parent: Overlay.overlay
+                function show(text) {
+                    message.text = text
+                    open()
+                }
+            }
         }
     }
 }

@@ -29,7 +29,7 @@ PageComponent {
         if (page === null)
             return null
         page.saved.connect(moodsPage.refresh)
-        page.insert(databaseLibrary.getMoodsOldestYear())
+        page.insert(0)
         return page
     }
 

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -86,34 +85,48 @@ PageComponent {
         }
     }
 
+    // The first two groups fill the first screen; the others are built in the
+    // background once the page has shown its first frame.
+    property bool laterGroupsWanted: false
+    Connections {
+        target: morePage.Window.window
+        enabled: !morePage.laterGroupsWanted
+        function onFrameSwapped() { morePage.laterGroupsWanted = true }
+    }
+
     Repeater {
         model: morePage.groups
-        delegate: ColumnLayout {
+        delegate: Loader {
             id: group
             required property var modelData
+            required property int index
             readonly property var rows: modelData.rows.filter(function(row) { return morePage.available(row) })
             Layout.fillWidth: true
-            spacing: 8
             visible: rows.length > 0
-            // A Text keeps its heading role; a Label loses it in Qt 6.4.
-            Text {
-                textFormat: Text.PlainText
-                Layout.topMargin: 8
-                text: group.modelData.title
-                font: Constants.styleSmall
-                color: Constants.secondaryText
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-            }
-            Repeater {
-                model: group.rows
-                delegate: MenuRow {
-                    required property var modelData
-                    symbol: modelData.symbol
-                    builtInSymbol: true
-                    title: modelData.title
-                    subtitle: morePage.rowSubtitle(modelData)
-                    onClicked: morePage.openRow(modelData)
+            active: index < 2 || morePage.laterGroupsWanted
+            asynchronous: index >= 2
+            sourceComponent: ColumnLayout {
+                spacing: 8
+                // A Text keeps its heading role; a Label loses it in Qt 6.4.
+                Text {
+                    textFormat: Text.PlainText
+                    Layout.topMargin: 8
+                    text: group.modelData.title
+                    font: Constants.styleSmall
+                    color: Constants.secondaryText
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+                Repeater {
+                    model: group.rows
+                    delegate: MenuRow {
+                        required property var modelData
+                        symbol: modelData.symbol
+                        builtInSymbol: true
+                        title: modelData.title
+                        subtitle: morePage.rowSubtitle(modelData)
+                        onClicked: morePage.openRow(modelData)
+                    }
                 }
             }
         }

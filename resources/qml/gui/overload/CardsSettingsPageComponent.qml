@@ -11,8 +11,7 @@ PageComponent {
     id: cardsSettingsPage
 
     property var cards: []
-    readonly property var symbolSuggestions: ["✋", "🔇", "✍️", "🤐", "🐢", "🚪", "👍", "👎", "💬", "🫧", "💧", "🍎",
-                                              "🚻", "😴", "🤕", "🆘", "❤️", "⏰"]
+    readonly property var symbolSuggestions: CardLayout.SUGGESTED_SYMBOLS
 
     objectName: "cardsSettingsPage"
     headline: qsTr("Communication cards")

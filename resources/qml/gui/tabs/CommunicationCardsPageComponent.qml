@@ -53,6 +53,8 @@ PageComponent {
                 required property var modelData
                 required property int index
                 readonly property string shownText: Constants.t(modelData.text)
+                // The interface's own symbols as kept pictures, drawn off the window's thread.
+                readonly property var pictures: CardLayout.pictureSymbols(modelData.symbol)
                 objectName: "card" + index
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -82,12 +84,24 @@ PageComponent {
                         spacing: 6
                         // Symbols stored before the limit, or from a backup, are cut to a
                         // few and clipped to the card, so the grid keeps its columns.
+                        Row {
+                            Layout.alignment: Qt.AlignHCenter
+                            visible: cardButton.pictures.length > 0
+                            Repeater {
+                                model: cardButton.pictures
+                                delegate: SymbolPicture {
+                                    required property string modelData
+                                    symbol: modelData
+                                    side: 44
+                                }
+                            }
+                        }
                         Label {
                             textFormat: Text.PlainText
                             Layout.alignment: Qt.AlignHCenter
                             Layout.maximumWidth: content.width
-                            visible: cardButton.modelData.symbol !== ""
-                            text: CardLayout.limitSymbol(cardButton.modelData.symbol)
+                            visible: cardButton.pictures.length === 0 && cardButton.modelData.symbol !== ""
+                            text: visible ? CardLayout.limitSymbol(cardButton.modelData.symbol) : ""
                             font.pointSize: 28
                             elide: Text.ElideRight
                             maximumLineCount: 1
