@@ -518,16 +518,16 @@ double floorOpening(int days)
 }
 
 // The floor switched from one period to another: its page, showing the first,
-// is given the second's figures in place.
-double floorSwitch(int from, int to)
+// is given the second's figures in place, after makeFigures has got them.
+template <typename MakeFigures> double floorSwitchWith(int from, int to, MakeFigures makeFigures)
 {
     InsightsWindow &window = *insightsWindow;
     window.shown([&window, from] { window.pushFloorPage(keptFloors.at(from).shown); },
                  [from] { return floorDrawn(from); });
     const ShownFigures &shown = keptFloors.at(to).shown;
     const double milliseconds = window.shown(
-        [&window, &shown, to] {
-            prepareFloorFigures(to, true);
+        [&window, &shown, &makeFigures] {
+            makeFigures();
             window.showOnFloorPage(shown);
         },
         [to] { return floorDrawn(to); });
@@ -536,27 +536,24 @@ double floorSwitch(int from, int to)
     return milliseconds;
 }
 
+// The floor with its kept figures.
+double floorSwitch(int from, int to)
+{
+    return floorSwitchWith(from, to, [to] { prepareFloorFigures(to, true); });
+}
+
 // The floor after a write: the figures made again from the day rows.
 double recomputingFloorSwitch(int from, int to)
 {
-    InsightsWindow &window = *insightsWindow;
-    window.shown([&window, from] { window.pushFloorPage(keptFloors.at(from).shown); },
-                 [from] { return floorDrawn(from); });
-    const ShownFigures &shown = keptFloors.at(to).shown;
-    const double milliseconds = window.shown(
-        [&window, &shown, to] {
-            storeOrReadPeriod(window.floor(), to, true);
-            AggregationFloor floor(window.floor());
-            floor.computeFromDayRows(to);
-            benchmark::DoNotOptimize(floor.statistics(to));
-            benchmark::DoNotOptimize(floor.correlations());
-            earlyWarningFloor(window.floor());
-            window.showOnFloorPage(shown);
-        },
-        [to] { return floorDrawn(to); });
-    requireFloorShown(to);
-    window.shown([&window] { window.popPage(); });
-    return milliseconds;
+    return floorSwitchWith(from, to, [to] {
+        sqlite3 *db = insightsWindow->floor();
+        storeOrReadPeriod(db, to, true);
+        AggregationFloor floor(db);
+        floor.computeFromDayRows(to);
+        benchmark::DoNotOptimize(floor.statistics(to));
+        benchmark::DoNotOptimize(floor.correlations());
+        earlyWarningFloor(db);
+    });
 }
 
 // A write that leaves every figure as it was, but moves the records' generation.
